@@ -1,0 +1,85 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace outpost {
+
+class World;
+
+// A reference to a loaded asset (a prefab, a text resource, a clip), by name in files.
+template <class A>
+struct AssetRef {
+    const A* ptr = nullptr;
+    const A* get() const { return ptr; }
+    const A* operator->() const { return ptr; }
+    explicit operator bool() const { return ptr != nullptr; }
+    friend bool operator==(const AssetRef& a, const AssetRef& b) { return a.ptr == b.ptr; }
+};
+
+// Loads assets from the data folder on first use and keeps them for the world's life. An
+// asset type A has a `name` and `static std::unique_ptr<A> load(Assets&, std::string_view
+// name, std::string& err)`.
+class Assets {
+public:
+    Assets(std::string data_dir, World* world) : data_dir_(std::move(data_dir)), world_(world) {}
+    const std::string& data_dir() const { return data_dir_; }
+    World* world() const { return world_; }
+    std::string path(std::string_view relative) const;
+    // Reads a whole file below the data folder; false with `err` when it cannot be read.
+    bool read_file(std::string_view relative, std::string& out, std::string& err) const;
+
+    template <class A>
+    const A* find(std::string_view name, std::string& err);
+
+    // Puts an asset in place by hand (tests and generated content).
+    template <class A>
+    const A* put(std::unique_ptr<A> a);
+
+private:
+    struct Holder {
+        virtual ~Holder() = default;
+    };
+    template <class A>
+    struct Typed : Holder {
+        std::unique_ptr<A> value;
+    };
+    std::string data_dir_;
+    World* world_;
+    std::set<std::pair<std::type_index, std::string>> loading_; // to refuse self-reference
+    std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Holder>, std::less<>> cache_;
+};
+
+template <class A>
+const A* Assets::find(std::string_view name, std::string& err) {
+    auto key = std::make_pair(std::type_index(typeid(A)), std::string(name));
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return static_cast<Typed<A>*>(it->second.get())->value.get();
+    if (!loading_.insert(key).second) {
+        err = "'" + std::string(name) + "' refers to itself";
+        return nullptr;
+    }
+    std::unique_ptr<A> a = A::load(*this, name, err);
+    loading_.erase(key);
+    if (!a) return nullptr;
+    auto h = std::make_unique<Typed<A>>();
+    h->value = std::move(a);
+    const A* p = h->value.get();
+    cache_.emplace(std::move(key), std::move(h));
+    return p;
+}
+
+template <class A>
+const A* Assets::put(std::unique_ptr<A> a) {
+    auto key = std::make_pair(std::type_index(typeid(A)), a->name);
+    auto h = std::make_unique<Typed<A>>();
+    h->value = std::move(a);
+    const A* p = h->value.get();
+    cache_[std::move(key)] = std::move(h);
+    return p;
+}
+
+} // namespace outpost

@@ -1,0 +1,89 @@
+#include "platform/engine/component.h"
+
+#include "platform/engine/reflect/type_info.h"
+#include "platform/engine/world.h"
+
+namespace outpost {
+
+LifeSlot* life_slot_of(const Component* c) { return c->life_slot(); }
+
+Component::~Component() {
+    if (life_) release_life_slot(life_);
+}
+
+Transform& Component::transform() const { return object_->transform(); }
+World& Component::world() const { return object_->world(); }
+
+bool Component::is_active_and_enabled() const {
+    return enabled_ && created_ && !removed_ && object_ && object_->active_in_hierarchy();
+}
+
+void Component::set_enabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!object_ || removed_ || !object_->active_in_hierarchy()) return;
+    if (!created_) return;
+    World::Busy busy(world());
+    if (on)
+        hook_enable();
+    else
+        hook_disable();
+}
+
+SequenceHandle start_named_sequence(Component& c, Sequence s, uint32_t name) {
+    return c.world().scheduler().start(c, std::move(s), name);
+}
+
+SequenceHandle Component::start_sequence(Sequence seq, std::string_view name) {
+    if (removed_ || !object_->active_in_hierarchy()) return {}; // an inactive object runs none
+    return world().scheduler().start(*this, std::move(seq), intern_name(name));
+}
+
+SequenceHandle Component::start_sequence_by_name(std::string_view op, std::string_view arg) {
+    if (!type_) return {};
+    const OpInfo* info = type_->find_op(op);
+    if (!info || !info->is_sequence) return {};
+    if (info->params.empty()) {
+        info->call0(this);
+    } else {
+        struct Ctx : ValueCtx {
+            World* w;
+            World* world() const override { return w; }
+            SceneObject* resolve(std::string_view ref, std::string& err) const override {
+                SceneObject* o = w->find_any(ref);
+                if (!o) err = "no object '" + std::string(ref) + "'";
+                return o;
+            }
+        } ctx;
+        ctx.w = &world();
+        std::string words[] = {std::string(arg)};
+        info->call(this, words, ctx);
+    }
+    return {};
+}
+
+void Component::stop_sequence(std::string_view name) {
+    uint32_t id = find_interned_name(name);
+    if (id) world().scheduler().stop(*this, id);
+}
+
+void Component::stop_all_sequences() { world().scheduler().stop_all(*this); }
+
+void Component::invoke(std::string_view op, float delay) {
+    if (!type_ || removed_) return;
+    world().scheduler().invoke(*this, type_->find_op(op), delay, 0.0f);
+}
+
+void Component::invoke_repeating(std::string_view op, float delay, float period) {
+    if (!type_ || removed_) return;
+    world().scheduler().invoke(*this, type_->find_op(op), delay, period);
+}
+
+void Component::cancel_invokes() { world().scheduler().cancel_invokes(*this); }
+
+bool Component::is_invoking(std::string_view op) const {
+    if (!type_) return false;
+    return object_->world().scheduler().is_invoking(*this, op.empty() ? nullptr : type_->find_op(op));
+}
+
+} // namespace outpost

@@ -1,0 +1,183 @@
+#include "platform/engine/scene_data.h"
+
+#include <map>
+
+#include "platform/engine/reflect/type_info.h"
+#include "platform/engine/world.h"
+#include "platform/math/euler.h"
+
+namespace outpost {
+namespace {
+
+using json = nlohmann::json;
+
+struct LoadFailure {
+    std::string message;
+};
+
+class CheckCtx : public ValueCtx {
+public:
+    CheckCtx(World& w, const std::map<std::string, std::vector<const TypeInfo*>, std::less<>>& ids)
+        : world_(w), ids_(ids) {}
+    World* world() const override { return &world_; }
+    bool check_mode() const override { return true; }
+    SceneObject* resolve(std::string_view, std::string& err) const override {
+        err = "internal: resolve in check mode";
+        return nullptr;
+    }
+    const std::vector<const TypeInfo*>* types_of(std::string_view ref, std::string& err) const override {
+        auto it = ids_.find(ref);
+        if (it == ids_.end()) {
+            err = "dangling reference '" + std::string(ref) + "'";
+            return nullptr;
+        }
+        return &it->second;
+    }
+
+private:
+    World& world_;
+    const std::map<std::string, std::vector<const TypeInfo*>, std::less<>>& ids_;
+};
+
+glm::vec3 read_vec3(const json& j, const std::string& where, const char* key) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+        throw LoadFailure{where + ": '" + key + "' must be an array of three numbers"};
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
+void read_object(const json& j, int parent, const std::string& parent_path, SceneData& out,
+                 const std::string& file) {
+    if (!j.is_object()) throw LoadFailure{file + ": every object must be a JSON object"};
+    ObjectData od;
+    od.parent = parent;
+    auto name = j.find("name");
+    if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
+        throw LoadFailure{file + ": an object under '" + (parent_path.empty() ? "the root" : parent_path) +
+                          "' has no name"};
+    od.name = name->get<std::string>();
+    od.path = parent_path.empty() ? od.name : parent_path + "/" + od.name;
+    std::string where = file + ": object '" + od.path + "'";
+
+    const json* children = nullptr;
+    const json* components = nullptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        const json& v = it.value();
+        if (k == "name") continue;
+        if (k == "id") {
+            if (!v.is_string()) throw LoadFailure{where + ": 'id' must be a string"};
+            od.id = v.get<std::string>();
+        } else if (k == "tag") {
+            if (!v.is_string()) throw LoadFailure{where + ": 'tag' must be a string"};
+            od.tag = v.get<std::string>();
+        } else if (k == "layer") {
+            if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 31)
+                throw LoadFailure{where + ": 'layer' must be an integer from 0 to 31"};
+            od.layer = v.get<int>();
+        } else if (k == "active") {
+            if (!v.is_boolean()) throw LoadFailure{where + ": 'active' must be true or false"};
+            od.active = v.get<bool>();
+        } else if (k == "position") {
+            od.position = read_vec3(v, where, "position");
+        } else if (k == "rotation") {
+            od.rotation = euler_to_quat(read_vec3(v, where, "rotation"));
+        } else if (k == "scale") {
+            od.scale = read_vec3(v, where, "scale");
+        } else if (k == "components") {
+            if (!v.is_array()) throw LoadFailure{where + ": 'components' must be a list"};
+            components = &v;
+        } else if (k == "children") {
+            if (!v.is_array()) throw LoadFailure{where + ": 'children' must be a list"};
+            children = &v;
+        } else {
+            throw LoadFailure{where + ": unknown key '" + k + "'"};
+        }
+    }
+    if (components) {
+        for (const json& c : *components) {
+            if (!c.is_object()) throw LoadFailure{where + ": every component must be a JSON object"};
+            auto type = c.find("type");
+            if (type == c.end() || !type->is_string())
+                throw LoadFailure{where + ": a component has no 'type'"};
+            ComponentData cd;
+            cd.type = registry().find(type->get<std::string>());
+            if (!cd.type)
+                throw LoadFailure{where + ": unknown component '" + type->get<std::string>() + "'"};
+            cd.fields = json::object();
+            for (auto it = c.begin(); it != c.end(); ++it) {
+                if (it.key() == "type") continue;
+                if (it.key() == "enabled") {
+                    if (!it.value().is_boolean())
+                        throw LoadFailure{where + ": component '" + cd.type->name +
+                                          "': 'enabled' must be true or false"};
+                    cd.enabled = it.value().get<bool>();
+                    continue;
+                }
+                if (!cd.type->find_field(it.key()))
+                    throw LoadFailure{where + ": component '" + cd.type->name + "': unknown field '" +
+                                      it.key() + "'"};
+                cd.fields[it.key()] = it.value();
+            }
+            od.components.push_back(std::move(cd));
+        }
+    }
+    int self = static_cast<int>(out.objects.size());
+    std::string path = od.path;
+    out.objects.push_back(std::move(od));
+    if (children)
+        for (const json& c : *children) read_object(c, self, path, out, file);
+}
+
+} // namespace
+
+std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, const std::string& file,
+                                           std::string& err) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        err = file + ": not valid JSON: " + e.what();
+        return nullptr;
+    }
+    auto data = std::make_unique<SceneData>();
+    data->file = file;
+    try {
+        if (!root.is_object()) throw LoadFailure{file + ": the file must hold a JSON object"};
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (it.key() == "objects") {
+                if (!it.value().is_array()) throw LoadFailure{file + ": 'objects' must be a list"};
+                for (const json& o : it.value()) read_object(o, -1, "", *data, file);
+            } else if (it.key() == "settings") {
+                if (!it.value().is_object()) throw LoadFailure{file + ": 'settings' must be an object"};
+                data->settings = it.value();
+            } else {
+                throw LoadFailure{file + ": unknown key '" + it.key() + "'"};
+            }
+        }
+        // ids, then every field value against its type, references included
+        std::map<std::string, std::vector<const TypeInfo*>, std::less<>> ids;
+        for (const ObjectData& od : data->objects) {
+            if (od.id.empty()) continue;
+            std::vector<const TypeInfo*> types;
+            for (const ComponentData& cd : od.components) types.push_back(cd.type);
+            if (!ids.emplace(od.id, std::move(types)).second)
+                throw LoadFailure{file + ": object '" + od.path + "': the id '" + od.id + "' is used twice"};
+        }
+        CheckCtx ctx(world, ids);
+        for (const ObjectData& od : data->objects)
+            for (const ComponentData& cd : od.components)
+                for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
+                    const FieldInfo* f = cd.type->find_field(it.key());
+                    std::string sub;
+                    if (!f->type->read_json(nullptr, it.value(), ctx, sub))
+                        throw LoadFailure{file + ": object '" + od.path + "': component '" + cd.type->name +
+                                          "': field '" + f->name + "': " + sub};
+                }
+    } catch (const LoadFailure& f) {
+        err = f.message;
+        return nullptr;
+    }
+    return data;
+}
+
+} // namespace outpost

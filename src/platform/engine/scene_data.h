@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+namespace outpost {
+
+class World;
+struct TypeInfo;
+
+struct ComponentData {
+    const TypeInfo* type = nullptr;
+    bool enabled = true;
+    nlohmann::json fields; // checked against the type when the file was read
+};
+
+struct ObjectData {
+    std::string id;   // what references in the same file name it by; may be empty
+    std::string name;
+    std::string path; // for messages
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    int parent = -1;  // index into SceneData::objects, -1 for a root
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    std::vector<ComponentData> components;
+};
+
+// A scene or prefab file, read and fully checked: every component type, field, value type
+// and reference is known to be good, so making its objects cannot fail half way.
+struct SceneData {
+    std::string file;
+    std::vector<ObjectData> objects; // parents before their children
+    nlohmann::json settings;         // the file's "settings" object, for platform services
+};
+
+// Reads and checks scene JSON. On failure returns nullptr and a message that names the
+// file, the object and the field.
+std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text,
+                                           const std::string& file, std::string& err);
+
+} // namespace outpost

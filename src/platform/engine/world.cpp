@@ -1,0 +1,461 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/reflect/type_info.h"
+#include "platform/prefs/memory_prefs.h"
+
+namespace outpost {
+
+Assets& world_assets(World& w) { return w.assets(); }
+
+namespace {
+
+std::string default_data_dir() {
+    if (const char* env = std::getenv("OUTPOST_DATA"); env && *env) return env;
+    return OUTPOST_DATA_DIR;
+}
+
+class ApplyCtx : public ValueCtx {
+public:
+    ApplyCtx(World& w, const SceneData& d, const std::vector<SceneObject*>& made) : world_(w) {
+        for (size_t i = 0; i < d.objects.size(); ++i)
+            if (!d.objects[i].id.empty()) ids_.emplace_back(d.objects[i].id, made[i]);
+    }
+    World* world() const override { return &world_; }
+    SceneObject* resolve(std::string_view ref, std::string& err) const override {
+        for (auto& [id, o] : ids_)
+            if (id == ref) return o;
+        err = "dangling reference '" + std::string(ref) + "'";
+        return nullptr;
+    }
+
+private:
+    World& world_;
+    std::vector<std::pair<std::string, SceneObject*>> ids_;
+};
+
+} // namespace
+
+const std::string& SceneLoad::error() const {
+    static const std::string none;
+    return state_ ? state_->error : none;
+}
+
+World::World(WorldConfig config)
+    : random_(config.seed), prefs_(config.prefs),
+      assets_(config.data_dir.empty() ? default_data_dir() : config.data_dir, this), scheduler_(log_) {
+    if (!prefs_) {
+        own_prefs_ = std::make_unique<MemoryPrefs>();
+        prefs_ = own_prefs_.get();
+    }
+    std::string text, err;
+    if (assets_.read_file("scenes/build.json", text, err)) {
+        auto j = nlohmann::json::parse(text, nullptr, false);
+        if (j.is_object() && j["scenes"].is_array())
+            for (auto& s : j["scenes"])
+                if (s.is_string()) build_list_.push_back(s.get<std::string>());
+    }
+}
+
+World::~World() {
+    scheduler_.clear();
+    // Tear down without hooks: the world is going away, not the scene.
+    components_.clear();
+    objects_.clear();
+    services_.clear();
+}
+
+void World::set_time_scale(float s) { time_.scale = s > 0 ? s : 0; }
+
+// --- frame ---------------------------------------------------------------------------------
+
+void World::step(float frame_time) {
+    Busy busy(*this);
+    in_frame_ = true;
+    if (frame_time < 0) frame_time = 0;
+    time_.unscaled_delta = frame_time;
+    time_.unscaled_now += frame_time;
+    time_.delta = frame_time * time_.scale;
+    time_.now += time_.delta;
+    time_.since_level_load += time_.delta;
+    recent_deltas_[time_.frame % recent_deltas_.size()] = time_.delta;
+    ++time_.frame;
+    size_t n = std::min<size_t>(time_.frame, recent_deltas_.size());
+    float sum = 0;
+    for (size_t i = 0; i < n; ++i) sum += recent_deltas_[i];
+    time_.smooth_delta = sum / static_cast<float>(n);
+    scheduler_.set_clock(time_.frame, time_.now);
+    input_.begin_frame();
+    for (auto& [t, s] : services_) s->before_frame(*this);
+
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->created_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy()) {
+            c->started_ = true;
+            c->on_start();
+        }
+    }
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy()) c->on_frame();
+    }
+    for (auto& [t, s] : services_) s->after_frame_hooks(*this);
+    scheduler_.run_due_calls();
+    run_timed_removals();
+    scheduler_.resume_due();
+    process_removals();
+    if (pending_load_) {
+        bool ready = !pending_load_->async || pending_load_->async->requested_frame < time_.frame;
+        if (ready) {
+            std::unique_ptr<PendingLoad> load = std::move(pending_load_);
+            perform_load(*load);
+        }
+    }
+    in_frame_ = false;
+}
+
+// --- objects -------------------------------------------------------------------------------
+
+void World::register_component(Component* c) {
+    c->serial_ = next_serial_++;
+    components_.push_back(c);
+}
+
+SceneObject* World::create_object(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject* o = objects_.back().get();
+    o->serial_ = next_serial_++;
+    if (parent) {
+        o->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&o->transform_);
+        o->active_in_hierarchy_ = parent->active_in_hierarchy_;
+    }
+    return o;
+}
+
+void World::mark_removed(SceneObject* o) {
+    o->removed_ = true;
+    for (auto& c : o->components_) c->removed_ = true;
+    for (Transform* t : o->transform_.children()) mark_removed(&t->object());
+}
+
+void World::destroy(SceneObject* o) {
+    if (!o || o->removed_) return;
+    mark_removed(o);
+    removal_queue_.push_back(o);
+    if (busy_ == 0 && !in_frame_) process_removals();
+}
+
+void World::destroy(Component* c) {
+    if (!c || c->removed_) return;
+    c->removed_ = true;
+    component_removal_queue_.push_back(c);
+    if (busy_ == 0 && !in_frame_) process_removals();
+}
+
+void World::destroy_after(SceneObject* o, float seconds) {
+    if (!o) return;
+    timed_removals_.push_back({Ref<SceneObject>(o), time_.now + static_cast<double>(seconds)});
+}
+
+void World::run_timed_removals() {
+    if (timed_removals_.empty()) return;
+    for (auto& r : timed_removals_)
+        if (r.object && r.due <= time_.now + Scheduler::kTimeSlack) {
+            destroy(r.object.get());
+            r.object.reset();
+        }
+    std::erase_if(timed_removals_, [](const TimedRemoval& r) { return !r.object; });
+}
+
+void World::keep_across_loads(SceneObject* o) {
+    if (!o) return;
+    o->transform_.root().object().kept_ = true;
+}
+
+void World::tear_down(Component* c) {
+    scheduler_.stop_all(*c);
+    scheduler_.cancel_invokes(*c);
+    if (c->created_) {
+        c->hook_disable();
+        c->on_destroy();
+    }
+    scheduler_.stop_all(*c); // hooks may have started more
+    scheduler_.cancel_invokes(*c);
+}
+
+void World::tear_down(SceneObject* o) {
+    for (size_t i = 0; i < o->components_.size(); ++i) tear_down(o->components_[i].get());
+    for (size_t i = 0; i < o->transform_.children().size(); ++i)
+        tear_down(&o->transform_.children()[i]->object());
+}
+
+void World::process_removals() {
+    while (!removal_queue_.empty() || !component_removal_queue_.empty()) {
+        std::vector<SceneObject*> objs;
+        objs.swap(removal_queue_);
+        std::vector<Component*> comps;
+        comps.swap(component_removal_queue_);
+        for (Component* c : comps)
+            if (!c->object_->removed_) tear_down(c);
+        for (SceneObject* o : objs) tear_down(o);
+
+        std::erase_if(components_, [](Component* c) { return c->removed_; });
+        for (Component* c : comps) {
+            if (c->object_->removed_) continue;
+            auto& list = c->object_->components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        for (SceneObject* o : objs)
+            if (Transform* p = o->transform_.parent()) p->detach_child(&o->transform_);
+        // children go with their parents; their transforms must not point at freed parents
+        std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->removed_; });
+    }
+}
+
+SceneObject* World::instantiate(const Prefab& prefab) {
+    Busy busy(*this);
+    std::vector<SceneObject*> made = build(*prefab.data, nullptr);
+    run_creation_hooks(made);
+    return made.empty() ? nullptr : made.front();
+}
+
+SceneObject* World::instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                                SceneObject* parent) {
+    Busy busy(*this);
+    std::vector<SceneObject*> made = build(*prefab.data, parent);
+    if (made.empty()) return nullptr;
+    made.front()->transform().set_position(position);
+    made.front()->transform().set_rotation(rotation);
+    run_creation_hooks(made);
+    return made.front();
+}
+
+std::vector<SceneObject*> World::build(const SceneData& data, SceneObject* parent) {
+    std::vector<SceneObject*> made;
+    made.reserve(data.objects.size());
+    for (const ObjectData& od : data.objects) {
+        SceneObject* p = od.parent >= 0 ? made[static_cast<size_t>(od.parent)] : parent;
+        SceneObject* o = create_object(od.name, p);
+        o->tag_ = od.tag;
+        o->layer_ = od.layer;
+        o->active_self_ = od.active;
+        o->active_in_hierarchy_ = od.active && (!p || p->active_in_hierarchy_);
+        o->transform_.local_position_ = od.position;
+        o->transform_.local_rotation_ = od.rotation;
+        o->transform_.local_scale_ = od.scale;
+        made.push_back(o);
+    }
+    Transform::touch();
+    for (size_t i = 0; i < data.objects.size(); ++i)
+        for (const ComponentData& cd : data.objects[i].components) {
+            Component* c = made[i]->attach(cd.type->make(), false);
+            c->type_ = cd.type;
+            c->enabled_ = cd.enabled;
+        }
+    ApplyCtx ctx(*this, data, made);
+    for (size_t i = 0; i < data.objects.size(); ++i) {
+        const ObjectData& od = data.objects[i];
+        auto& comps = made[i]->components_;
+        for (size_t k = 0; k < od.components.size(); ++k) {
+            const ComponentData& cd = od.components[k];
+            Component* c = comps[k].get();
+            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
+                const TypeInfo* owner = nullptr;
+                const FieldInfo* f = cd.type->find_field(it.key(), &owner);
+                void* self = owner->self(c);
+                std::string err;
+                // checked when the file was read; a failure here is a fault of ours
+                if (!f->type->read_json(f->address(self), it.value(), ctx, err))
+                    log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name +
+                               "': " + err);
+                else if (f->after_write)
+                    f->after_write(self);
+            }
+        }
+    }
+    return made;
+}
+
+void World::run_creation_hooks(const std::vector<SceneObject*>& objs) {
+    for (SceneObject* o : objs) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            if (o->removed_ || !o->active_in_hierarchy_) break;
+            Component* c = o->components_[i].get();
+            if (c->created_ || c->removed_) continue;
+            c->created_ = true;
+            c->on_create();
+            if (c->enabled_ && o->active_in_hierarchy_) c->hook_enable();
+        }
+    }
+}
+
+// --- finding -------------------------------------------------------------------------------
+
+namespace {
+bool path_matches(const SceneObject& o, std::string_view path) {
+    const SceneObject* cur = &o;
+    while (true) {
+        size_t slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!cur || cur->name() != last) return false;
+        if (slash == std::string_view::npos) return cur->parent() == nullptr;
+        path = path.substr(0, slash);
+        cur = cur->parent();
+    }
+}
+
+SceneObject* find_in(const std::vector<std::unique_ptr<SceneObject>>& objects, std::string_view key,
+                     bool include_inactive) {
+    bool is_path = key.find('/') != std::string_view::npos;
+    for (auto& o : objects) {
+        if (o->is_removed() || (!include_inactive && !o->active_in_hierarchy())) continue;
+        if (is_path ? path_matches(*o, key) : o->name() == key) return o.get();
+    }
+    return nullptr;
+}
+} // namespace
+
+SceneObject* World::find(std::string_view k) const { return find_in(objects_, k, false); }
+SceneObject* World::find_any(std::string_view k) const { return find_in(objects_, k, true); }
+
+SceneObject* World::find_with_tag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->is_removed() && o->active_in_hierarchy() && o->tag() == tag) return o.get();
+    return nullptr;
+}
+
+void World::find_all_with_tag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    for (auto& o : objects_)
+        if (!o->is_removed() && o->active_in_hierarchy() && o->tag() == tag) out.push_back(o.get());
+}
+
+size_t World::count_with_tag(std::string_view tag) const {
+    size_t n = 0;
+    for (auto& o : objects_)
+        if (!o->is_removed() && o->active_in_hierarchy() && o->tag() == tag) ++n;
+    return n;
+}
+
+SceneObject* World::main_camera() const { return find_with_tag("MainCamera"); }
+
+// --- scenes --------------------------------------------------------------------------------
+
+bool World::resolve_scene(std::string_view key, std::string& name, int& index, std::string& err) {
+    bool numeric = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (numeric) {
+        long long i = std::atoll(std::string(key).c_str());
+        if (i < 0 || i >= static_cast<long long>(build_list_.size())) {
+            err = "no scene with build index " + std::string(key);
+            return false;
+        }
+        index = static_cast<int>(i);
+        name = build_list_[static_cast<size_t>(i)];
+        return true;
+    }
+    name = std::string(key);
+    index = -1;
+    for (size_t i = 0; i < build_list_.size(); ++i)
+        if (build_list_[i] == key) index = static_cast<int>(i);
+    return true;
+}
+
+const SceneData* World::scene_data(std::string_view name, std::string& err) {
+    for (auto& [n, d] : scene_cache_)
+        if (n == name) return d.get();
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
+        err = "no scene called '" + std::string(name) + "'";
+        return nullptr;
+    }
+    std::string file = "scenes/" + std::string(name) + ".json";
+    std::string text;
+    if (!assets_.read_file(file, text, err)) {
+        err = "no scene called '" + std::string(name) + "' (" + err + ")";
+        return nullptr;
+    }
+    auto data = read_scene_data(*this, text, file, err);
+    if (!data) return nullptr;
+    scene_cache_.emplace_back(std::string(name), std::move(data));
+    return scene_cache_.back().second.get();
+}
+
+std::string World::load_scene(int build_index) { return load_scene(std::to_string(build_index)); }
+
+std::string World::load_scene(std::string_view key) {
+    auto load = std::make_unique<PendingLoad>();
+    std::string err;
+    if (!resolve_scene(key, load->name, load->index, err)) return err;
+    load->data = scene_data(load->name, err);
+    if (!load->data) return err;
+    if (in_frame_) {
+        pending_load_ = std::move(load);
+        return {};
+    }
+    perform_load(*load);
+    return {};
+}
+
+SceneLoad World::load_scene_async(std::string_view key) {
+    SceneLoad op;
+    op.state_ = std::make_shared<SceneLoad::State>();
+    op.state_->requested_frame = time_.frame;
+    auto load = std::make_unique<PendingLoad>();
+    std::string err;
+    if (!resolve_scene(key, load->name, load->index, err) || !(load->data = scene_data(load->name, err))) {
+        op.state_->done = true;
+        op.state_->error = err;
+        log_.write("error: " + err);
+        return op;
+    }
+    load->async = op.state_;
+    pending_load_ = std::move(load);
+    return op;
+}
+
+std::string World::load_scene_text(std::string_view json, std::string name, int build_index) {
+    std::string err;
+    auto data = read_scene_data(*this, json, name, err);
+    if (!data) return err;
+    auto load = std::make_unique<PendingLoad>();
+    load->owned = std::move(data);
+    load->data = load->owned.get();
+    load->name = std::move(name);
+    load->index = build_index;
+    if (in_frame_)
+        pending_load_ = std::move(load);
+    else
+        perform_load(*load);
+    return {};
+}
+
+void World::perform_load(PendingLoad& load) {
+    Busy busy(*this);
+    // Keep a text-loaded scene's data alive while its objects are made.
+    std::unique_ptr<SceneData> owned = std::move(load.owned);
+    for (auto& o : objects_)
+        if (!o->kept_ && !o->removed_ && !o->transform_.parent()) {
+            mark_removed(o.get());
+            removal_queue_.push_back(o.get());
+        }
+    bool was_in_frame = in_frame_;
+    in_frame_ = false;
+    process_removals();
+    scene_name_ = load.name;
+    scene_index_ = load.index;
+    time_.since_level_load = 0;
+    std::vector<SceneObject*> made = build(*load.data, nullptr);
+    for (auto& [t, s] : services_) s->scene_loaded(*this, *load.data);
+    run_creation_hooks(made);
+    process_removals();
+    in_frame_ = was_in_frame;
+    if (load.async) load.async->done = true;
+}
+
+} // namespace outpost
