@@ -1,0 +1,23 @@
+#include "platform/prefs/memory_prefs.h"
+
+namespace outpost {
+
+int MemoryPrefs::get(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? 0 : it->second;
+}
+
+void MemoryPrefs::set(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        it->second = value;
+    } else {
+        values_.emplace(key, value);
+    }
+}
+
+bool MemoryPrefs::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+} // namespace outpost

@@ -1,0 +1,55 @@
+#include "platform/prefs/prefs_location.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace outpost {
+
+namespace {
+
+bool may_access(const std::string& path, int mode) {
+    return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+std::string last_os_error() {
+    return std::strerror(errno);
+}
+
+} // namespace
+
+std::string check_prefs_location(const std::string& path) {
+    if (path.empty()) return "no prefs file path (neither XDG_DATA_HOME nor HOME is set)";
+    const std::string where = "prefs file '" + path + "'";
+
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return where + " is a directory";
+        if (!S_ISREG(info.st_mode)) return where + " is not a regular file";
+        if (!may_access(path, R_OK)) return where + " cannot be read (" + last_os_error() + ")";
+        // Found now rather than at the first purchase, which would then be lost.
+        if (!may_access(path, W_OK)) return where + " is read-only (" + last_os_error() + ")";
+    } else if (errno != ENOENT) {
+        return where + " cannot be reached (" + last_os_error() + ")";
+    }
+
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        return where + ": cannot create directory '" + dir.string() + "' (" + ec.message() + ")";
+    // The write-ahead log and its index are files next to the store, made at every open.
+    if (!may_access(dir.string(), W_OK | X_OK)) {
+        return where + ": directory '" + dir.string() + "' is not writable (" + last_os_error() +
+               ")";
+    }
+    return {};
+}
+
+} // namespace outpost

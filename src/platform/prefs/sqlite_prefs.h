@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/prefs/prefs_map.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/prefs/sqlite_handle.h"
+
+namespace outpost {
+
+// Prefs kept in an SQLite file and mirrored in memory: reads never touch the disk, each
+// write is committed before set() returns. Made by open_sqlite_prefs, which checks the file.
+class SqlitePrefs final : public PrefsStore {
+public:
+    // The four statements a write needs, prepared once at open.
+    struct WriteStatements {
+        SqliteStatement begin;
+        SqliteStatement upsert; // ?1 key, ?2 value
+        SqliteStatement commit;
+        SqliteStatement rollback;
+    };
+
+    // `values` must hold exactly the rows of the connection's prefs table.
+    SqlitePrefs(std::string path, SqliteDb db, WriteStatements statements, PrefsMap values);
+
+    int get(std::string_view key) const override;
+    void set(std::string_view key, int value) override;
+    bool has(std::string_view key) const override;
+    const std::string& write_error() const override { return write_error_; }
+
+    const std::string& path() const { return path_; }
+
+private:
+    bool write_row(std::string_view key, int value);
+
+    std::string path_;
+    // Declared before the statements: they must be finalized before the connection closes.
+    SqliteDb db_;
+    WriteStatements statements_;
+    PrefsMap values_;
+    std::string write_error_;
+};
+
+} // namespace outpost

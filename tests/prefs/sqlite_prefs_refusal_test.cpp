@@ -1,0 +1,203 @@
+// Files the store must refuse at open, leaving every byte of them as it found them.
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/prefs/open_sqlite_prefs.h"
+#include "prefs_test_files.h"
+#include "temp_dir.h"
+
+namespace outpost {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGoodTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER);";
+
+// A store the game itself wrote, big enough to span several pages.
+void write_real_store(const std::string& path) {
+    PrefsOpenResult opened = open_sqlite_prefs(path);
+    ASSERT_NE(opened.store, nullptr) << opened.error;
+    for (int i = 0; i < 300; ++i) opened.store->set("DamageValue" + std::to_string(i), i);
+}
+
+void truncate_store(const std::string& path, long cut_from_end_or_keep) {
+    write_real_store(path);
+    std::string bytes = test::read_bytes(path);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    // Positive: keep that many bytes; negative: drop that many from the end.
+    long keep = cut_from_end_or_keep > 0 ? cut_from_end_or_keep
+                                         : static_cast<long>(bytes.size()) + cut_from_end_or_keep;
+    test::write_bytes(path, bytes.substr(0, static_cast<std::size_t>(keep)));
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* complaint;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class RefusedFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusedFileTest, IsRefusedByNameAndLeftUntouched) {
+    test::TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    GetParam().make(path);
+    if (HasFatalFailure()) return;
+    const std::string before = test::read_bytes(path);
+    ASSERT_FALSE(before.empty());
+
+    PrefsOpenResult opened = open_sqlite_prefs(path);
+
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_NE(opened.error.find("'" + path + "'"), std::string::npos) << opened.error;
+    EXPECT_NE(opened.error.find(GetParam().complaint), std::string::npos) << opened.error;
+    EXPECT_EQ(test::read_bytes(path), before);
+}
+
+const BadFile kBadFiles[] = {
+    {"Garbage",
+     [](const std::string& p) {
+         std::string junk;
+         for (int i = 0; i < 512; ++i) junk += "garbage!";
+         test::write_bytes(p, junk);
+     },
+     "not an SQLite database"},
+    {"FewGarbageBytes", [](const std::string& p) { test::write_bytes(p, "hi"); },
+     "not an SQLite database"},
+    {"TruncatedInsideTheHeader", [](const std::string& p) { truncate_store(p, 50); }, "corrupt"},
+    {"TruncatedToTheFirstPage", [](const std::string& p) { truncate_store(p, 4096); }, "corrupt"},
+    {"TruncatedByAPage", [](const std::string& p) { truncate_store(p, -4096); }, "corrupt"},
+    {"TruncatedByOneByte", [](const std::string& p) { truncate_store(p, -1); }, "truncated"},
+    {"OtherTablesOnly",
+     [](const std::string& p) {
+         test::make_database(p, "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                "INSERT INTO scores VALUES('ada', 3);");
+     },
+     "different schema"},
+    {"PrefsTableWithOtherColumns",
+     [](const std::string& p) {
+         test::make_database(p, "CREATE TABLE prefs(name TEXT PRIMARY KEY, amount REAL);"
+                                "INSERT INTO prefs VALUES('Coins', 1.0);");
+     },
+     "different schema"},
+    {"PrefsTableWithAnExtraColumn",
+     [](const std::string& p) {
+         test::make_database(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER, n);");
+     },
+     "different schema"},
+    {"PrefsTableNextToAnotherTable",
+     [](const std::string& p) {
+         test::make_database(p, std::string(kGoodTable) + "CREATE TABLE extra(x);");
+     },
+     "different schema"},
+    {"ValueAboveInt32",
+     [](const std::string& p) {
+         test::make_database(p, std::string(kGoodTable) +
+                                    "INSERT INTO prefs VALUES('Coins', 1), ('Gems', 2147483648);");
+     },
+     "'Gems' holds 2147483648, not a 32-bit integer"},
+    {"ValueBelowInt32",
+     [](const std::string& p) {
+         test::make_database(p, std::string(kGoodTable) +
+                                    "INSERT INTO prefs VALUES('Gems', -2147483649);");
+     },
+     "not a 32-bit integer"},
+    {"ValueIsText",
+     [](const std::string& p) {
+         test::make_database(p,
+                             std::string(kGoodTable) + "INSERT INTO prefs VALUES('Gems', 'lots');");
+     },
+     "not a 32-bit integer"},
+    {"ValueIsReal",
+     [](const std::string& p) {
+         test::make_database(p, std::string(kGoodTable) + "INSERT INTO prefs VALUES('Gems', 1.5);");
+     },
+     "not a 32-bit integer"},
+    {"ValueIsNull",
+     [](const std::string& p) {
+         test::make_database(p,
+                             std::string(kGoodTable) + "INSERT INTO prefs VALUES('Gems', NULL);");
+     },
+     "not a 32-bit integer"},
+    {"KeyIsABlob",
+     [](const std::string& p) {
+         test::make_database(p, std::string(kGoodTable) + "INSERT INTO prefs VALUES(x'00ff', 1);");
+     },
+     "key that is not text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Permission bits do not stop root; there the cases below cannot happen and are skipped.
+TEST(RefusedLocation, ReadOnlyFile) {
+    test::TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    write_real_store(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (test::can_write_anyway(path)) GTEST_SKIP() << "this user writes read-only files anyway";
+    const std::string before = test::read_bytes(path);
+
+    PrefsOpenResult opened = open_sqlite_prefs(path);
+
+    EXPECT_EQ(opened.store, nullptr);
+    EXPECT_NE(opened.error.find("'" + path + "' is read-only"), std::string::npos) << opened.error;
+    EXPECT_EQ(test::read_bytes(path), before);
+}
+
+TEST(RefusedLocation, ReadOnlyDirectory) {
+    test::TempDir dir;
+    const std::string store_dir = dir.file("store");
+    const std::string path = store_dir + "/prefs.sqlite";
+    const std::string missing = store_dir + "/other.sqlite";
+    fs::create_directory(store_dir);
+    write_real_store(path);
+    fs::permissions(store_dir,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (test::can_create_in_anyway(store_dir)) {
+        GTEST_SKIP() << "this user writes into read-only directories anyway";
+    }
+    const std::string before = test::read_bytes(path);
+
+    PrefsOpenResult existing = open_sqlite_prefs(path);
+    PrefsOpenResult fresh = open_sqlite_prefs(missing);
+
+    EXPECT_EQ(existing.store, nullptr);
+    EXPECT_NE(existing.error.find("'" + store_dir + "' is not writable"), std::string::npos)
+        << existing.error;
+    EXPECT_EQ(test::read_bytes(path), before);
+    EXPECT_EQ(fresh.store, nullptr);
+    EXPECT_NE(fresh.error.find("not writable"), std::string::npos) << fresh.error;
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(RefusedLocation, PathsThatCannotHoldAFile) {
+    test::TempDir dir;
+    test::write_bytes(dir.file("plain"), "x");
+    struct Case {
+        std::string path;
+        std::string complaint;
+    } cases[] = {
+        {dir.path(), "is a directory"},
+        {dir.file("plain/prefs.sqlite"), "prefs file '" + dir.file("plain/prefs.sqlite") + "'"},
+        {"", "HOME"},
+    };
+    for (const auto& c : cases) {
+        PrefsOpenResult opened = open_sqlite_prefs(c.path);
+        EXPECT_EQ(opened.store, nullptr) << c.path;
+        EXPECT_NE(opened.error.find(c.complaint), std::string::npos) << opened.error;
+    }
+    EXPECT_EQ(test::read_bytes(dir.file("plain")), "x");
+}
+
+} // namespace
+} // namespace outpost
