@@ -1,7 +1,28 @@
 #include "platform/platform_types.h"
 
+#include "platform/audio/audio_source.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/reflect/describe.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
+#include "platform/video/video_player.h"
+
 namespace outpost {
 
-void register_platform_types() {}
+void register_platform_types() {
+    Registry& r = registry();
+    r.add<Camera>("Camera");
+    r.add<Rect>("Rect");
+    r.add<Image>("Image");
+    r.add<Text>("Text");
+    r.add<Canvas>("Canvas");
+    r.add<Button>("Button");
+    r.add<AudioSource>("AudioSource");
+    r.add<AudioListener>("AudioListener");
+    r.add<VideoPlayer>("VideoPlayer");
+}
 
 } // namespace outpost

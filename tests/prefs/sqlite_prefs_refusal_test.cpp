@@ -1,5 +1,8 @@
 // Files the store must refuse at open, leaving every byte of them as it found them.
 #include <filesystem>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -137,19 +140,58 @@ const BadFile kBadFiles[] = {
 INSTANTIATE_TEST_SUITE_P(BadFiles, RefusedFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Permission bits do not stop root; there the cases below cannot happen and are skipped.
+// Permission bits do not stop root, so as root these checks run in a child process that
+// has dropped to the unprivileged "nobody" user, where they mean what they say.
+std::string as_unprivileged(const std::string& dir, const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    for (auto& e : fs::recursive_directory_iterator(dir))
+        if (::lchown(e.path().c_str(), 65534, 65534) != 0) return "cannot hand the test files over";
+    if (::chown(dir.c_str(), 65534, 65534) != 0) return "cannot hand the test folder over";
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string msg;
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            msg = "cannot become an unprivileged user";
+        else
+            msg = check();
+        if (!msg.empty() && ::write(fds[1], msg.data(), msg.size()) < 0) ::_exit(2);
+        ::_exit(msg.empty() ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string msg;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) msg.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (msg.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) msg = "the unprivileged check failed";
+    // give the folder back so that it can be removed
+    ::chown(dir.c_str(), 0, 0);
+    for (auto& e : fs::recursive_directory_iterator(dir)) (void)::lchown(e.path().c_str(), 0, 0);
+    return msg;
+}
+
 TEST(RefusedLocation, ReadOnlyFile) {
     test::TempDir dir;
     const std::string path = dir.file("prefs.sqlite");
     write_real_store(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (test::can_write_anyway(path)) GTEST_SKIP() << "this user writes read-only files anyway";
     const std::string before = test::read_bytes(path);
 
-    PrefsOpenResult opened = open_sqlite_prefs(path);
+    std::string failure = as_unprivileged(dir.path(), [&]() -> std::string {
+        if (test::can_write_anyway(path)) return "the read-only file could still be opened for writing";
+        PrefsOpenResult opened = open_sqlite_prefs(path);
+        if (opened.store) return "a read-only store was opened";
+        if (opened.error.find("'" + path + "' is read-only") == std::string::npos)
+            return "unexpected message: " + opened.error;
+        return "";
+    });
 
-    EXPECT_EQ(opened.store, nullptr);
-    EXPECT_NE(opened.error.find("'" + path + "' is read-only"), std::string::npos) << opened.error;
+    EXPECT_EQ(failure, "");
     EXPECT_EQ(test::read_bytes(path), before);
 }
 
@@ -163,21 +205,23 @@ TEST(RefusedLocation, ReadOnlyDirectory) {
     fs::permissions(store_dir,
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    if (test::can_create_in_anyway(store_dir)) {
-        GTEST_SKIP() << "this user writes into read-only directories anyway";
-    }
     const std::string before = test::read_bytes(path);
 
-    PrefsOpenResult existing = open_sqlite_prefs(path);
-    PrefsOpenResult fresh = open_sqlite_prefs(missing);
+    std::string failure = as_unprivileged(dir.path(), [&]() -> std::string {
+        if (test::can_create_in_anyway(store_dir)) return "the read-only folder still took a new file";
+        PrefsOpenResult existing = open_sqlite_prefs(path);
+        PrefsOpenResult fresh = open_sqlite_prefs(missing);
+        if (existing.store) return "a store in a read-only folder was opened";
+        if (existing.error.find("'" + store_dir + "' is not writable") == std::string::npos)
+            return "unexpected message: " + existing.error;
+        if (fresh.store) return "a new store was made in a read-only folder";
+        if (fresh.error.find("not writable") == std::string::npos) return "unexpected message: " + fresh.error;
+        if (fs::exists(missing)) return "a file appeared in the read-only folder";
+        return "";
+    });
 
-    EXPECT_EQ(existing.store, nullptr);
-    EXPECT_NE(existing.error.find("'" + store_dir + "' is not writable"), std::string::npos)
-        << existing.error;
+    EXPECT_EQ(failure, "");
     EXPECT_EQ(test::read_bytes(path), before);
-    EXPECT_EQ(fresh.store, nullptr);
-    EXPECT_NE(fresh.error.find("not writable"), std::string::npos) << fresh.error;
-    EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST(RefusedLocation, PathsThatCannotHoldAFile) {

@@ -3,23 +3,24 @@
 #include <cmath>
 
 #include "game_types.h"
+#include "platform/world_setup.h"
 
 namespace outpost::testing {
 
 WorldTest::WorldTest() {
     register_all_types();
-    world_ = std::make_unique<World>();
+    world_ = make_world();
     world_->log().add_sink(&log_);
 }
 
 WorldTest::~WorldTest() { world_.reset(); }
 
-void WorldTest::frames(int n, float frame_time) {
+void WorldTest::frames(int n, double frame_time) {
     for (int i = 0; i < n; ++i) world_->step(frame_time);
 }
 
-void WorldTest::run_seconds(float seconds, float frame_time) {
-    int n = static_cast<int>(std::ceil(seconds / frame_time - 1e-6f));
+void WorldTest::run_seconds(double seconds, double frame_time) {
+    int n = static_cast<int>(std::ceil(seconds / frame_time - 1e-6));
     frames(n, frame_time);
 }
 

@@ -18,9 +18,9 @@ protected:
 
     World& world() { return *world_; }
     // Steps n frames of `frame_time` seconds.
-    void frames(int n, float frame_time = 1.0f / 60.0f);
+    void frames(int n, double frame_time = 1.0 / 60.0);
     // Steps whole frames until `seconds` of unscaled time have passed.
-    void run_seconds(float seconds, float frame_time = 1.0f / 60.0f);
+    void run_seconds(double seconds, double frame_time = 1.0 / 60.0);
     std::vector<std::string> take_log() { return log_.take(); }
     void load(const std::string& json);
 

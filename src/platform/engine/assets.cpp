@@ -21,7 +21,7 @@ bool Assets::read_file(std::string_view relative, std::string& out, std::string&
     std::string full = path(relative);
     std::ifstream in(full, std::ios::binary);
     if (!in) {
-        err = full + ": cannot be read";
+        err = std::string(relative) + " cannot be read";
         return false;
     }
     std::ostringstream ss;

@@ -100,6 +100,8 @@ SequenceHandle start_named_sequence(Component& c, Sequence s, uint32_t name);
 #include "platform/engine/scene_object.h"
 
 namespace outpost {
+inline bool component_alive(const Component* c) { return !c->is_removed(); }
+
 template <class T>
 T* Component::get_component() const {
     return object_->get_component<T>();

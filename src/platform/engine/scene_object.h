@@ -12,6 +12,8 @@ namespace outpost {
 class Component;
 class World;
 
+inline bool component_alive(const Component* c);
+
 // A named thing in a scene: tag, layer (0 to 31), an own active flag, a transform and its
 // components. It is active in the hierarchy when it and all its ancestors are active.
 class SceneObject {
@@ -96,7 +98,7 @@ T* SceneObject::add_component() {
 template <class T>
 T* SceneObject::get_component() const {
     for (auto& c : components_)
-        if (!c->is_removed())
+        if (component_alive(c.get()))
             if (T* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
@@ -104,7 +106,7 @@ T* SceneObject::get_component() const {
 template <class T>
 void SceneObject::get_components(std::vector<T*>& out) const {
     for (auto& c : components_)
-        if (!c->is_removed())
+        if (component_alive(c.get()))
             if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
 }
 

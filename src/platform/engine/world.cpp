@@ -75,15 +75,17 @@ void World::set_time_scale(float s) { time_.scale = s > 0 ? s : 0; }
 
 // --- frame ---------------------------------------------------------------------------------
 
-void World::step(float frame_time) {
+void World::step(double frame_time) {
     Busy busy(*this);
     in_frame_ = true;
-    if (frame_time < 0) frame_time = 0;
-    time_.unscaled_delta = frame_time;
+    if (!(frame_time > 0)) frame_time = 0;
+    // The clocks sum in double so that long runs of 1/60 s frames stay on whole seconds.
+    double delta = frame_time * static_cast<double>(time_.scale);
+    time_.unscaled_delta = static_cast<float>(frame_time);
     time_.unscaled_now += frame_time;
-    time_.delta = frame_time * time_.scale;
-    time_.now += time_.delta;
-    time_.since_level_load += time_.delta;
+    time_.delta = static_cast<float>(delta);
+    time_.now += delta;
+    time_.since_level_load += delta;
     recent_deltas_[time_.frame % recent_deltas_.size()] = time_.delta;
     ++time_.frame;
     size_t n = std::min<size_t>(time_.frame, recent_deltas_.size());

@@ -80,7 +80,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    void step(float frame_time);
+    void step(double frame_time);
     bool in_frame() const { return in_frame_; }
 
     // While the world runs hooks, removals wait; when the outermost hook returns outside a

@@ -1,0 +1,77 @@
+#pragma once
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/engine/component.h"
+#include "platform/engine/reflect/type_desc.h"
+
+namespace outpost {
+
+template <class T>
+class Describe;
+
+enum class Rolloff : int { Logarithmic = 0, Linear = 1, Custom = 2 };
+
+// A sound emitter as plain state: what plays, how loud, how far it carries. Playback time
+// runs on the unscaled frame time, as sound does not slow down with the game.
+class AudioSource : public Component {
+public:
+    AudioClipRef clip;
+    float volume = 1;
+    float pitch = 1;
+    float spatial_blend = 0; // 0: not positional, 1: fully positional
+    float doppler_level = 1;
+    bool bypass_effects = false;
+    bool bypass_listener_effects = false;
+    bool bypass_reverb_zones = false;
+    float min_distance = 1;
+    float max_distance = 500;
+    Rolloff rolloff = Rolloff::Logarithmic;
+    bool play_on_awake = true;
+    bool loop = false;
+    bool mute = false;
+
+    bool playing = false; // the source's own clip
+    float time = 0;
+
+    struct OneShot {
+        const AudioClip* clip;
+        float volume;
+        float remaining;
+    };
+
+    // From the start of the clip, also when it already plays.
+    void play();
+    // Plays a clip once over whatever plays, without touching the source's own clip.
+    void play_one_shot(const AudioClip* c, float volume_scale = 1);
+    // Stops the clip and every one-shot.
+    void stop();
+    bool is_playing() const { return playing; }
+    const std::vector<OneShot>& one_shots() const { return one_shots_; }
+
+    void on_enable() override;
+    void on_disable() override;
+    void on_frame() override;
+
+    static void describe(Describe<AudioSource>& d);
+
+private:
+    void stop_main() {
+        playing = false;
+        time = 0;
+    }
+    std::vector<OneShot> one_shots_;
+};
+
+// The ear of the scene; its static volume is the master volume of everything audible.
+class AudioListener : public Component {
+public:
+    static inline float volume = 1;
+    static void describe(Describe<AudioListener>& d);
+};
+
+
+template <>
+const EnumInfo& enum_info<Rolloff>();
+
+} // namespace outpost

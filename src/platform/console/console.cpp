@@ -1,0 +1,331 @@
+#include "platform/console/console.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/console/console_target.h"
+#include "platform/engine/reflect/codec.h"
+#include "platform/engine/reflect/type_info.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/button.h"
+
+namespace outpost {
+
+namespace {
+
+// The words of a line, and for each where it starts, so a command can take "the rest".
+struct Words {
+    std::vector<std::string_view> w;
+    std::vector<size_t> at;
+};
+
+Words split(std::string_view line) {
+    Words out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j > i) {
+            out.w.push_back(line.substr(i, j - i));
+            out.at.push_back(i);
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::string_view rest_from(std::string_view line, const Words& words, size_t index) {
+    if (index >= words.w.size()) return {};
+    std::string_view r = line.substr(words.at[index]);
+    while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.remove_suffix(1);
+    return r;
+}
+
+bool need(std::span<const std::string_view> w, size_t n, const char* usage, std::string& err) {
+    if (w.size() == n) return true;
+    err = std::string("usage: ") + usage;
+    return false;
+}
+
+} // namespace
+
+Console::Console(World& world, std::FILE* out, std::FILE* err) : world_(world), out_(out), err_(err) {
+    world_.log().add_sink(&log_);
+}
+
+Console::~Console() { world_.log().remove_sink(&log_); }
+
+void Console::print(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+}
+
+int Console::run(std::istream& in) {
+    std::string line;
+    long long n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        std::string err;
+        bool ok = execute(line, err);
+        std::fflush(out_);
+        if (!ok) {
+            std::fprintf(err_, "error: line %lld: %s\n", n, err.c_str());
+            std::fflush(err_);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+void Console::step(long long n) {
+    for (long long i = 0; i < n; ++i) world_.step(frame_time_);
+}
+
+bool Console::execute(std::string_view line, std::string& err) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    Words words = split(line);
+    if (words.w.empty() || words.w[0].front() == '#') return true;
+    std::string_view cmd = words.w[0];
+    std::span<const std::string_view> args(words.w.data() + 1, words.w.size() - 1);
+
+    if (cmd == "load") {
+        if (!need(args, 1, "load SCENE", err)) return false;
+        err = world_.load_scene(args[0]);
+        return err.empty();
+    }
+    if (cmd == "frames") {
+        long long n = 0;
+        int v = 0;
+        if (!need(args, 1, "frames N", err)) return false;
+        if (!codec::parse_int(args[0], v) || v < 0) {
+            err = "'" + std::string(args[0]) + "' is not a number of frames";
+            return false;
+        }
+        n = v;
+        step(n);
+        return true;
+    }
+    if (cmd == "seconds") {
+        float s = 0;
+        if (!need(args, 1, "seconds S", err)) return false;
+        if (!codec::parse_float(args[0], s) || s < 0) {
+            err = "'" + std::string(args[0]) + "' is not a number of seconds";
+            return false;
+        }
+        // the slack keeps 1 / (1/60) from rounding up to 61 frames
+        step(static_cast<long long>(std::ceil(static_cast<double>(s) / frame_time_ - 1e-6)));
+        return true;
+    }
+    if (cmd == "frame-time") {
+        double s = 0;
+        if (!need(args, 1, "frame-time S", err)) return false;
+        if (!codec::parse_double(args[0], s) || s <= 0) {
+            err = "'" + std::string(args[0]) + "' is not a frame time above 0";
+            return false;
+        }
+        frame_time_ = s;
+        return true;
+    }
+    if (cmd == "get") return get(args, err);
+    if (cmd == "set") return set(args, rest_from(line, words, 3), err);
+    if (cmd == "call") return call(args, err);
+    if (cmd == "prefs") return prefs(args, err);
+    if (cmd == "input") return input(args, err);
+    if (cmd == "active") {
+        if (args.empty()) {
+            err = "usage: active OBJECT";
+            return false;
+        }
+        std::string_view name = rest_from(line, words, 1);
+        SceneObject* o = world_.find_any(name);
+        if (!o) {
+            err = "no object '" + std::string(name) + "'";
+            return false;
+        }
+        print(o->active_in_hierarchy() ? "true" : "false");
+        return true;
+    }
+    if (cmd == "count-tag") {
+        if (!need(args, 1, "count-tag TAG", err)) return false;
+        print(std::to_string(world_.count_with_tag(args[0])));
+        return true;
+    }
+    if (cmd == "press") {
+        if (args.empty()) {
+            err = "usage: press OBJECT";
+            return false;
+        }
+        std::string_view name = rest_from(line, words, 1);
+        SceneObject* o = world_.find_any(name);
+        if (!o) {
+            err = "no object '" + std::string(name) + "'";
+            return false;
+        }
+        Button* b = o->get_component<Button>();
+        if (!b) {
+            err = "object '" + o->path() + "' has no Button";
+            return false;
+        }
+        b->click(); // a hidden or unusable button takes no click, as on a screen
+        return true;
+    }
+    if (cmd == "net") {
+        if (args.size() == 1 && (args[0] == "on" || args[0] == "off")) {
+            world_.app().set_reachability(args[0] == "on" ? NetworkReachability::ViaLocalAreaNetwork
+                                                          : NetworkReachability::NotReachable);
+            return true;
+        }
+        err = "usage: net on|off";
+        return false;
+    }
+    if (cmd == "time") {
+        if (!need(args, 0, "time", err)) return false;
+        std::string s = "time=";
+        codec::print_float(world_.time().time(), s);
+        s += " scale=";
+        codec::print_float(world_.time_scale(), s);
+        s += " frame=" + std::to_string(world_.time().frame);
+        print(s);
+        return true;
+    }
+    if (cmd == "scene") {
+        if (!need(args, 0, "scene", err)) return false;
+        print(std::to_string(world_.scene_index()) + " " + world_.scene_name());
+        return true;
+    }
+    if (cmd == "log") {
+        if (!need(args, 0, "log", err)) return false;
+        for (const std::string& l : log_.take()) print(l);
+        return true;
+    }
+    if (cmd == "echo") {
+        print(rest_from(line, words, 1));
+        return true;
+    }
+    if (auto it = commands_.find(cmd); it != commands_.end()) return it->second(args, *this, err);
+    err = "unknown command '" + std::string(cmd) + "'";
+    return false;
+}
+
+bool Console::get(std::span<const std::string_view> w, std::string& err) {
+    if (!need(w, 2, "get TARGET FIELD", err)) return false;
+    ConsoleTarget t;
+    if (!find_console_target(world_, w[0], t, err)) return false;
+    if (w[1] == "enabled") {
+        if (!t.component) {
+            err = "no enabled " + t.type->name;
+            return false;
+        }
+        print(t.component->enabled() ? "true" : "false");
+        return true;
+    }
+    FieldPlace place;
+    if (!find_field_place(t, w[1], place, err)) return false;
+    std::string text = print_value(*place.type, place.address);
+    if (!text.empty() || place.type->kind != Kind::List) print(text);
+    return true;
+}
+
+bool Console::set(std::span<const std::string_view> w, std::string_view rest, std::string& err) {
+    if (w.size() < 3) {
+        err = "usage: set TARGET FIELD VALUE";
+        return false;
+    }
+    ConsoleTarget t;
+    if (!find_console_target(world_, w[0], t, err)) return false;
+    if (w[1] == "enabled") {
+        bool on = false;
+        if (!t.component || !codec::parse_bool(rest, on)) {
+            err = t.component ? "'" + std::string(rest) + "' is not true or false" : "no enabled " + t.type->name;
+            return false;
+        }
+        t.component->set_enabled(on);
+        return true;
+    }
+    FieldPlace place;
+    if (!find_field_place(t, w[1], place, err)) return false;
+    if (!place.type->parse) {
+        err = "a " + place.type->name + " cannot be set from the console";
+        return false;
+    }
+    ConsoleValueCtx ctx(world_);
+    if (!place.type->parse(place.address, rest, ctx, err)) return false;
+    if (place.after_write) place.after_write();
+    return true;
+}
+
+bool Console::call(std::span<const std::string_view> w, std::string& err) {
+    if (w.size() < 2) {
+        err = "usage: call TARGET OP [ARG...]";
+        return false;
+    }
+    ConsoleTarget t;
+    if (!find_console_target(world_, w[0], t, err)) return false;
+    const OpInfo* op = t.type->find_op(w[1]);
+    if (!op) {
+        err = t.type->name + " has no operation '" + std::string(w[1]) + "'";
+        return false;
+    }
+    if (!op->is_static && !t.component) {
+        err = "no enabled " + t.type->name + " to call '" + op->name + "' on";
+        return false;
+    }
+    std::vector<std::string> words(w.begin() + 2, w.end());
+    ConsoleValueCtx ctx(world_);
+    OpResult r = op->call(t.component, words, ctx);
+    if (!r.ok) {
+        err = r.error;
+        return false;
+    }
+    if (r.has_value) print(r.value);
+    return true;
+}
+
+bool Console::prefs(std::span<const std::string_view> w, std::string& err) {
+    PrefsStore& p = world_.prefs();
+    if (w.size() == 2 && w[0] == "get") {
+        print(std::to_string(p.get(w[1])));
+        return true;
+    }
+    if (w.size() == 2 && w[0] == "has") {
+        print(p.has(w[1]) ? "true" : "false");
+        return true;
+    }
+    if (w.size() == 3 && w[0] == "set") {
+        int v = 0;
+        if (!codec::parse_int(w[2], v)) {
+            err = "'" + std::string(w[2]) + "' is not a 32-bit integer";
+            return false;
+        }
+        p.set(w[1], v);
+        if (!p.write_error().empty()) {
+            err = p.write_error();
+            return false;
+        }
+        return true;
+    }
+    err = "usage: prefs get KEY | prefs has KEY | prefs set KEY INT";
+    return false;
+}
+
+bool Console::input(std::span<const std::string_view> w, std::string& err) {
+    if (w.empty()) {
+        err = "usage: input CONTROL VALUE...";
+        return false;
+    }
+    std::vector<float> values;
+    for (size_t i = 1; i < w.size(); ++i) {
+        float v = 0;
+        if (!codec::parse_float(w[i], v)) {
+            err = "'" + std::string(w[i]) + "' is not a number";
+            return false;
+        }
+        values.push_back(v);
+    }
+    return world_.input().set(w[0], values, err);
+}
+
+} // namespace outpost

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/reflect/type_desc.h"
+
+namespace outpost {
+
+class World;
+class Component;
+struct TypeInfo;
+
+// What a console TARGET names: a component type, meaning the first enabled one in creation
+// order, or "Type@OBJECT" for the one on that object. `component` stays nullptr when no
+// instance exists (static fields and operations are still reachable through the type).
+struct ConsoleTarget {
+    const TypeInfo* type = nullptr;
+    Component* component = nullptr;
+};
+
+bool find_console_target(World& world, std::string_view spec, ConsoleTarget& out, std::string& err);
+
+// A field reached by a path of names and list indexes ("waves.1.count").
+struct FieldPlace {
+    const TypeDesc* type = nullptr;
+    void* address = nullptr;
+    std::function<void()> after_write;
+};
+
+bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out, std::string& err);
+
+// Looks objects up by path or name among all objects, as console arguments name them.
+class ConsoleValueCtx : public ValueCtx {
+public:
+    explicit ConsoleValueCtx(World& w) : w_(w) {}
+    World* world() const override { return &w_; }
+    SceneObject* resolve(std::string_view ref, std::string& err) const override;
+
+private:
+    World& w_;
+};
+
+} // namespace outpost

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+namespace outpost {
+
+template <class T>
+class Describe;
+
+// What one click runs: a registered operation of the first component of type `component`
+// on `target`, with `arg` as its one argument when the operation takes one.
+struct ButtonAction {
+    Ref<SceneObject> target;
+    std::string component;
+    std::string op;
+    std::string arg;
+
+    static void describe(Describe<ButtonAction>& d);
+};
+
+class Button : public Component {
+public:
+    bool usable = true;
+    std::vector<ButtonAction> actions;
+    int clicks = 0; // how often it was clicked, for the window's pressed look and for tests
+
+    // Runs the actions, as a touch would: only while the button is active and usable.
+    // Returns whether it was clicked.
+    bool click();
+    bool clickable() const;
+
+    static void describe(Describe<Button>& d);
+};
+
+} // namespace outpost

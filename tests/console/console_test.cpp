@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "platform/console/console.h"
+#include "platform/engine/reflect/describe.h"
+#include "support/world_fixture.h"
+
+using namespace outpost;
+using namespace outpost::testing;
+
+namespace {
+
+// Writes a log line on every frame and offers a static value and operation.
+struct Chatty : Component {
+    static inline int shared = 7;
+    static int Twice(int x) { return 2 * x; }
+    int n = 0;
+    void on_frame() override { world().log().write("frame " + std::to_string(++n)); }
+    static void describe(Describe<Chatty>& d) {
+        d.static_field("shared", &Chatty::shared).static_op("Twice", &Chatty::Twice).field("n", &Chatty::n);
+    }
+};
+
+class ConsoleRun : public WorldTest {
+protected:
+    ConsoleRun() {
+        if (!registry().find<Chatty>()) registry().add<Chatty>("Chatty");
+    }
+    // Runs a script; returns what it printed on both streams.
+    std::string run(const std::string& script, int* status = nullptr) {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        std::istringstream in(script);
+        int s;
+        {
+            Console c(world(), out, err);
+            s = c.run(in);
+        }
+        if (status) *status = s;
+        std::string text;
+        for (std::FILE* f : {out, err}) {
+            std::rewind(f);
+            char buf[4096];
+            size_t k;
+            while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, k);
+            std::fclose(f);
+        }
+        return text;
+    }
+};
+
+TEST_F(ConsoleRun, LogPrintsTheLinesSinceItsLastCall) {
+    load(R"({"objects": [{"name": "c", "components": [{"type": "Chatty"}]}]})");
+    EXPECT_EQ(run("frames 2\nlog\nframes 1\nlog\nlog\n"), "frame 1\nframe 2\nframe 3\n");
+}
+
+TEST_F(ConsoleRun, StaticMembersAreReachedThroughTheTypeWithoutAnInstance) {
+    EXPECT_EQ(run("get Chatty shared\nset Chatty shared 9\nget Chatty shared\ncall Chatty Twice 21\n"),
+              "7\n9\n42\n");
+    int status = 0;
+    EXPECT_EQ(run("get Chatty n\n", &status), "error: line 1: no enabled Chatty to read 'n' from\n");
+    EXPECT_EQ(status, 2);
+    Chatty::shared = 7;
+}
+
+TEST_F(ConsoleRun, FirstFailingCommandStopsTheScript) {
+    int status = 0;
+    std::string out = run("# a comment\n\necho one\ncall Chatty Twice\necho two\n", &status);
+    EXPECT_EQ(out, "one\nerror: line 4: too few arguments for 'Twice'\n");
+    EXPECT_EQ(status, 2);
+}
+
+TEST_F(ConsoleRun, SecondsRoundsUpToWholeFramesWithoutOvershootingExactSteps) {
+    run("seconds 1\n");
+    EXPECT_EQ(world().time().frame, 60u);
+    run("frame-time 0.1\nseconds 0.25\n");
+    EXPECT_EQ(world().time().frame, 63u);
+}
+
+} // namespace

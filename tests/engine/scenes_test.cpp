@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "probe.h"
+#include "support/world_fixture.h"
+
+using namespace outpost;
+using namespace outpost::testing;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+class Scenes : public WorldTest {
+protected:
+    Scenes() {
+        register_probe_types();
+        trace().clear();
+    }
+    std::string error_of(const std::string& json) { return world().load_scene_text(json, "bad.json"); }
+};
+
+TEST_F(Scenes, FieldsAndReferencesAreRead) {
+    load(R"({"objects": [
+        {"name": "a", "id": "a", "components": [{"type": "Probe", "label": "x", "counter": 3, "speed": 1.5,
+            "other": "b", "points": ["b", "c"]}]},
+        {"name": "b", "id": "b", "position": [1, 2, 3]},
+        {"name": "c", "id": "c", "rotation": [0, 90, 0]}]})");
+    Probe* p = world().find("a")->get_component<Probe>();
+    EXPECT_EQ(p->label, "x");
+    EXPECT_EQ(p->counter, 3);
+    EXPECT_EQ(p->speed, 1.5f);
+    EXPECT_EQ(p->other.get(), world().find("b"));
+    ASSERT_EQ(p->points.size(), 2u);
+    EXPECT_EQ(p->points[0]->position(), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(p->points[1]->forward().x, 1.0f, 1e-6f);
+}
+
+TEST_F(Scenes, BadFilesNameTheFileObjectAndFieldAndLoadNothing) {
+    load(R"({"objects": [{"name": "keep", "components": [{"type": "Probe", "label": "k"}]}]})");
+    trace().clear();
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+         "bad.json: object 'a': unknown component 'Nope'"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "lable": "x"}]}]})",
+         "bad.json: object 'a': component 'Probe': unknown field 'lable'"},
+        {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "counter": "3"}]}]}]})",
+         "bad.json: object 'a/b': component 'Probe': field 'counter': expected an integer, got the string \"3\""},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "counter": 2.5}]}]})",
+         "field 'counter': expected an integer, got the number 2.5"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "other": "ghost"}]}]})",
+         "bad.json: object 'a': component 'Probe': field 'other': dangling reference 'ghost'"},
+        {R"({"objects": [{"name": "a", "id": "x", "components": [{"type": "Probe", "points": ["x", "y"]}]}]})",
+         "field 'points': [1]: dangling reference 'y'"},
+        {R"({"objects": [{"name": "a", "layer": 40}]})", "bad.json: object 'a': 'layer' must be an integer from 0 to 31"},
+        {R"({"objects": [{"name": "a", "positon": [0, 0, 0]}]})", "bad.json: object 'a': unknown key 'positon'"},
+        {R"({"objects": [{"name": "a", "id": "d"}, {"name": "b", "id": "d"}]})", "the id 'd' is used twice"},
+        {R"({"objects": [{"components": []}]})", "has no name"},
+        {R"({"objects": [ {"name": "a"} )", "bad.json: not valid JSON"},
+        {R"([1, 2])", "bad.json: the file must hold a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_THAT(error_of(c.json), HasSubstr(c.message));
+    }
+    // the running scene was never touched
+    EXPECT_TRUE(trace().empty());
+    EXPECT_NE(world().find("keep"), nullptr);
+    EXPECT_EQ(world().scene_name(), "Test");
+}
+
+TEST_F(Scenes, ComponentReferenceMustFindItsType) {
+    struct Holder : Component {
+        Ref<Probe> probe;
+        static void describe(Describe<Holder>& d) { d.field("probe", &Holder::probe); }
+    };
+    if (!registry().find<Holder>()) registry().add<Holder>("Holder");
+    EXPECT_THAT(error_of(R"({"objects": [{"name": "a", "id": "a", "components": [{"type": "Holder", "probe": "a"}]}]})"),
+                HasSubstr("field 'probe': object 'a' has no Probe"));
+    load(R"({"objects": [{"name": "a", "id": "a", "components": [{"type": "Holder", "probe": "b"}]},
+                         {"name": "b", "id": "b", "components": [{"type": "Probe"}]}]})");
+    EXPECT_EQ(world().find("a")->get_component<Holder>()->probe.get(), world().find("b")->get_component<Probe>());
+}
+
+TEST_F(Scenes, LoadReplacesEverythingButKeptObjects) {
+    load(R"({"objects": [{"name": "old", "components": [{"type": "Probe", "label": "old"}]},
+                         {"name": "kept", "components": [{"type": "Probe", "label": "kept"}]}]})");
+    world().keep_across_loads(world().find("kept"));
+    frames(1);
+    trace().clear();
+    load(R"({"objects": [{"name": "new", "components": [{"type": "Probe", "label": "new"}]}]})");
+    EXPECT_THAT(trace(), ElementsAre("old.disable", "old.destroy", "new.create", "new.enable"));
+    EXPECT_NE(world().find("kept"), nullptr);
+    EXPECT_EQ(world().find("old"), nullptr);
+}
+
+TEST_F(Scenes, AsynchronousLoadIsDoneInALaterFrameAlsoAtTimeScaleZero) {
+    struct Loader : Component {
+        SceneLoad op;
+        std::vector<int> seen;
+        Sequence Load() {
+            op = world().load_scene_async("Target");
+            while (!op.done()) {
+                seen.push_back(static_cast<int>(world().time().frame));
+                co_await next_frame();
+            }
+            seen.push_back(-1); // never: the load replaces this sequence's scene
+        }
+    };
+    // a scene file on disk is what an asynchronous load reads; write one for this test
+    std::string dir = ::testing::TempDir() + "outpost_scenes_test";
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/scenes/Target.json") << R"({"objects": [{"name": "arrived"}]})";
+    World w(WorldConfig{1, dir, nullptr});
+    w.set_build_list({"Target"});
+    SceneObject* o = w.create_object("loader");
+    Loader* l = o->add_component<Loader>();
+    w.set_time_scale(0);
+    w.step(kDt);
+    l->start_sequence(l->Load(), "load");
+    EXPECT_EQ(w.scene_name(), "");
+    w.step(kDt);
+    EXPECT_NE(w.find("arrived"), nullptr);
+    EXPECT_EQ(w.scene_name(), "Target");
+    EXPECT_EQ(w.scene_index(), 0);
+    EXPECT_EQ(w.time().since_level_load, 0.0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Scenes, PlainLoadDuringAFrameHappensAtItsEnd) {
+    struct Switcher : Component {
+        bool after = false;
+        void on_frame() override {
+            world().load_scene_text(R"({"objects": [{"name": "b"}]})", "B");
+            after = world().find("a") != nullptr; // still the old scene for the rest of the frame
+        }
+    };
+    load(R"({"objects": [{"name": "a"}]})");
+    Switcher* s = world().find("a")->add_component<Switcher>();
+    frames(1);
+    EXPECT_EQ(world().scene_name(), "B");
+    EXPECT_NE(world().find("b"), nullptr);
+    (void)s;
+}
+
+TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
+    load(R"({"objects": [{"name": "a"}]})");
+    EXPECT_THAT(world().load_scene("NoSuchScene"), HasSubstr("no scene called 'NoSuchScene'"));
+    EXPECT_THAT(world().load_scene("99"), HasSubstr("no scene with build index 99"));
+    EXPECT_THAT(world().load_scene("../etc/passwd"), HasSubstr("no scene called"));
+    EXPECT_NE(world().find("a"), nullptr);
+}
+
+} // namespace
