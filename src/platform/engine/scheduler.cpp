@@ -152,6 +152,7 @@ void Scheduler::finish(SequenceState* s) {
         while (*link && *link != s) link = &(*link)->next_of_owner;
         if (*link) *link = s->next_of_owner;
         s->next_of_owner = nullptr;
+        s->owner = nullptr; // the owner may go before this state is recycled
     }
     if (s->child && s->child->waiter == s) s->child->waiter = nullptr;
     s->child = nullptr;
@@ -300,6 +301,7 @@ void Scheduler::clear() {
         }
         s->finished = true;
         if (s->owner) s->owner->sequences_ = nullptr;
+        s->owner = nullptr;
     }
     for (SequenceState* s : active_) free_.push_back(s);
     active_.clear();
