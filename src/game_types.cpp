@@ -1,6 +1,12 @@
 #include "game_types.h"
 
+#include "ads/ads_types.h"
+#include "camera/camera_types.h"
+#include "feedback/feedback_types.h"
+#include "flow/flow_types.h"
+#include "npc/npc_types.h"
 #include "platform/platform_types.h"
+#include "presentation/presentation_types.h"
 
 namespace outpost {
 
@@ -8,7 +14,13 @@ void register_all_types() {
     static bool done = false;
     if (done) return;
     done = true;
-    register_platform_types();
+    register_platform_types(); // first: game types may name platform bases
+    register_flow_types();
+    register_camera_types();
+    register_npc_types();
+    register_feedback_types();
+    register_presentation_types();
+    register_ads_types();
 }
 
 } // namespace outpost

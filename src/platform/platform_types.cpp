@@ -2,7 +2,12 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
+#include "platform/anim/anim_types.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/kits/kits_types.h"
+#include "platform/nav/nav_types.h"
+#include "platform/physics/physics_types.h"
+#include "platform/sdk/sdk_types.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -23,6 +28,11 @@ void register_platform_types() {
     r.add<AudioSource>("AudioSource");
     r.add<AudioListener>("AudioListener");
     r.add<VideoPlayer>("VideoPlayer");
+    register_physics_types();
+    register_nav_types();
+    register_anim_types();
+    register_kits_types(); // after physics and navigation, which kit types stand on
+    register_sdk_types();
 }
 
 } // namespace outpost

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/console_commands.h"
 #include "platform/console/console_target.h"
 #include "platform/engine/reflect/codec.h"
 #include "platform/engine/reflect/type_info.h"
@@ -54,6 +55,7 @@ bool need(std::span<const std::string_view> w, size_t n, const char* usage, std:
 
 Console::Console(World& world, std::FILE* out, std::FILE* err) : world_(world), out_(out), err_(err) {
     world_.log().add_sink(&log_);
+    add_platform_console_commands(*this);
 }
 
 Console::~Console() { world_.log().remove_sink(&log_); }

@@ -1,0 +1,10 @@
+#include "ads/ads_types.h"
+
+#include "ads/AdsManager.h"
+#include "platform/engine/reflect/describe.h"
+
+namespace outpost {
+
+void register_ads_types() { registry().add<AdsManager>("AdsManager"); }
+
+} // namespace outpost

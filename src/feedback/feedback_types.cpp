@@ -1,0 +1,9 @@
+#include "feedback/feedback_types.h"
+
+#include "platform/engine/reflect/describe.h"
+
+namespace outpost {
+
+void register_feedback_types() {}
+
+} // namespace outpost

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace outpost {
+
+class Console;
+
+// Commands that layers below the game add to every console (the simulated ad networks'
+// `ads`).
+void add_platform_console_commands(Console& console);
+
+} // namespace outpost
