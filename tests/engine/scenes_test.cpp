@@ -160,3 +160,50 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Scenes, PrefabCopiesInAScene) {
+    put_prefab(world(), "crate", R"({"objects": [{"name": "crate", "tag": "Crate", "components": [
+        {"type": "Probe", "label": "c", "counter": 1}], "children": [{"name": "lid", "position": [0, 1, 0]}]}]})");
+    load(R"({"objects": [
+        {"prefab": "crate", "id": "one", "position": [5, 0, 0]},
+        {"prefab": "crate", "name": "big", "active": false, "fields": {"Probe": {"counter": 9, "other": "one"}},
+         "children": [{"name": "sticker"}]},
+        {"name": "holder", "components": [{"type": "Probe", "label": "h", "other": "one"}]}]})");
+    SceneObject* one = world().find("crate");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(world().find("crate/lid")->transform().position(), glm::vec3(5, 1, 0));
+    EXPECT_EQ(one->get_component<Probe>()->counter, 1);
+    SceneObject* big = world().find_any("big");
+    ASSERT_NE(big, nullptr);
+    EXPECT_FALSE(big->active_in_hierarchy());
+    EXPECT_EQ(big->get_component<Probe>()->counter, 9);
+    EXPECT_EQ(big->get_component<Probe>()->other.get(), one);
+    EXPECT_NE(world().find_any("big/sticker"), nullptr);
+    EXPECT_EQ(world().find("holder")->get_component<Probe>()->other.get(), one);
+    // only the active copy came to life
+    EXPECT_THAT(trace(), ElementsAre("c.create", "c.enable", "h.create", "h.enable"));
+}
+
+TEST_F(Scenes, BadPrefabCopies) {
+    put_prefab(world(), "crate", R"({"objects": [{"name": "crate", "components": [{"type": "Probe"}]}]})");
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"objects": [{"prefab": "nothing"}]})", "prefab 'nothing': prefabs/nothing.json cannot be read"},
+        {R"({"objects": [{"prefab": "crate", "fields": {"Probe": {"lable": 1}}}]})",
+         "component 'Probe': unknown field 'lable'"},
+        {R"({"objects": [{"prefab": "crate", "fields": {"Text": {"text": "x"}}}]})",
+         "the prefab's root has no component 'Text'"},
+        {R"({"objects": [{"prefab": "crate", "fields": {"Probe": {"counter": "x"}}}]})",
+         "object 'crate': component 'Probe': field 'counter': expected an integer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_THAT(error_of(c.json), HasSubstr(c.message));
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/prefab.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/engine/world.h"
 #include "platform/math/euler.h"
@@ -45,16 +46,27 @@ glm::vec3 read_vec3(const json& j, const std::string& where, const char* key) {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
 }
 
-void read_object(const json& j, int parent, const std::string& parent_path, SceneData& out,
+void read_object(World& world, const json& j, int parent, const std::string& parent_path, SceneData& out,
                  const std::string& file) {
     if (!j.is_object()) throw LoadFailure{file + ": every object must be a JSON object"};
     ObjectData od;
     od.parent = parent;
+    std::string under = parent_path.empty() ? "the root" : "'" + parent_path + "'";
+    if (auto p = j.find("prefab"); p != j.end()) {
+        if (!p->is_string()) throw LoadFailure{file + ": an object under " + under + ": 'prefab' must be a name"};
+        std::string err;
+        od.prefab = world.assets().find<Prefab>(p->get<std::string>(), err);
+        if (!od.prefab) throw LoadFailure{file + ": an object under " + under + ": " + err};
+        od.name = od.prefab->data->objects.front().name;
+    }
     auto name = j.find("name");
-    if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
-        throw LoadFailure{file + ": an object under '" + (parent_path.empty() ? "the root" : parent_path) +
-                          "' has no name"};
-    od.name = name->get<std::string>();
+    if (name != j.end() && (!name->is_string() || name->get<std::string>().empty()))
+        throw LoadFailure{file + ": an object under " + under + " has an empty name"};
+    if (name == j.end() && !od.prefab) throw LoadFailure{file + ": an object under " + under + " has no name"};
+    if (name != j.end()) {
+        od.name = name->get<std::string>();
+        od.has_name = true;
+    }
     od.path = parent_path.empty() ? od.name : parent_path + "/" + od.name;
     std::string where = file + ": object '" + od.path + "'";
 
@@ -63,26 +75,50 @@ void read_object(const json& j, int parent, const std::string& parent_path, Scen
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
         const json& v = it.value();
-        if (k == "name") continue;
+        if (k == "name" || k == "prefab") continue;
+        if (k == "fields" && od.prefab) {
+            const ObjectData& root = od.prefab->data->objects.front();
+            if (!v.is_object()) throw LoadFailure{where + ": 'fields' must map component types to fields"};
+            for (auto f = v.begin(); f != v.end(); ++f) {
+                const ComponentData* target = nullptr;
+                for (const ComponentData& cd : root.components)
+                    if (cd.type->name == f.key()) target = &cd;
+                if (!target)
+                    throw LoadFailure{where + ": the prefab's root has no component '" + f.key() + "'"};
+                if (!f.value().is_object())
+                    throw LoadFailure{where + ": 'fields' of '" + f.key() + "' must be an object"};
+                for (auto g = f.value().begin(); g != f.value().end(); ++g)
+                    if (!target->type->find_field(g.key()))
+                        throw LoadFailure{where + ": component '" + f.key() + "': unknown field '" + g.key() + "'"};
+            }
+            od.prefab_fields = v;
+            continue;
+        }
         if (k == "id") {
             if (!v.is_string()) throw LoadFailure{where + ": 'id' must be a string"};
             od.id = v.get<std::string>();
         } else if (k == "tag") {
             if (!v.is_string()) throw LoadFailure{where + ": 'tag' must be a string"};
             od.tag = v.get<std::string>();
+            od.has_tag = true;
         } else if (k == "layer") {
             if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 31)
                 throw LoadFailure{where + ": 'layer' must be an integer from 0 to 31"};
             od.layer = v.get<int>();
+            od.has_layer = true;
         } else if (k == "active") {
             if (!v.is_boolean()) throw LoadFailure{where + ": 'active' must be true or false"};
             od.active = v.get<bool>();
+            od.has_active = true;
         } else if (k == "position") {
             od.position = read_vec3(v, where, "position");
+            od.has_position = true;
         } else if (k == "rotation") {
             od.rotation = euler_to_quat(read_vec3(v, where, "rotation"));
+            od.has_rotation = true;
         } else if (k == "scale") {
             od.scale = read_vec3(v, where, "scale");
+            od.has_scale = true;
         } else if (k == "components") {
             if (!v.is_array()) throw LoadFailure{where + ": 'components' must be a list"};
             components = &v;
@@ -125,7 +161,7 @@ void read_object(const json& j, int parent, const std::string& parent_path, Scen
     std::string path = od.path;
     out.objects.push_back(std::move(od));
     if (children)
-        for (const json& c : *children) read_object(c, self, path, out, file);
+        for (const json& c : *children) read_object(world, c, self, path, out, file);
 }
 
 } // namespace
@@ -146,7 +182,7 @@ std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, 
         for (auto it = root.begin(); it != root.end(); ++it) {
             if (it.key() == "objects") {
                 if (!it.value().is_array()) throw LoadFailure{file + ": 'objects' must be a list"};
-                for (const json& o : it.value()) read_object(o, -1, "", *data, file);
+                for (const json& o : it.value()) read_object(world, o, -1, "", *data, file);
             } else if (it.key() == "settings") {
                 if (!it.value().is_object()) throw LoadFailure{file + ": 'settings' must be an object"};
                 data->settings = it.value();
@@ -159,6 +195,8 @@ std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, 
         for (const ObjectData& od : data->objects) {
             if (od.id.empty()) continue;
             std::vector<const TypeInfo*> types;
+            if (od.prefab)
+                for (const ComponentData& cd : od.prefab->data->objects.front().components) types.push_back(cd.type);
             for (const ComponentData& cd : od.components) types.push_back(cd.type);
             if (!ids.emplace(od.id, std::move(types)).second)
                 throw LoadFailure{file + ": object '" + od.path + "': the id '" + od.id + "' is used twice"};
@@ -173,6 +211,18 @@ std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, 
                         throw LoadFailure{file + ": object '" + od.path + "': component '" + cd.type->name +
                                           "': field '" + f->name + "': " + sub};
                 }
+        for (const ObjectData& od : data->objects) {
+            if (!od.prefab || od.prefab_fields.is_null()) continue;
+            for (auto t = od.prefab_fields.begin(); t != od.prefab_fields.end(); ++t) {
+                const TypeInfo* type = registry().find(t.key());
+                for (auto f = t.value().begin(); f != t.value().end(); ++f) {
+                    std::string sub;
+                    if (!type->find_field(f.key())->type->read_json(nullptr, f.value(), ctx, sub))
+                        throw LoadFailure{file + ": object '" + od.path + "': component '" + type->name +
+                                          "': field '" + f.key() + "': " + sub};
+                }
+            }
+        }
     } catch (const LoadFailure& f) {
         err = f.message;
         return nullptr;

@@ -12,6 +12,7 @@ namespace outpost {
 
 class World;
 struct TypeInfo;
+struct Prefab;
 
 struct ComponentData {
     const TypeInfo* type = nullptr;
@@ -31,6 +32,15 @@ struct ObjectData {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
     std::vector<ComponentData> components;
+
+    // A copy of a prefab in place of a plain object: its root takes the values this entry
+    // gives (name, tag, layer, active, position, rotation, scale), `prefab_fields` overrides
+    // fields of the root's components by type ({"Type": {"field": value}}), `components` are
+    // added to the root, and `children` go under it.
+    const Prefab* prefab = nullptr;
+    bool has_name = false, has_tag = false, has_layer = false, has_active = false;
+    bool has_position = false, has_rotation = false, has_scale = false;
+    nlohmann::json prefab_fields;
 };
 
 // A scene or prefab file, read and fully checked: every component type, field, value type

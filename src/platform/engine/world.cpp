@@ -224,64 +224,94 @@ void World::process_removals() {
 
 SceneObject* World::instantiate(const Prefab& prefab) {
     Busy busy(*this);
-    std::vector<SceneObject*> made = build(*prefab.data, nullptr);
-    run_creation_hooks(made);
+    std::vector<SceneObject*> all;
+    std::vector<SceneObject*> made = build(*prefab.data, nullptr, all);
+    run_creation_hooks(all);
     return made.empty() ? nullptr : made.front();
 }
 
 SceneObject* World::instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                                 SceneObject* parent) {
     Busy busy(*this);
-    std::vector<SceneObject*> made = build(*prefab.data, parent);
+    std::vector<SceneObject*> all;
+    std::vector<SceneObject*> made = build(*prefab.data, parent, all);
     if (made.empty()) return nullptr;
     made.front()->transform().set_position(position);
     made.front()->transform().set_rotation(rotation);
-    run_creation_hooks(made);
+    run_creation_hooks(all);
     return made.front();
 }
 
-std::vector<SceneObject*> World::build(const SceneData& data, SceneObject* parent) {
+std::vector<SceneObject*> World::build(const SceneData& data, SceneObject* parent,
+                                       std::vector<SceneObject*>& all) {
     std::vector<SceneObject*> made;
     made.reserve(data.objects.size());
     for (const ObjectData& od : data.objects) {
         SceneObject* p = od.parent >= 0 ? made[static_cast<size_t>(od.parent)] : parent;
-        SceneObject* o = create_object(od.name, p);
-        o->tag_ = od.tag;
-        o->layer_ = od.layer;
-        o->active_self_ = od.active;
-        o->active_in_hierarchy_ = od.active && (!p || p->active_in_hierarchy_);
-        o->transform_.local_position_ = od.position;
-        o->transform_.local_rotation_ = od.rotation;
-        o->transform_.local_scale_ = od.scale;
+        SceneObject* o = nullptr;
+        if (od.prefab) {
+            o = build(*od.prefab->data, p, all).front();
+            if (od.has_name) o->name_ = od.name;
+            if (od.has_tag) o->tag_ = od.tag;
+            if (od.has_layer) o->layer_ = od.layer;
+            if (od.has_position) o->transform_.local_position_ = od.position;
+            if (od.has_rotation) o->transform_.local_rotation_ = od.rotation;
+            if (od.has_scale) o->transform_.local_scale_ = od.scale;
+            if (od.has_active && od.active != o->active_self_) {
+                o->active_self_ = od.active;
+                o->refresh_active(false);
+            }
+        } else {
+            o = create_object(od.name, p);
+            o->tag_ = od.tag;
+            o->layer_ = od.layer;
+            o->active_self_ = od.active;
+            o->active_in_hierarchy_ = od.active && (!p || p->active_in_hierarchy_);
+            o->transform_.local_position_ = od.position;
+            o->transform_.local_rotation_ = od.rotation;
+            o->transform_.local_scale_ = od.scale;
+            all.push_back(o);
+        }
         made.push_back(o);
     }
     Transform::touch();
-    for (size_t i = 0; i < data.objects.size(); ++i)
+    std::vector<size_t> first_added(data.objects.size());
+    for (size_t i = 0; i < data.objects.size(); ++i) {
+        first_added[i] = made[i]->components_.size();
         for (const ComponentData& cd : data.objects[i].components) {
             Component* c = made[i]->attach(cd.type->make(), false);
             c->type_ = cd.type;
             c->enabled_ = cd.enabled;
         }
+    }
     ApplyCtx ctx(*this, data, made);
+    auto apply = [&](const ObjectData& od, Component* c, const TypeInfo* type, const nlohmann::json& fields) {
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const TypeInfo* owner = nullptr;
+            const FieldInfo* f = type->find_field(it.key(), &owner);
+            void* self = owner->self(c);
+            std::string err;
+            // checked when the file was read; a failure here is a fault of ours
+            if (!f->type->read_json(f->address(self), it.value(), ctx, err))
+                log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name + "': " + err);
+            else if (f->after_write)
+                f->after_write(self);
+        }
+    };
     for (size_t i = 0; i < data.objects.size(); ++i) {
         const ObjectData& od = data.objects[i];
         auto& comps = made[i]->components_;
-        for (size_t k = 0; k < od.components.size(); ++k) {
-            const ComponentData& cd = od.components[k];
-            Component* c = comps[k].get();
-            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
-                const TypeInfo* owner = nullptr;
-                const FieldInfo* f = cd.type->find_field(it.key(), &owner);
-                void* self = owner->self(c);
-                std::string err;
-                // checked when the file was read; a failure here is a fault of ours
-                if (!f->type->read_json(f->address(self), it.value(), ctx, err))
-                    log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name +
-                               "': " + err);
-                else if (f->after_write)
-                    f->after_write(self);
+        if (od.prefab && od.prefab_fields.is_object())
+            for (auto t = od.prefab_fields.begin(); t != od.prefab_fields.end(); ++t) {
+                const TypeInfo* type = registry().find(t.key());
+                for (auto& c : comps)
+                    if (c->type_ == type) {
+                        apply(od, c.get(), type, t.value());
+                        break;
+                    }
             }
-        }
+        for (size_t k = 0; k < od.components.size(); ++k)
+            apply(od, comps[first_added[i] + k].get(), od.components[k].type, od.components[k].fields);
     }
     return made;
 }
@@ -452,9 +482,10 @@ void World::perform_load(PendingLoad& load) {
     scene_name_ = load.name;
     scene_index_ = load.index;
     time_.since_level_load = 0;
-    std::vector<SceneObject*> made = build(*load.data, nullptr);
+    std::vector<SceneObject*> all;
+    build(*load.data, nullptr, all);
     for (auto& [t, s] : services_) s->scene_loaded(*this, *load.data);
-    run_creation_hooks(made);
+    run_creation_hooks(all);
     process_removals();
     in_frame_ = was_in_frame;
     if (load.async) load.async->done = true;

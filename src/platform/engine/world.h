@@ -187,7 +187,10 @@ private:
     void tear_down(Component* c);
     bool resolve_scene(std::string_view name_or_index, std::string& name, int& index, std::string& err);
     void perform_load(PendingLoad& load);
-    std::vector<SceneObject*> build(const SceneData& data, SceneObject* parent);
+    // Makes the objects of `data` with their field values, no hooks yet. Returns one object
+    // per entry of data.objects; `all` receives every object made, prefab copies' insides
+    // included, in the order their hooks are to run.
+    std::vector<SceneObject*> build(const SceneData& data, SceneObject* parent, std::vector<SceneObject*>& all);
     void run_creation_hooks(const std::vector<SceneObject*>& objs);
     void run_timed_removals();
 
