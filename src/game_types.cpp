@@ -5,6 +5,7 @@
 #include "feedback/feedback_types.h"
 #include "flow/flow_types.h"
 #include "npc/npc_types.h"
+#include "platform/kits/kits_types.h"
 #include "platform/platform_types.h"
 #include "presentation/presentation_types.h"
 
@@ -15,6 +16,7 @@ void register_all_types() {
     if (done) return;
     done = true;
     register_platform_types(); // first: game types may name platform bases
+    register_kits_types();
     register_flow_types();
     register_camera_types();
     register_npc_types();

@@ -4,7 +4,6 @@
 #include "platform/engine/camera.h"
 #include "platform/anim/anim_types.h"
 #include "platform/engine/reflect/describe.h"
-#include "platform/kits/kits_types.h"
 #include "platform/nav/nav_types.h"
 #include "platform/physics/physics_types.h"
 #include "platform/sdk/sdk_types.h"
@@ -31,7 +30,6 @@ void register_platform_types() {
     register_physics_types();
     register_nav_types();
     register_anim_types();
-    register_kits_types(); // after physics and navigation, which kit types stand on
     register_sdk_types();
 }
 
