@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace outpost {
+
+template <class T>
+class Describe;
+
+// One named virtual axis of the touch controls and its value this frame.
+struct TouchAxis {
+    std::string name;
+    float value = 0;
+
+    static void describe(Describe<TouchAxis>& d);
+};
+
+// Virtual axes that on-screen gestures drive, looked up by name. Scripts reach them as
+// `axes.N.value`, since axis names hold spaces.
+class TouchInput : public Component {
+public:
+    std::vector<TouchAxis> axes{{"Mouse Scroll Wheel", 0}};
+
+    // 0 for a name it does not have.
+    float axis(std::string_view name) const;
+    // Adds the axis when it is new.
+    void set_axis(std::string_view name, float value);
+
+    static void describe(Describe<TouchInput>& d);
+};
+
+} // namespace outpost
