@@ -17,7 +17,8 @@ namespace {
 // The console may name no rectangle ("none"), which the game itself never does. A static
 // operation has no world to report to, so a missing rectangle counts as an empty one.
 glm::vec3 calculate_by_name(glm::vec3 viewPoint, Ref<Rect> maxAnchor) {
-    if (Rect* rect = maxAnchor.get()) return MiniMapMath::CalculateMiniMapPosition(viewPoint, *rect);
+    if (Rect* rect = maxAnchor.get())
+        return MiniMapMath::CalculateMiniMapPosition(viewPoint, *rect);
     return {0.0f, 0.0f, 0.0f};
 }
 

@@ -17,7 +17,9 @@ void show(const Ref<SceneObject>& o, bool on) {
 
 } // namespace
 
-void SoundManager::on_create() { instance = this; }
+void SoundManager::on_create() {
+    instance = this;
+}
 
 void SoundManager::on_start() {
     CheckSoundONOFF();

@@ -52,7 +52,8 @@ void VideoSplashHandler::FadeIn() {
     if (!isStarting) return;
     if (VideoPlayer* player = videoPlayer.get()) {
         if (FadeInSpeed > 0) {
-            player->alpha = lerp(player->alpha, StartAlphaValue, FadeInSpeed * world().time().delta);
+            player->alpha =
+                lerp(player->alpha, StartAlphaValue, FadeInSpeed * world().time().delta);
             if (!(player->alpha > StartAlphaValue - MinRequiredDiffToChange)) return;
         }
         player->alpha = StartAlphaValue;

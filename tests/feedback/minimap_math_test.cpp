@@ -26,6 +26,7 @@ TEST(MiniMapMath, MapsViewPointsFromTheRectangleCentreWithoutClamping) {
         glm::vec3 view;
         glm::vec3 expected;
     } cases[] = {
+        // clang-format off
         {{200, 100}, {0.5f, 0.5f, 7}, {0, 0, 0}},
         {{200, 100}, {0, 0, 3}, {-100, -50, 0}},
         {{200, 100}, {1, 1, -2}, {100, 50, 0}},
@@ -33,10 +34,11 @@ TEST(MiniMapMath, MapsViewPointsFromTheRectangleCentreWithoutClamping) {
         {{200, 100}, {1.2f, -0.1f, 7}, {140, -60, 0}}, // outside the view, outside the map
         {{0, 0}, {0.3f, 0.9f, 7}, {0, 0, 0}},
         {{0, 0}, {-4, 12, 7}, {0, 0, 0}},
+        // clang-format on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "size " << c.size.x << "x" << c.size.y << ", view " << c.view.x
-                                        << " " << c.view.y);
+        SCOPED_TRACE(::testing::Message() << "size " << c.size.x << "x" << c.size.y << ", view "
+                                          << c.view.x << " " << c.view.y);
         glm::vec3 got = map(c.view, c.size.x, c.size.y);
         // within float rounding: 1.2f is a little above 1.2, so that x is 140.00002
         EXPECT_FLOAT_EQ(got.x, c.expected.x);

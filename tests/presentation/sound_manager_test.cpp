@@ -40,17 +40,21 @@ struct Heard {
 };
 
 std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << "soundOn " << h.sound_on_icon << " soundOff " << h.sound_off_icon << " MusicOn " << h.music_on_icon
-              << " MusicOff " << h.music_off_icon << " master " << h.master << " music " << h.music_playing;
+    return os << "soundOn " << h.sound_on_icon << " soundOff " << h.sound_off_icon << " MusicOn "
+              << h.music_on_icon << " MusicOff " << h.music_off_icon << " master " << h.master
+              << " music " << h.music_playing;
 }
 
 Heard heard(World& w) {
     auto active = [&](const char* name) { return w.find_any(name)->active_self(); };
-    return {active("SoundOnIcon"), active("SoundOffIcon"), active("MusicOnIcon"), active("MusicOffIcon"),
+    return {active("SoundOnIcon"), active("SoundOffIcon"),
+            active("MusicOnIcon"), active("MusicOffIcon"),
             AudioListener::volume, w.find_any("Music")->get_component<AudioSource>()->playing};
 }
 
-void load_at(World& w, int build_index) { ASSERT_EQ(w.load_scene_text(kScene, "Sounds", build_index), ""); }
+void load_at(World& w, int build_index) {
+    ASSERT_EQ(w.load_scene_text(kScene, "Sounds", build_index), "");
+}
 
 const Heard kAllOn{true, false, true, false, 1, true};
 
@@ -61,7 +65,9 @@ protected:
 
     AudioSource& music() { return *world().find_any("Music")->get_component<AudioSource>(); }
     AudioSource& click() { return *world().find_any("Click")->get_component<AudioSource>(); }
-    void press(const char* button) { ASSERT_TRUE(world().find(button)->get_component<Button>()->click()); }
+    void press(const char* button) {
+        ASSERT_TRUE(world().find(button)->get_component<Button>()->click());
+    }
 };
 
 TEST_F(Sounds, AFreshStoreHasSoundAndMusicOnAndTheMusicVolumeFollowsTheScene) {
@@ -76,7 +82,8 @@ TEST_F(Sounds, AFreshStoreHasSoundAndMusicOnAndTheMusicVolumeFollowsTheScene) {
         frames(1);
         EXPECT_EQ(heard(world()), kAllOn);
         EXPECT_EQ(music().volume, c.volume);
-        EXPECT_EQ(SoundManager::instance.get(), world().find("Sounds")->get_component<SoundManager>());
+        EXPECT_EQ(SoundManager::instance.get(),
+                  world().find("Sounds")->get_component<SoundManager>());
         EXPECT_FALSE(world().prefs().has("sound")); // applying a state writes nothing
         EXPECT_FALSE(world().prefs().has("music"));
         music().volume = 0.7f; // any other change lasts one frame

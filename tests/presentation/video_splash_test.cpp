@@ -39,12 +39,14 @@ protected:
     // `ui` a canvas with its own audio for UiCannvas.
     void load_splash(const std::string& handler_fields = "", const std::string& clip = "intro",
                      float start_alpha = 1, bool ui = false) {
-        std::string handler = R"({"type": "VideoSplashHandler")" + std::string(ui ? R"(, "UiCannvas": "ui")" : "") +
+        std::string handler = R"({"type": "VideoSplashHandler")" +
+                              std::string(ui ? R"(, "UiCannvas": "ui")" : "") +
                               (handler_fields.empty() ? "" : ", " + handler_fields) + "}";
         std::string json = R"({"objects": [
             {"name": "Video", "components": [
               {"type": "VideoPlayer", "enabled": false, "clip": ")" +
-                           clip + R"(", "alpha": )" + std::to_string(start_alpha) + "}, " + handler + "]}";
+                           clip + R"(", "alpha": )" + std::to_string(start_alpha) + "}, " +
+                           handler + "]}";
         if (ui)
             json += R"(, {"name": "Menu", "id": "ui", "components": [
               {"type": "Canvas"}, {"type": "AudioSource", "clip": "music", "play_on_awake": false}]})";
@@ -63,7 +65,8 @@ protected:
     bool state(const char* field) {
         FieldPlace place;
         std::string err;
-        EXPECT_TRUE(find_field_place({handler().type_info(), &handler()}, field, place, err)) << err;
+        EXPECT_TRUE(find_field_place({handler().type_info(), &handler()}, field, place, err))
+            << err;
         return place.address && *static_cast<bool*>(place.address);
     }
     // The number of the first frame that ends with the fade-out started, or 0.
@@ -150,8 +153,8 @@ TEST_F(Splash, TheFadeOutStartsAtFadeAfterTheClipsEndOrItsLastFrame) {
     } cases[] = {
         {"10 s clip: the first frame past 5 s", "intro", "", kDt, 301},
         {"3 s clip: 2.9 s, within 0.1 s of the end", "short", "", kDt, 174},
-        {"3 s clip, no margin: the last frame (89 at 2.9667 s)", "short", R"("MinRequiredDiffToChange": 0)", kDt,
-         178},
+        {"3 s clip, no margin: the last frame (89 at 2.9667 s)", "short",
+         R"("MinRequiredDiffToChange": 0)", kDt, 178},
         {"frame -1 of 0 frames: at once, whatever the length", "empty", "", kDt, 1},
         // 0.100000002 s is past the widened 0.1f (0.10000000149) but rounds to it as a float
         {"FadeAfter compared in double precision", "intro", R"("FadeAfter": 0.1)", 0.100000002, 1},
