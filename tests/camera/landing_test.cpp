@@ -32,7 +32,9 @@ TEST_F(Landing, DipValuesAfterALanding) {
         motor->fallDistance = 0;
         for (size_t k = 0; k < std::size(kDip); ++k) {
             frames(1, kFine);
-            if (k == 0) EXPECT_EQ(rig->landStartTime, now());
+            if (k == 0) {
+                EXPECT_EQ(rig->landStartTime, now());
+            }
             EXPECT_FLOAT_EQ(rig->landValue, kDip[k]) << "frame " << k;
             EXPECT_FLOAT_EQ(aiming->weaponDip, kDip[k] / depth) << "frame " << k;
         }
