@@ -5,9 +5,15 @@
 
 namespace outpost {
 
-void AdsCaller::showvantor() { request_interstitial(InterstitialAdnetwork::VantorVideo); }
-void AdsCaller::showpelico() { request_interstitial(InterstitialAdnetwork::PelicoInterstitial); }
-void AdsCaller::showvantorandpelico() { request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial); }
+void AdsCaller::showvantor() {
+    request_interstitial(InterstitialAdnetwork::VantorVideo);
+}
+void AdsCaller::showpelico() {
+    request_interstitial(InterstitialAdnetwork::PelicoInterstitial);
+}
+void AdsCaller::showvantorandpelico() {
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+}
 
 void AdsCaller::describe(Describe<AdsCaller>& d) {
     d.op("showvantor", &AdsCaller::showvantor)

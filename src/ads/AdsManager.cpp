@@ -13,13 +13,17 @@ pelico::AdSize banner_size(BannerType type) {
     switch (type) {
     case BannerType::AdaptiveBanner:
         return pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth);
-    case BannerType::SmartBanner: return pelico::AdSize::smart_banner();
-    case BannerType::NormalBanner: return pelico::AdSize::banner();
+    case BannerType::SmartBanner:
+        return pelico::AdSize::smart_banner();
+    case BannerType::NormalBanner:
+        return pelico::AdSize::banner();
     }
     return pelico::AdSize::banner(); // a value outside the table asks for the plainest size
 }
 
-pelico::AdRequest empty_request() { return pelico::AdRequest::Builder().build(); }
+pelico::AdRequest empty_request() {
+    return pelico::AdRequest::Builder().build();
+}
 
 // Loaders start a second after a set-up, then repeat every timeToLoadAds.
 constexpr float kFirstLoadDelay = 1.0f;
@@ -35,8 +39,12 @@ auto AdsManager::bind(void (AdsManager::*fn)(Sender&, const Args&)) {
     };
 }
 
-pelico::Sdk& AdsManager::pelico_sdk() const { return ad_networks(world()).pelico(); }
-vantor::Sdk& AdsManager::vantor_sdk() const { return ad_networks(world()).vantor(); }
+pelico::Sdk& AdsManager::pelico_sdk() const {
+    return ad_networks(world()).pelico();
+}
+vantor::Sdk& AdsManager::vantor_sdk() const {
+    return ad_networks(world()).vantor();
+}
 
 // --- lifecycle -----------------------------------------------------------------------------
 
@@ -86,7 +94,8 @@ void AdsManager::set_up() {
         InitialzePelicoBannerAd();
         InitializePelicoInterstitialAd();
         InitializePelicoRewardedVideoAd();
-        if (useRewardedInterstitialAd) invoke_repeating("LoadPelicoRewardedInterstitialAd", kFirstLoadDelay, period);
+        if (useRewardedInterstitialAd)
+            invoke_repeating("LoadPelicoRewardedInterstitialAd", kFirstLoadDelay, period);
     }
     if (!VantorAdId.empty()) {
         InitializeVantorAd();
@@ -118,9 +127,11 @@ void AdsManager::InitializePelicoInterstitialAd() {
     }
     if (!interstitialAd) interstitialAd = pelico_sdk().create_interstitial(pelicoInterstitialId);
     interstitialAd->on_loaded.attach(this, bind(&AdsManager::HandleOnInterstitialAdLoaded));
-    interstitialAd->on_failed_to_load.attach(this, bind(&AdsManager::HandleOnInterstitialAdFailedToLoad));
+    interstitialAd->on_failed_to_load.attach(this,
+                                             bind(&AdsManager::HandleOnInterstitialAdFailedToLoad));
     interstitialAd->on_closed.attach(this, bind(&AdsManager::HandleOnInterstitialAdClosed));
-    invoke_repeating("LoadAndRequestInterstitial", kFirstLoadDelay, static_cast<float>(timeToLoadAds));
+    invoke_repeating("LoadAndRequestInterstitial", kFirstLoadDelay,
+                     static_cast<float>(timeToLoadAds));
 }
 
 void AdsManager::InitializePelicoRewardedVideoAd() {
@@ -130,10 +141,12 @@ void AdsManager::InitializePelicoRewardedVideoAd() {
     }
     if (!rewardedVideoAd) rewardedVideoAd = pelico_sdk().rewarded_video();
     rewardedVideoAd->on_loaded.attach(this, bind(&AdsManager::HandleRewardedAdLoaded));
-    rewardedVideoAd->on_failed_to_load.attach(this, bind(&AdsManager::HandleRewardedAdFailedToLoad));
+    rewardedVideoAd->on_failed_to_load.attach(this,
+                                              bind(&AdsManager::HandleRewardedAdFailedToLoad));
     rewardedVideoAd->on_rewarded.attach(this, bind(&AdsManager::HandleUserEarnedReward));
     rewardedVideoAd->on_closed.attach(this, bind(&AdsManager::HandleRewardedAdClosed));
-    invoke_repeating("LoadAndRequestPelicoRewardedVideoAd", kFirstLoadDelay, static_cast<float>(timeToLoadAds));
+    invoke_repeating("LoadAndRequestPelicoRewardedVideoAd", kFirstLoadDelay,
+                     static_cast<float>(timeToLoadAds));
 }
 
 void AdsManager::InitializeVantorAd() {
@@ -166,8 +179,10 @@ void AdsManager::HandleOnBannerAdLoaded(pelico::BannerView&, const pelico::Event
     world().log().write("HandleOnBannerAdLoaded event received... Banner Is Loaded...");
 }
 
-void AdsManager::HandleOnBannerAdFailedToLoad(pelico::BannerView&, const pelico::AdFailedToLoadEventArgs& args) {
-    world().log().write("HandleOnBannerAdFailedToLoad event received with message: " + args.message);
+void AdsManager::HandleOnBannerAdFailedToLoad(pelico::BannerView&,
+                                              const pelico::AdFailedToLoadEventArgs& args) {
+    world().log().write("HandleOnBannerAdFailedToLoad event received with message: " +
+                        args.message);
 }
 
 void AdsManager::HandleOnInterstitialAdLoaded(pelico::InterstitialAd&, const pelico::EventArgs&) {
@@ -176,7 +191,8 @@ void AdsManager::HandleOnInterstitialAdLoaded(pelico::InterstitialAd&, const pel
 
 void AdsManager::HandleOnInterstitialAdFailedToLoad(pelico::InterstitialAd&,
                                                     const pelico::AdFailedToLoadEventArgs& args) {
-    world().log().write("HandleOnInterstitialAdFailedToLoad event received with message: " + args.message);
+    world().log().write("HandleOnInterstitialAdFailedToLoad event received with message: " +
+                        args.message);
 }
 
 void AdsManager::HandleOnInterstitialAdClosed(pelico::InterstitialAd&, const pelico::EventArgs&) {
@@ -188,8 +204,10 @@ void AdsManager::HandleRewardedAdLoaded(pelico::RewardedVideoAd&, const pelico::
     world().log().write("HandleRewardedAdLoaded event received");
 }
 
-void AdsManager::HandleRewardedAdFailedToLoad(pelico::RewardedVideoAd&, const pelico::AdFailedToLoadEventArgs& args) {
-    world().log().write("HandleRewardedAdFailedToLoad event received with message: " + args.message);
+void AdsManager::HandleRewardedAdFailedToLoad(pelico::RewardedVideoAd&,
+                                              const pelico::AdFailedToLoadEventArgs& args) {
+    world().log().write("HandleRewardedAdFailedToLoad event received with message: " +
+                        args.message);
 }
 
 void AdsManager::HandleRewardedAdClosed(pelico::RewardedVideoAd&, const pelico::EventArgs&) {

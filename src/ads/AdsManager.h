@@ -75,13 +75,16 @@ public:
 
     // --- the networks' events
     void HandleOnBannerAdLoaded(pelico::BannerView& sender, const pelico::EventArgs& args);
-    void HandleOnBannerAdFailedToLoad(pelico::BannerView& sender, const pelico::AdFailedToLoadEventArgs& args);
-    void HandleOnInterstitialAdLoaded(pelico::InterstitialAd& sender, const pelico::EventArgs& args);
+    void HandleOnBannerAdFailedToLoad(pelico::BannerView& sender,
+                                      const pelico::AdFailedToLoadEventArgs& args);
+    void HandleOnInterstitialAdLoaded(pelico::InterstitialAd& sender,
+                                      const pelico::EventArgs& args);
     void HandleOnInterstitialAdFailedToLoad(pelico::InterstitialAd& sender,
                                             const pelico::AdFailedToLoadEventArgs& args);
     void HandleOnInterstitialAdClosed(pelico::InterstitialAd& sender, const pelico::EventArgs& e);
     void HandleRewardedAdLoaded(pelico::RewardedVideoAd& sender, const pelico::EventArgs& e);
-    void HandleRewardedAdFailedToLoad(pelico::RewardedVideoAd& sender, const pelico::AdFailedToLoadEventArgs& args);
+    void HandleRewardedAdFailedToLoad(pelico::RewardedVideoAd& sender,
+                                      const pelico::AdFailedToLoadEventArgs& args);
     void HandleRewardedAdClosed(pelico::RewardedVideoAd& sender, const pelico::EventArgs& e);
     void HandleUserEarnedReward(pelico::RewardedVideoAd& sender, const pelico::Reward& e);
 
@@ -98,7 +101,9 @@ public:
     bool ads_initialized() const { return isAdsInitialized; }
     const std::shared_ptr<pelico::BannerView>& banner() const { return bannerAd; }
     const std::shared_ptr<pelico::InterstitialAd>& interstitial() const { return interstitialAd; }
-    const std::shared_ptr<pelico::RewardedVideoAd>& rewarded_video() const { return rewardedVideoAd; }
+    const std::shared_ptr<pelico::RewardedVideoAd>& rewarded_video() const {
+        return rewardedVideoAd;
+    }
 
     static void describe(Describe<AdsManager>& d);
 

@@ -55,7 +55,8 @@ void AdsManager::ShowRewardedVideoAd(RewardedAdnetwork adNetwork) {
 
 void AdsManager::HandleShowResult(vantor::ShowResult result) {
     // No amount is paid for a watched video, so the line names none.
-    if (result == vantor::ShowResult::Finished) world().log().write("Video completed. User rewarded  credits.");
+    if (result == vantor::ShowResult::Finished)
+        world().log().write("Video completed. User rewarded  credits.");
 }
 
 void AdsManager::HandleUserEarnedReward(pelico::RewardedVideoAd&, const pelico::Reward&) {

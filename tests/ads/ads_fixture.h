@@ -58,7 +58,9 @@ protected:
         nlohmann::json scene = {{"objects", {{{"name", object}, {"components", {c}}}}}};
         return scene.dump();
     }
-    void load_manager(const nlohmann::json& fields = nlohmann::json::object()) { load(manager_scene(fields)); }
+    void load_manager(const nlohmann::json& fields = nlohmann::json::object()) {
+        load(manager_scene(fields));
+    }
 
     AdsManager& manager() { return *AdsManager::Instance; }
 };

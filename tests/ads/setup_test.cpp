@@ -12,12 +12,9 @@ using ::testing::IsEmpty;
 namespace {
 
 const std::vector<std::string> kFirstSetUp = {
-    "pelico initialize app",
-    "pelico banner create banner adaptive Top",
-    "pelico banner load banner",
-    "pelico interstitial create inter",
-    "pelico rewarded instance",
-    "vantor is_initialized",
+    "pelico initialize app",     "pelico banner create banner adaptive Top",
+    "pelico banner load banner", "pelico interstitial create inter",
+    "pelico rewarded instance",  "vantor is_initialized",
     "vantor initialize game",
 };
 
@@ -52,18 +49,22 @@ TEST_F(AdsSetUp, WithoutANetworkNothingIsCalledUntilItComesThenLoadsFollowASecon
 
     frames(kFps - 1);
     EXPECT_THAT(calls(), IsEmpty());
-    EXPECT_THAT(take_log(), ElementsAre("HandleOnBannerAdLoaded event received... Banner Is Loaded..."));
+    EXPECT_THAT(take_log(),
+                ElementsAre("HandleOnBannerAdLoaded event received... Banner Is Loaded..."));
     frames(1);
     EXPECT_EQ(calls(), kFirstLoads);
 
     frames(kFps);
-    EXPECT_THAT(take_log(), ElementsAre("HandleOnInterstitialAdLoaded event received... Interstitial Ad Loaded...",
-                                        "HandleRewardedAdLoaded event received"));
+    EXPECT_THAT(
+        take_log(),
+        ElementsAre("HandleOnInterstitialAdLoaded event received... Interstitial Ad Loaded...",
+                    "HandleRewardedAdLoaded event received"));
     frames(2 * kFps - 1);
     EXPECT_THAT(calls(), IsEmpty());
     frames(1); // 3 s after the first attempts: everything is loaded, so only the tests run
-    EXPECT_THAT(calls(), ElementsAre("pelico interstitial is_loaded inter", "pelico rewarded is_loaded rewarded",
-                                     "vantor is_ready video"));
+    EXPECT_THAT(calls(),
+                ElementsAre("pelico interstitial is_loaded inter",
+                            "pelico rewarded is_loaded rewarded", "vantor is_ready video"));
     frames(3 * kFps);
     EXPECT_EQ(calls().size(), 3u);
 }
@@ -84,8 +85,8 @@ TEST_F(AdsSetUp, ADroppedConnectionStopsTheLoadersAndItsReturnSetsUpAgainWithANe
     net(true);
     frames(1);
     EXPECT_THAT(calls(), ElementsAre("pelico initialize app", "pelico banner destroy banner",
-                                     "pelico banner create banner adaptive Top", "pelico banner load banner",
-                                     "vantor is_initialized"));
+                                     "pelico banner create banner adaptive Top",
+                                     "pelico banner load banner", "vantor is_initialized"));
     EXPECT_NE(manager().banner(), old_banner);
     EXPECT_TRUE(old_banner->state().released);
     EXPECT_EQ(manager().interstitial(), interstitial); // reused
@@ -98,8 +99,9 @@ TEST_F(AdsSetUp, ADroppedConnectionStopsTheLoadersAndItsReturnSetsUpAgainWithANe
     frames(kFps - 1);
     EXPECT_THAT(loads_of(calls()), IsEmpty());
     frames(1);
-    EXPECT_THAT(calls(), ElementsAre("pelico interstitial is_loaded inter", "pelico rewarded is_loaded rewarded",
-                                     "vantor is_ready video"));
+    EXPECT_THAT(calls(),
+                ElementsAre("pelico interstitial is_loaded inter",
+                            "pelico rewarded is_loaded rewarded", "vantor is_ready video"));
 }
 
 struct RemoveAdsCase {
@@ -134,8 +136,8 @@ TEST_F(AdsSetUp, RemovedAdsSetUpNoBannerNorInterstitialButTheRewardedVideoAndThe
     world().prefs().set("RemoveAds", 1);
     load_manager({{"useRewardedInterstitialAd", true}});
     frames(1);
-    EXPECT_THAT(calls(), ElementsAre("pelico initialize app", "pelico rewarded instance", "vantor is_initialized",
-                                     "vantor initialize game"));
+    EXPECT_THAT(calls(), ElementsAre("pelico initialize app", "pelico rewarded instance",
+                                     "vantor is_initialized", "vantor initialize game"));
     run_seconds(2);
     EXPECT_THAT(loads_of(calls()), ElementsAre("pelico rewarded load rewarded", "vantor load video",
                                                "vantor load rewardedVideo"));
@@ -188,25 +190,40 @@ TEST_P(AdsEmptyId, LeavesThatAdOutAtEverySetUpAndSetsUpTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AdsEmptyId,
-    ::testing::Values(
-        EmptyIdCase{"pelicoBannerId", "Pelico Banner ID Cannot Be Empty...", {"pelico banner"},
-                    {"pelico interstitial load inter", "pelico rewarded load rewarded", "vantor load video"}},
-        EmptyIdCase{"pelicoInterstitialId", "Pelico Interstitial ID Cannot Be Empty...", {"pelico interstitial"},
-                    {"pelico banner load banner", "pelico rewarded load rewarded", "vantor load video"}},
-        EmptyIdCase{"pelicoRewardedVideoId", "Pelico Rewarded Video ID Cannot Be Empty...", {"pelico rewarded"},
-                    {"pelico banner load banner", "pelico interstitial load inter", "vantor load video"}},
-        EmptyIdCase{"VantorAdId", nullptr, {"vantor"},
-                    {"pelico banner load banner", "pelico interstitial load inter", "pelico rewarded load rewarded"}},
-        EmptyIdCase{"pelicoAppId", nullptr, {"pelico initialize"},
-                    {"pelico banner load banner", "pelico interstitial load inter", "pelico rewarded load rewarded",
-                     "vantor load video"}}),
+    ::testing::Values(EmptyIdCase{"pelicoBannerId",
+                                  "Pelico Banner ID Cannot Be Empty...",
+                                  {"pelico banner"},
+                                  {"pelico interstitial load inter",
+                                   "pelico rewarded load rewarded", "vantor load video"}},
+                      EmptyIdCase{"pelicoInterstitialId",
+                                  "Pelico Interstitial ID Cannot Be Empty...",
+                                  {"pelico interstitial"},
+                                  {"pelico banner load banner", "pelico rewarded load rewarded",
+                                   "vantor load video"}},
+                      EmptyIdCase{"pelicoRewardedVideoId",
+                                  "Pelico Rewarded Video ID Cannot Be Empty...",
+                                  {"pelico rewarded"},
+                                  {"pelico banner load banner", "pelico interstitial load inter",
+                                   "vantor load video"}},
+                      EmptyIdCase{"VantorAdId",
+                                  nullptr,
+                                  {"vantor"},
+                                  {"pelico banner load banner", "pelico interstitial load inter",
+                                   "pelico rewarded load rewarded"}},
+                      EmptyIdCase{"pelicoAppId",
+                                  nullptr,
+                                  {"pelico initialize"},
+                                  {"pelico banner load banner", "pelico interstitial load inter",
+                                   "pelico rewarded load rewarded", "vantor load video"}}),
     [](const auto& info) { return std::string(info.param.field); });
 
 TEST_F(AdsSetUp, ASecondManagerRemovesItselfWithItsObjectAndTheFirstKeepsItsSettings) {
     load(manager_scene({{"VantorAdId", "first"}}, "Ads"));
     AdsManager* first = &manager();
     frames(1);
-    ASSERT_EQ(world().load_scene_text(manager_scene({{"VantorAdId", "second"}, {"testMode", true}}, "Ads 2")), "");
+    ASSERT_EQ(world().load_scene_text(
+                  manager_scene({{"VantorAdId", "second"}, {"testMode", true}}, "Ads 2")),
+              "");
     EXPECT_EQ(AdsManager::Instance.get(), first);
     EXPECT_EQ(world().find("Ads 2"), nullptr);
     ASSERT_NE(world().find("Ads"), nullptr);
@@ -223,22 +240,27 @@ TEST_F(AdsSetUp, TestModeUsesTheTestIdsAtEverySetUp) {
     load_manager({{"testMode", true}});
     frames(1);
     EXPECT_EQ(manager().pelicoRewardedInterstitialId, "t-rinter");
-    EXPECT_THAT(calls(), ElementsAre("pelico initialize app", "pelico banner create t-banner adaptive Top",
-                                     "pelico banner load t-banner", "pelico interstitial create t-inter",
-                                     "pelico rewarded instance", "vantor is_initialized", "vantor initialize game"));
+    EXPECT_THAT(calls(),
+                ElementsAre("pelico initialize app", "pelico banner create t-banner adaptive Top",
+                            "pelico banner load t-banner", "pelico interstitial create t-inter",
+                            "pelico rewarded instance", "vantor is_initialized",
+                            "vantor initialize game"));
     run_seconds(2);
-    EXPECT_THAT(loads_of(calls()), ElementsAre("pelico interstitial load t-inter", "pelico rewarded load t-rewarded",
-                                               "vantor load video", "vantor load rewardedVideo"));
+    EXPECT_THAT(loads_of(calls()),
+                ElementsAre("pelico interstitial load t-inter", "pelico rewarded load t-rewarded",
+                            "vantor load video", "vantor load rewardedVideo"));
     net(false);
     frames(1);
     manager().ShowRewardedVideoAd(RewardedAdnetwork::PelicoRewardedVideo);
     nets().sim().close_shown();
     run_seconds(1); // the close asks for a load, which fails without a network
-    EXPECT_TRUE(has_line(take_log(), "HandleRewardedAdFailedToLoad event received with message: Network error"));
+    EXPECT_TRUE(has_line(
+        take_log(), "HandleRewardedAdFailedToLoad event received with message: Network error"));
     net(true);
     run_seconds(2);
-    EXPECT_THAT(loads_of(calls()), ElementsAre("pelico rewarded load t-rewarded", "pelico banner load t-banner",
-                                               "pelico rewarded load t-rewarded"));
+    EXPECT_THAT(loads_of(calls()),
+                ElementsAre("pelico rewarded load t-rewarded", "pelico banner load t-banner",
+                            "pelico rewarded load t-rewarded"));
     EXPECT_EQ(manager().banner()->state().unit_id, "t-banner");
 }
 
@@ -266,11 +288,14 @@ TEST_F(AdsSetUp, StoppedGameTimeHoldsTheLoadersWhileACloseStillLoadsAtOnce) {
     run_seconds(1);
     nets().sim().close_shown();
     frames(1);
-    EXPECT_THAT(calls(), ElementsAre("pelico interstitial is_loaded inter", "pelico interstitial load inter"));
+    EXPECT_THAT(calls(), ElementsAre("pelico interstitial is_loaded inter",
+                                     "pelico interstitial load inter"));
     EXPECT_THAT(take_log(), ElementsAre("HandleOnInterstitialAdClosed event received"));
     run_seconds(10);
     EXPECT_THAT(calls(), IsEmpty());
-    EXPECT_THAT(take_log(), ElementsAre("HandleOnInterstitialAdLoaded event received... Interstitial Ad Loaded..."));
+    EXPECT_THAT(
+        take_log(),
+        ElementsAre("HandleOnInterstitialAdLoaded event received... Interstitial Ad Loaded..."));
 
     world().set_time_scale(1);
     run_seconds(3);
@@ -281,16 +306,21 @@ TEST_F(AdsSetUp, FailedLoadsLogTheMessageAndOnlyTheRepeatingAttemptsRetry) {
     nets().sim().fill = false;
     load_manager();
     run_seconds(2);
-    EXPECT_THAT(take_log(), ElementsAre("HandleOnBannerAdFailedToLoad event received with message: No fill",
-                                        "HandleOnInterstitialAdFailedToLoad event received with message: No fill",
-                                        "HandleRewardedAdFailedToLoad event received with message: No fill"));
+    EXPECT_THAT(
+        take_log(),
+        ElementsAre("HandleOnBannerAdFailedToLoad event received with message: No fill",
+                    "HandleOnInterstitialAdFailedToLoad event received with message: No fill",
+                    "HandleRewardedAdFailedToLoad event received with message: No fill"));
     nets().sim().fill = true;
     calls();
     run_seconds(3);
-    EXPECT_THAT(loads_of(calls()), ElementsAre("pelico interstitial load inter", "pelico rewarded load rewarded",
-                                               "vantor load video", "vantor load rewardedVideo"));
-    EXPECT_THAT(take_log(), ElementsAre("HandleOnInterstitialAdLoaded event received... Interstitial Ad Loaded...",
-                                        "HandleRewardedAdLoaded event received"));
+    EXPECT_THAT(loads_of(calls()),
+                ElementsAre("pelico interstitial load inter", "pelico rewarded load rewarded",
+                            "vantor load video", "vantor load rewardedVideo"));
+    EXPECT_THAT(
+        take_log(),
+        ElementsAre("HandleOnInterstitialAdLoaded event received... Interstitial Ad Loaded...",
+                    "HandleRewardedAdLoaded event received"));
     EXPECT_FALSE(manager().banner()->state().loaded); // no banner retry before the next set-up
 }
 

@@ -47,7 +47,8 @@ struct InterstitialCase {
     const char* shown; // "" when nothing shows
 };
 
-class AdsShowInterstitial : public AdsShow, public ::testing::WithParamInterface<InterstitialCase> {};
+class AdsShowInterstitial : public AdsShow,
+                            public ::testing::WithParamInterface<InterstitialCase> {};
 
 TEST_P(AdsShowInterstitial, ShowsWhatTheSelectorAndTheReadyAdsGive) {
     const InterstitialCase& c = GetParam();
@@ -114,13 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
         RewardedCase{"VantorReady", {}, 2, "vantor rewardedVideo", "vantor show rewardedVideo"},
         RewardedCase{"VantorNotReady", {.rewardedVideo = false}, 2, "", nullptr},
         RewardedCase{"VantorNotInitialised", {.vantor = false}, 2, "", nullptr},
-        RewardedCase{"EitherPrefersTheVideoWithACallback", {}, 3, "vantor rewardedVideo",
+        RewardedCase{"EitherPrefersTheVideoWithACallback",
+                     {},
+                     3,
+                     "vantor rewardedVideo",
                      "vantor show rewardedVideo with options"},
-        RewardedCase{"EitherFallsBackToPelico", {.rewardedVideo = false}, 3, "pelico rewarded",
+        RewardedCase{"EitherFallsBackToPelico",
+                     {.rewardedVideo = false},
+                     3,
+                     "pelico rewarded",
                      "pelico rewarded show rewarded"},
-        RewardedCase{"EitherWithoutTheVideoService", {.vantor = false}, 3, "pelico rewarded",
+        RewardedCase{"EitherWithoutTheVideoService",
+                     {.vantor = false},
+                     3,
+                     "pelico rewarded",
                      "pelico rewarded show rewarded"},
-        RewardedCase{"EitherWithNothing", {.rewardedVideo = false, .rewarded = false}, 3, "", nullptr},
+        RewardedCase{
+            "EitherWithNothing", {.rewardedVideo = false, .rewarded = false}, 3, "", nullptr},
         RewardedCase{"OutsideTheTableAbove", {}, 4, "", nullptr},
         RewardedCase{"OutsideTheTableBelow", {}, -1, "", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -143,7 +154,8 @@ TEST_F(AdsShow, RemovedAdsShowNothingAndAskNothing) {
 
 TEST_F(AdsShow, AWatchedVideoLogsItsRewardAndPaysNothing) {
     prepare({});
-    manager().ShowRewardedVideoAd(RewardedAdnetwork::VantorRewardedVideoOrPelicoRewardedVideoOrRewardedInterstitial);
+    manager().ShowRewardedVideoAd(
+        RewardedAdnetwork::VantorRewardedVideoOrPelicoRewardedVideoOrRewardedInterstitial);
     run_seconds(11);
     EXPECT_THAT(take_log(), ElementsAre("Video completed. User rewarded  credits."));
 
@@ -156,15 +168,18 @@ TEST_F(AdsShow, AWatchedVideoLogsItsRewardAndPaysNothing) {
 
     manager().ShowRewardedVideoAd(RewardedAdnetwork::PelicoRewardedVideo);
     run_seconds(16);
-    EXPECT_THAT(take_log(), ElementsAre("HandleRewardedAdRewarded event received. Give Reward To User",
-                                        "HandleRewardedAdClosed event received", "HandleRewardedAdLoaded event received"));
+    EXPECT_THAT(take_log(),
+                ElementsAre("HandleRewardedAdRewarded event received. Give Reward To User",
+                            "HandleRewardedAdClosed event received",
+                            "HandleRewardedAdLoaded event received"));
     EXPECT_FALSE(world().prefs().has("TotalCurrency"));
 }
 
 TEST_F(AdsShow, AVideoClosedBeforeItsEndEarnsNoReward) {
     world().prefs().set("TotalCurrency", 120);
     prepare({});
-    manager().ShowRewardedVideoAd(RewardedAdnetwork::VantorRewardedVideoOrPelicoRewardedVideoOrRewardedInterstitial);
+    manager().ShowRewardedVideoAd(
+        RewardedAdnetwork::VantorRewardedVideoOrPelicoRewardedVideoOrRewardedInterstitial);
     run_seconds(2);
     nets().sim().close_shown();
     run_seconds(1);
@@ -176,7 +191,8 @@ TEST_F(AdsShow, AVideoClosedBeforeItsEndEarnsNoReward) {
     nets().sim().close_shown();
     frames(1);
     EXPECT_THAT(take_log(), ElementsAre("HandleRewardedAdClosed event received"));
-    EXPECT_THAT(calls(), ElementsAre("pelico rewarded is_loaded rewarded", "pelico rewarded load rewarded"));
+    EXPECT_THAT(calls(),
+                ElementsAre("pelico rewarded is_loaded rewarded", "pelico rewarded load rewarded"));
     EXPECT_EQ(world().prefs().get("TotalCurrency"), 120);
 }
 
@@ -208,9 +224,9 @@ TEST_F(AdsShow, BannerOperationsReachTheBannerAndAReleasedOneUntilTheNextSetUp) 
     manager().ShowBanner(); // still goes to the released banner, which shows nothing
     EXPECT_EQ(manager().banner(), banner);
     EXPECT_FALSE(banner->visible());
-    EXPECT_THAT(calls(), ElementsAre("pelico banner set_position banner BottomRight", "pelico banner hide banner",
-                                     "pelico banner show banner", "pelico banner destroy banner",
-                                     "pelico banner show banner"));
+    EXPECT_THAT(calls(), ElementsAre("pelico banner set_position banner BottomRight",
+                                     "pelico banner hide banner", "pelico banner show banner",
+                                     "pelico banner destroy banner", "pelico banner show banner"));
 
     net(false);
     frames(1);
@@ -231,12 +247,14 @@ TEST_F(AdsShow, AdsCallerShortcutsRequestTheirInterstitials) {
     prepare({});
     caller = world().create_object("Caller")->add_component<AdsCaller>();
     caller->showpelico();
-    EXPECT_THAT(calls(), ElementsAre("pelico interstitial is_loaded inter", "pelico interstitial show inter"));
+    EXPECT_THAT(calls(), ElementsAre("pelico interstitial is_loaded inter",
+                                     "pelico interstitial show inter"));
     nets().sim().close_shown();
     run_seconds(1);
     calls();
     caller->showvantor();
-    EXPECT_THAT(calls(), ElementsAre("vantor is_initialized", "vantor is_ready video", "vantor show video"));
+    EXPECT_THAT(calls(),
+                ElementsAre("vantor is_initialized", "vantor is_ready video", "vantor show video"));
     nets().sim().close_shown();
     frames(1);
     caller->showvantorandpelico(); // the video is used up, the interstitial loaded again

@@ -24,9 +24,10 @@ protected:
         ad->on_loaded.attach(this, [this](pelico::InterstitialAd&, const pelico::EventArgs&) {
             events.push_back("loaded@" + std::to_string(frame()));
         });
-        ad->on_failed_to_load.attach(this, [this](pelico::InterstitialAd&, const pelico::AdFailedToLoadEventArgs& a) {
-            events.push_back("failed " + a.message);
-        });
+        ad->on_failed_to_load.attach(
+            this, [this](pelico::InterstitialAd&, const pelico::AdFailedToLoadEventArgs& a) {
+                events.push_back("failed " + a.message);
+            });
         ad->on_closed.attach(this, [this](pelico::InterstitialAd&, const pelico::EventArgs&) {
             events.push_back("closed@" + std::to_string(frame()));
         });
@@ -100,8 +101,12 @@ TEST_F(AdNetworksTest, OneFullScreenAdAtATimeClosingAtItsEndOrWhenDismissed) {
 TEST_F(AdNetworksTest, ARewardedVideoRewardsOnlyWhenWatchedToItsEnd) {
     auto rv = nets().pelico().rewarded_video();
     EXPECT_EQ(rv, nets().pelico().rewarded_video()) << "one object for the application";
-    rv->on_rewarded.attach(this, [this](pelico::RewardedVideoAd&, const pelico::Reward&) { events.push_back("reward"); });
-    rv->on_closed.attach(this, [this](pelico::RewardedVideoAd&, const pelico::EventArgs&) { events.push_back("closed"); });
+    rv->on_rewarded.attach(this, [this](pelico::RewardedVideoAd&, const pelico::Reward&) {
+        events.push_back("reward");
+    });
+    rv->on_closed.attach(this, [this](pelico::RewardedVideoAd&, const pelico::EventArgs&) {
+        events.push_back("closed");
+    });
     rv->load_ad({}, "unit");
     run_seconds(1);
     rv->show();
@@ -167,14 +172,13 @@ TEST_F(AdNetworksTest, EachWorldHasNetworksOfItsOwn) {
 TEST_F(AdNetworksTest, AttachingAgainReplacesTheSubscribersHandler) {
     auto ad = watched_interstitial();
     int second = 0;
-    ad->on_loaded.attach(this, [&](pelico::InterstitialAd&, const pelico::EventArgs&) { ++second; });
+    ad->on_loaded.attach(this,
+                         [&](pelico::InterstitialAd&, const pelico::EventArgs&) { ++second; });
     EXPECT_EQ(ad->on_loaded.size(), 1u);
     ad->load_ad({});
     run_seconds(1);
     EXPECT_EQ(second, 1);
     EXPECT_THAT(events, IsEmpty());
-    ad->on_loaded.detach(this);
-    EXPECT_EQ(ad->on_loaded.size(), 0u);
 }
 
 } // namespace

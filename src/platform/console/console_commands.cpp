@@ -5,6 +5,8 @@
 
 namespace outpost {
 
-void add_platform_console_commands(Console& console) { add_ads_console_command(console); }
+void add_platform_console_commands(Console& console) {
+    add_ads_console_command(console);
+}
 
 } // namespace outpost

@@ -22,7 +22,9 @@ void AdSimulation::after(double delay, std::function<void()> job) {
 }
 
 void AdSimulation::run_due() {
-    auto is_due = [this](const Job& j) { return j.asked_in_frame < frame_ && j.due <= now_ + kSlack; };
+    auto is_due = [this](const Job& j) {
+        return j.asked_in_frame < frame_ && j.due <= now_ + kSlack;
+    };
     if (std::none_of(jobs_.begin(), jobs_.end(), is_due)) return;
     // Take the due jobs out first: they may ask for more, which wait for a later frame.
     std::vector<Job> batch;
@@ -71,8 +73,15 @@ void AdSimulation::end_show(uint64_t id, bool watched) {
     if (done) done(watched);
 }
 
-void AdSimulation::note(std::string_view call) {
-    if (recording_) calls_.emplace_back(call);
+void AdSimulation::note(std::initializer_list<std::string_view> words) {
+    if (!recording_) return;
+    std::string call;
+    for (std::string_view w : words) {
+        if (w.empty()) continue;
+        if (!call.empty()) call += ' ';
+        call += w;
+    }
+    calls_.push_back(std::move(call));
 }
 
 std::vector<std::string> AdSimulation::take_calls() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,8 @@ public:
     // --- a journal of every SDK call, for tests. Off by default, so that a long run keeps
     // nothing.
     void record_calls(bool on) { recording_ = on; }
-    void note(std::string_view call);
+    // Joins the non-empty words of one call; builds nothing while not recording.
+    void note(std::initializer_list<std::string_view> words);
     std::vector<std::string> take_calls();
 
 private:

@@ -34,6 +34,8 @@ bool ads_command(std::span<const std::string_view> w, Console& console, std::str
 
 } // namespace
 
-void add_ads_console_command(Console& console) { console.add_command("ads", ads_command); }
+void add_ads_console_command(Console& console) {
+    console.add_command("ads", ads_command);
+}
 
 } // namespace outpost

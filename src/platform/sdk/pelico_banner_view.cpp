@@ -4,16 +4,16 @@
 
 namespace outpost::pelico {
 
-BannerView::BannerView(std::weak_ptr<AdSimulation> sim, std::string unit_id, AdSize size, AdPosition position)
+BannerView::BannerView(std::weak_ptr<AdSimulation> sim, std::string unit_id, AdSize size,
+                       AdPosition position)
     : sim_(std::move(sim)) {
     state_.unit_id = std::move(unit_id);
     state_.size = size;
     state_.position = position;
 }
 
-void BannerView::note(const char* op, const std::string& arg) const {
-    if (auto s = sim_.lock())
-        s->note(std::string("pelico banner ") + op + " " + state_.unit_id + (arg.empty() ? "" : " " + arg));
+void BannerView::note(std::string_view op, std::string_view arg) const {
+    if (auto s = sim_.lock()) s->note({"pelico", "banner", op, state_.unit_id, arg});
 }
 
 void BannerView::load_ad(const AdRequest&) {
@@ -54,7 +54,7 @@ void BannerView::destroy() {
 }
 
 void BannerView::set_position(AdPosition position) {
-    note("set_position", position_name(position));
+    note("set_position", position_name(position).c_str());
     if (!state_.released) state_.position = position;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/sdk/pelico_types.h"
 #include "platform/sdk/sdk_event.h"
@@ -25,7 +26,8 @@ public:
         bool released = false;
     };
 
-    BannerView(std::weak_ptr<AdSimulation> sim, std::string unit_id, AdSize size, AdPosition position);
+    BannerView(std::weak_ptr<AdSimulation> sim, std::string unit_id, AdSize size,
+               AdPosition position);
 
     SdkEvent<BannerView, EventArgs> on_loaded;
     SdkEvent<BannerView, AdFailedToLoadEventArgs> on_failed_to_load;
@@ -40,7 +42,7 @@ public:
     bool visible() const { return state_.loaded && !state_.hidden && !state_.released; }
 
 private:
-    void note(const char* op, const std::string& arg = {}) const;
+    void note(std::string_view op, std::string_view arg = {}) const;
 
     std::weak_ptr<AdSimulation> sim_;
     State state_;

@@ -4,12 +4,13 @@
 
 namespace outpost::pelico {
 
-InterstitialAd::InterstitialAd(std::weak_ptr<AdSimulation> sim, std::string unit_id) : sim_(std::move(sim)) {
+InterstitialAd::InterstitialAd(std::weak_ptr<AdSimulation> sim, std::string unit_id)
+    : sim_(std::move(sim)) {
     state_.unit_id = std::move(unit_id);
 }
 
 void InterstitialAd::note(const char* op) const {
-    if (auto s = sim_.lock()) s->note(std::string("pelico interstitial ") + op + " " + state_.unit_id);
+    if (auto s = sim_.lock()) s->note({"pelico", "interstitial", op, state_.unit_id});
 }
 
 bool InterstitialAd::is_loaded() {

@@ -7,8 +7,7 @@ namespace outpost::pelico {
 RewardedVideoAd::RewardedVideoAd(std::weak_ptr<AdSimulation> sim) : sim_(std::move(sim)) {}
 
 void RewardedVideoAd::note(const char* op) const {
-    if (auto s = sim_.lock())
-        s->note(std::string("pelico rewarded ") + op + (state_.unit_id.empty() ? "" : " " + state_.unit_id));
+    if (auto s = sim_.lock()) s->note({"pelico", "rewarded", op, state_.unit_id});
 }
 
 bool RewardedVideoAd::is_loaded() {

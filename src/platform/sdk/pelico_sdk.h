@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     explicit Sdk(std::weak_ptr<AdSimulation> sim) : sim_(std::move(sim)) {}
 
     void initialize(const std::string& app_id);
-    std::shared_ptr<BannerView> create_banner_view(const std::string& unit_id, AdSize size, AdPosition position);
+    std::shared_ptr<BannerView> create_banner_view(const std::string& unit_id, AdSize size,
+                                                   AdPosition position);
     std::shared_ptr<InterstitialAd> create_interstitial(const std::string& unit_id);
     // The one rewarded video object of the application.
     std::shared_ptr<RewardedVideoAd> rewarded_video();
@@ -30,12 +32,14 @@ public:
     int initialize_count() const { return initialize_count_; }
     // Banners that are not released, oldest first.
     std::vector<std::shared_ptr<BannerView>> live_banners() const;
-    const std::vector<std::shared_ptr<InterstitialAd>>& interstitials() const { return interstitials_; }
+    const std::vector<std::shared_ptr<InterstitialAd>>& interstitials() const {
+        return interstitials_;
+    }
     const std::shared_ptr<RewardedVideoAd>& shared_rewarded() const { return rewarded_; }
     void status(std::vector<std::string>& lines) const;
 
 private:
-    void note(const std::string& call) const;
+    void note(std::initializer_list<std::string_view> words) const;
 
     std::weak_ptr<AdSimulation> sim_;
     std::string app_id_;

@@ -19,9 +19,12 @@ namespace pelico {
 
 const char* size_name(const AdSize& s) {
     switch (s.kind) {
-    case AdSize::Kind::Standard: return "standard";
-    case AdSize::Kind::Smart: return "smart";
-    case AdSize::Kind::AnchoredAdaptive: return "adaptive";
+    case AdSize::Kind::Standard:
+        return "standard";
+    case AdSize::Kind::Smart:
+        return "smart";
+    case AdSize::Kind::AnchoredAdaptive:
+        return "adaptive";
     }
     return "standard";
 }

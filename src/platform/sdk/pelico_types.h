@@ -7,7 +7,15 @@
 namespace outpost::pelico {
 
 // Where a banner sits on the screen.
-enum class AdPosition : int { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class AdPosition : int {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 struct AdSize {
     enum class Kind : int { Standard, Smart, AnchoredAdaptive };
@@ -21,7 +29,9 @@ struct AdSize {
     // As wide as the screen; its height follows the screen's.
     static AdSize smart_banner() { return {Kind::Smart, kFullWidth, 0}; }
     // Anchored adaptive for the orientation the screen has now; the network picks the height.
-    static AdSize current_orientation_anchored_adaptive(int width) { return {Kind::AnchoredAdaptive, width, 0}; }
+    static AdSize current_orientation_anchored_adaptive(int width) {
+        return {Kind::AnchoredAdaptive, width, 0};
+    }
 };
 
 const char* size_name(const AdSize& s);

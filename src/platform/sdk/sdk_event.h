@@ -21,9 +21,6 @@ public:
             }
         handlers_.emplace_back(subscriber, std::move(h));
     }
-    void detach(const void* subscriber) {
-        std::erase_if(handlers_, [subscriber](const auto& e) { return e.first == subscriber; });
-    }
     size_t size() const { return handlers_.size(); }
 
     void raise(Sender& sender, const Args& args) const {

@@ -20,8 +20,8 @@ Sdk::Placement* find(Sdk::State& st, std::string_view name) {
 }
 } // namespace
 
-void Sdk::note(const std::string& call) const {
-    if (auto s = sim_.lock()) s->note(call);
+void Sdk::note(std::initializer_list<std::string_view> words) const {
+    if (auto s = sim_.lock()) s->note(words);
 }
 
 Sdk::Placement& Sdk::placement(std::string_view name) {
@@ -32,12 +32,12 @@ Sdk::Placement& Sdk::placement(std::string_view name) {
 }
 
 bool Sdk::is_initialized() {
-    note("vantor is_initialized");
+    note({"vantor", "is_initialized"});
     return state_->initialized;
 }
 
 void Sdk::initialize(const std::string& game_id) {
-    note("vantor initialize " + game_id);
+    note({"vantor", "initialize", game_id});
     auto sim = sim_.lock();
     if (!sim || state_->initialized || state_->initializing) return;
     state_->game_id = game_id;
@@ -54,13 +54,13 @@ void Sdk::initialize(const std::string& game_id) {
 }
 
 bool Sdk::is_ready(std::string_view name) {
-    note("vantor is_ready " + std::string(name));
+    note({"vantor", "is_ready", name});
     Placement* p = find(*state_, name);
     return p && p->ready;
 }
 
 void Sdk::load(std::string_view name) {
-    note("vantor load " + std::string(name));
+    note({"vantor", "load", name});
     auto sim = sim_.lock();
     if (!sim || !state_->initialized) return;
     ++placement(name).loads_pending;
@@ -78,12 +78,12 @@ void Sdk::load(std::string_view name) {
 }
 
 void Sdk::show(std::string_view name) {
-    note("vantor show " + std::string(name));
+    note({"vantor", "show", name});
     start_show(name, nullptr);
 }
 
 void Sdk::show(std::string_view name, ShowOptions options) {
-    note("vantor show " + std::string(name) + " with options");
+    note({"vantor", "show", name, "with options"});
     start_show(name, std::move(options.result_callback));
 }
 
@@ -98,10 +98,12 @@ void Sdk::start_show(std::string_view name, std::function<void(ShowResult)> call
     p->ready = false;
     state_->shown = std::string(name);
     std::weak_ptr<State> st = state_;
-    sim->begin_show("vantor " + std::string(name), sim->timing.video_length, [st, callback](bool watched) {
-        if (auto state = st.lock()) state->shown.clear();
-        if (callback) callback(watched ? ShowResult::Finished : ShowResult::Skipped);
-    });
+    sim->begin_show("vantor " + std::string(name), sim->timing.video_length,
+                    [st, callback](bool watched) {
+                        if (auto state = st.lock()) state->shown.clear();
+                        if (callback)
+                            callback(watched ? ShowResult::Finished : ShowResult::Skipped);
+                    });
 }
 
 void Sdk::status(std::vector<std::string>& lines) const {

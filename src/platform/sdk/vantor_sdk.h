@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ public:
     void status(std::vector<std::string>& lines) const;
 
 private:
-    void note(const std::string& call) const;
+    void note(std::initializer_list<std::string_view> words) const;
     Placement& placement(std::string_view name);
     void start_show(std::string_view placement, std::function<void(ShowResult)> callback);
 
