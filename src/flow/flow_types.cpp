@@ -1,9 +1,33 @@
 #include "flow/flow_types.h"
 
+#include "flow/DestroyRagdoll.h"
+#include "flow/GuiManager.h"
+#include "flow/LevelManager.h"
+#include "flow/ScManager.h"
+#include "flow/StoreLinks.h"
+#include "flow/Wavespawner.h"
+#include "flow/WeaponController.h"
+#include "flow/healthcontroller.h"
+#include "flow/lookat.h"
+#include "flow/playerspwan.h"
+#include "flow/rotataion.h"
 #include "platform/engine/reflect/describe.h"
 
 namespace outpost {
 
-void register_flow_types() {}
+void register_flow_types() {
+    Registry& r = registry();
+    r.add<GuiManager>("GuiManager");
+    r.add<StoreLinks>("StoreLinks");
+    r.add<LevelManager>("LevelManager");
+    r.add<Wavespawner>("Wavespawner");
+    r.add<ScManager>("ScManager");
+    r.add<playerspwan>("playerspwan");
+    r.add<lookat>("lookat");
+    r.add<rotataion>("rotataion");
+    r.add<WeaponController>("WeaponController");
+    r.add<DestroyRagdoll>("DestroyRagdoll");
+    r.add<healthcontroller>("healthcontroller");
+}
 
 } // namespace outpost

@@ -10,6 +10,8 @@
 #include "platform/kits/fps/PlayerMotor.h"
 #include "platform/kits/fps/WeaponInventory.h"
 #include "platform/kits/fps/WeaponSway.h"
+#include "platform/kits/standin/StandinEnemy.h"
+#include "platform/kits/standin/StandinPlayer.h"
 #include "platform/kits/touch/TouchInput.h"
 
 namespace outpost {
@@ -26,6 +28,8 @@ void register_kits_types() {
     r.add<WeaponSway>("WeaponSway");
     r.add<OriginShifter>("OriginShifter");
     r.add<TouchInput>("TouchInput");
+    r.add<StandinPlayer>("StandinPlayer");
+    r.add<StandinEnemy>("StandinEnemy");
 }
 
 } // namespace outpost

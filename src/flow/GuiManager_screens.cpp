@@ -1,0 +1,168 @@
+// Screens, scene flow and level progress of GuiManager.
+#include "ads/AdRequest.h"
+#include "flow/GuiManager.h"
+#include "flow/ProgressKeys.h"
+#include "flow/StoreLinks.h"
+#include "platform/app/app_state.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/button.h"
+
+namespace outpost {
+
+namespace {
+void set_active(const Ref<SceneObject>& o, bool on) {
+    if (SceneObject* p = o.get()) p->set_active(on);
+}
+
+const char* gameplay_scene(int env) { return env == 0 ? "Scene1" : env == 1 ? "Scene2" : nullptr; }
+} // namespace
+
+void GuiManager::setuipanel(int index) {
+    currentpanel = index;
+    for (size_t i = 0; i < uipanel.size(); ++i) set_active(uipanel[i], index >= 0 && i == static_cast<size_t>(index));
+}
+
+void GuiManager::CheckLevelButtons() {
+    PrefsStore& prefs = world().prefs();
+    int env = prefs.get(keys::CurrentEnvIndex);
+    if (env != 0 && env != 1) return;
+    const auto& buttons = env == 0 ? Level1Button : Level2Button;
+    int done = prefs.get(env == 0 ? keys::level1 : keys::level2);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (SceneObject* o = buttons[i].get())
+            if (Button* b = o->get_component<Button>()) b->usable = static_cast<long long>(i) <= done;
+}
+
+void GuiManager::EnvironemtSelect(int EnvIndex) {
+    auto show = [this](bool on) {
+        if (CurrentEnv >= 0 && static_cast<size_t>(CurrentEnv) < Environment.size()) set_active(Environment[static_cast<size_t>(CurrentEnv)], on);
+    };
+    show(false);
+    long long next = static_cast<long long>(CurrentEnv) + EnvIndex;
+    CurrentEnv = next < 0 ? 0 : next > 1 ? 1 : static_cast<int>(next);
+    show(true);
+    world().prefs().set(keys::CurrentEnvIndex, CurrentEnv);
+}
+
+void GuiManager::Play() {
+    setuipanel(9);
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+}
+
+void GuiManager::GotoLevelPanel() {
+    int env = world().prefs().get(keys::CurrentEnvIndex);
+    if (env != 0 && env != 1) return;
+    setuipanel(env == 0 ? 3 : 4);
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+}
+
+void GuiManager::load_behind_loading_screen(const char* scene) {
+    if (scene) start_sequence_by_name("LevelLoad", scene);
+}
+
+void GuiManager::startLevel(int Levelno) {
+    request_interstitial(InterstitialAdnetwork::PelicoInterstitial);
+    PrefsStore& prefs = world().prefs();
+    load_behind_loading_screen(gameplay_scene(prefs.get(keys::CurrentEnvIndex)));
+    prefs.set(keys::ActiveLevel, Levelno);
+    world().log().write(std::to_string(prefs.get(keys::ActiveLevel)));
+}
+
+Sequence GuiManager::LevelLoad(std::string sceneName) {
+    SceneLoad load = world().load_scene_async(sceneName);
+    setuipanel(5);
+    // Frames, not game time: a load asked for while game time stands still must finish.
+    while (!load.done()) co_await next_frame();
+}
+
+void GuiManager::Pause() {
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+    world().set_time_scale(0);
+    setuipanel(6);
+}
+
+void GuiManager::Resume() {
+    setuipanel(2);
+    world().set_time_scale(1);
+}
+
+void GuiManager::Onlevelcomplete() {
+    setuipanel(7);
+    world().set_time_scale(0);
+    UnlockNextLevel();
+}
+
+void GuiManager::UnlockNextLevel() {
+    PrefsStore& prefs = world().prefs();
+    int env = prefs.get(keys::CurrentEnvIndex);
+    if (env != 0 && env != 1) return;
+    std::string_view progress = env == 0 ? keys::level1 : keys::level2;
+    int reward = env == 0 ? 400 : 450;
+    int done = prefs.get(progress);
+    if (static_cast<long long>(prefs.get(keys::ActiveLevel)) != static_cast<long long>(done) + 1) return;
+    prefs.set(progress, done + 1); // done + 1 equals a stored value, so it fits
+    add_to_key(prefs, keys::TotalCurrency, reward);
+}
+
+void GuiManager::Onlevelfail() {
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+    world().set_time_scale(0);
+    setuipanel(8);
+}
+
+void GuiManager::Onnext() {
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+    PrefsStore& prefs = world().prefs();
+    add_to_key(prefs, keys::ActiveLevel, 1);
+    int level = prefs.get(keys::ActiveLevel);
+    if (level == 11)
+        load_behind_loading_screen("MainMenu");
+    else if (level <= 10)
+        load_behind_loading_screen(gameplay_scene(prefs.get(keys::CurrentEnvIndex)));
+}
+
+void GuiManager::Restart() {
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+    start_sequence_by_name("LevelLoad", world().scene_name());
+}
+
+void GuiManager::MainMenu() {
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+    load_behind_loading_screen("MainMenu");
+}
+
+void GuiManager::Quit() {
+    setuipanel(10);
+    request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
+}
+
+void GuiManager::YesQuit() { world().app().quit(); }
+
+namespace {
+// The scene's store settings: on the controller's object, else anywhere in the scene.
+const StoreLinks* store_links(const Component& c) {
+    if (const StoreLinks* s = c.get_component<StoreLinks>()) return s;
+    return c.world().find_component<StoreLinks>(true);
+}
+
+void open_store_page(Component& c, const char* path, bool developer_page) {
+    const StoreLinks* links = store_links(c);
+    if (!links || links->host.empty()) {
+        c.world().log().write("error: GuiManager: no store host set (StoreLinks) in this scene");
+        return;
+    }
+    c.world().app().open_url(build_url(links->host, path, "id", developer_page ? links->developer : links->package));
+}
+} // namespace
+
+void GuiManager::More() { open_store_page(*this, "/store/apps/developer", true); }
+void GuiManager::Rateus() { open_store_page(*this, "/store/apps/details", false); }
+
+void GuiManager::PrivacyPolicy() {}
+
+void GuiManager::Setting() { setuipanel(12); }
+
+void GuiManager::showvantoradvddelay() { request_interstitial(InterstitialAdnetwork::VantorVideo); }
+
+} // namespace outpost

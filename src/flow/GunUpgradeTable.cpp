@@ -1,0 +1,95 @@
+#include "flow/GunUpgradeTable.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace outpost {
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool parse_entry(std::string_view s, int& out) {
+    s = trim(s);
+    if (s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+const char* stat_name(int line) {
+    static const char* names[] = {"damage", "force", "range"};
+    return names[line / 11];
+}
+
+} // namespace
+
+std::vector<std::string> split_at_line_feeds(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t lf = text.find('\n', start);
+        if (lf == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            return lines;
+        }
+        lines.emplace_back(text.substr(start, lf - start));
+        start = lf + 1;
+    }
+}
+
+StatEntry read_stat(std::string_view line, int counter) {
+    StatEntry e;
+    bool picked = false;
+    size_t start = 0;
+    while (true) {
+        size_t comma = line.find(',', start);
+        std::string_view part = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        int v = 0;
+        if (!parse_entry(part, v)) return StatEntry{};
+        if (e.count == counter || (e.count == 0 && counter < 0)) {
+            e.value = v;
+            picked = true;
+        }
+        if (!picked) e.value = v; // the last entry so far, for a counter past the end
+        ++e.count;
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    e.ok = true;
+    return e;
+}
+
+std::vector<std::string> check_gun_table(const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    if (lines.size() < static_cast<size_t>(kGunTableLines))
+        faults.push_back("has " + std::to_string(lines.size()) + " lines, needs " +
+                         std::to_string(kGunTableLines) + " (damage, force and range of 11 guns)");
+    size_t n = std::min(lines.size(), static_cast<size_t>(kGunTableLines));
+    for (size_t i = 0; i < n; ++i) {
+        std::string_view line = lines[i];
+        size_t start = 0;
+        for (int entry = 1;; ++entry) {
+            size_t comma = line.find(',', start);
+            std::string_view part = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            int v = 0;
+            if (!parse_entry(part, v)) {
+                int at = static_cast<int>(i);
+                faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) + " of gun " +
+                                 std::to_string(at % 11) + "), entry " + std::to_string(entry) + ": '" +
+                                 std::string(trim(part)) + "' is not an integer");
+                break;
+            }
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
+    }
+    return faults;
+}
+
+} // namespace outpost

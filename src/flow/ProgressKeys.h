@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace outpost {
+
+class PrefsStore;
+
+// The progress store's keys the game flow reads and writes.
+namespace keys {
+inline constexpr std::string_view TotalCurrency = "TotalCurrency";
+inline constexpr std::string_view CurrentEnvIndex = "CurrentEnvIndex";
+inline constexpr std::string_view CurrentGunIndex = "CurrentGunIndex";
+inline constexpr std::string_view ActiveLevel = "ActiveLevel";
+inline constexpr std::string_view level1 = "level1";
+inline constexpr std::string_view level2 = "level2";
+} // namespace keys
+
+inline constexpr int kGunCount = 11;
+
+// The per-gun key families, in the order the start-up pass creates them.
+enum class GunKey : int {
+    LockedGun,
+    DamageValue,
+    RangeValue,
+    ForceValue,
+    FirerateValue,
+    UpgradeDamageValue,
+    UpgradeRangeValue,
+    UpgradeForceValue,
+    UpgradeFirerateValue,
+    Count
+};
+
+inline constexpr int kGunKeyCount = static_cast<int>(GunKey::Count);
+
+// Whether a stored gun number names one of the shop's guns.
+inline bool valid_gun(int gun) { return gun >= 0 && gun < kGunCount; }
+
+// Prefix + gun number in decimal ("LockedGun10"). The strings are built once, so the shop
+// can read them every frame without allocating. `gun` must satisfy valid_gun.
+const std::string& gun_key(GunKey family, int gun);
+
+// Writes the first value of every per-gun key that is absent; present keys keep theirs.
+void init_gun_keys(PrefsStore& prefs);
+
+// a + b held to the range of a stored value, since signed overflow must never happen.
+int saturating_add(int a, long long b);
+
+// Adds to a stored value, saturating at the ends of its range.
+void add_to_key(PrefsStore& prefs, std::string_view key, long long amount);
+
+} // namespace outpost
