@@ -1,0 +1,79 @@
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "flow/ProgressKeys.h"
+#include "flow_fixture.h"
+#include "platform/prefs/prefs_store.h"
+
+using namespace outpost;
+using namespace outpost::testing;
+
+namespace {
+
+class ProgressKeys : public FlowTest {};
+
+constexpr int kFirst[] = {0, 250, 250, 250, 250, 0, 0, 0, 0};
+
+TEST_F(ProgressKeys, AnEmptyStoreGetsEveryPerGunKeyAndNothingElse) {
+    load_scene("MainMenu");
+    frames(1);
+    for (int g = 0; g < kGunCount; ++g)
+        for (int k = 0; k < kGunKeyCount; ++k) {
+            const std::string& key = gun_key(static_cast<GunKey>(k), g);
+            EXPECT_TRUE(prefs().has(key)) << key;
+            EXPECT_EQ(prefs().get(key), kFirst[k]) << key;
+        }
+    EXPECT_TRUE(prefs().has("CurrentEnvIndex"));
+    EXPECT_TRUE(prefs().has("CurrentGunIndex"));
+    for (const char* key : {"TotalCurrency", "ActiveLevel", "level1", "level2"}) EXPECT_FALSE(prefs().has(key)) << key;
+}
+
+TEST_F(ProgressKeys, KeysEndInTheGunNumberWithoutLeadingZeros) {
+    EXPECT_EQ(gun_key(GunKey::LockedGun, 10), "LockedGun10");
+    EXPECT_EQ(gun_key(GunKey::LockedGun, 0), "LockedGun0");
+    EXPECT_EQ(gun_key(GunKey::DamageValue, 7), "DamageValue7");
+    EXPECT_EQ(gun_key(GunKey::UpgradeFirerateValue, 10), "UpgradeFirerateValue10");
+}
+
+TEST_F(ProgressKeys, StartUpInEveryScenePassesPresentKeysByAndReloadingTheMenuResetsOnlyTheChoices) {
+    prefs().set("LockedGun3", 1);
+    prefs().set("DamageValue3", 750);
+    prefs().set("UpgradeDamageValue3", 2);
+    prefs().set("TotalCurrency", 900);
+    prefs().set("level1", 4);
+    prefs().set("CurrentGunIndex", 5);
+    prefs().set("CurrentEnvIndex", 1);
+    load_scene("Scene2"); // gameplay scenes run the start-up pass too
+    frames(1);
+    EXPECT_TRUE(prefs().has("LockedGun10"));
+    EXPECT_EQ(prefs().get("CurrentGunIndex"), 5);
+    load_scene("MainMenu");
+    frames(1);
+    EXPECT_EQ(prefs().get("LockedGun3"), 1);
+    EXPECT_EQ(prefs().get("DamageValue3"), 750);
+    EXPECT_EQ(prefs().get("UpgradeDamageValue3"), 2);
+    EXPECT_EQ(prefs().get("TotalCurrency"), 900);
+    EXPECT_EQ(prefs().get("level1"), 4);
+    EXPECT_EQ(prefs().get("CurrentGunIndex"), 0);
+    EXPECT_EQ(prefs().get("CurrentEnvIndex"), 0);
+}
+
+TEST_F(ProgressKeys, SumsSaturateAtTheEndsOfTheStoredRange) {
+    struct Case {
+        int a;
+        long long b;
+        int want;
+    } cases[] = {
+        {5, -3, 2},
+        {INT_MAX - 100, 400, INT_MAX},
+        {INT_MIN + 5, -10, INT_MIN},
+        {INT_MAX, 1LL << 40, INT_MAX},
+        {0, -(1LL << 40), INT_MIN},
+    };
+    for (const Case& c : cases) EXPECT_EQ(saturating_add(c.a, c.b), c.want) << c.a << " + " << c.b;
+    add_to_key(prefs(), "TotalCurrency", 400);
+    EXPECT_EQ(prefs().get("TotalCurrency"), 400);
+}
+
+} // namespace
