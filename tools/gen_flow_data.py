@@ -312,9 +312,9 @@ def gameplay_scene(level_time, spread, waves):
                   for name, count, rate in waves]}]}
     minimap_camera = {"name": "MinimapCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
                       "components": [{"type": "rotataion", "target": "player"}]}
-    # The player comes before the level manager: its frame publishes the hit points the
-    # level clock reads in the same frame.
-    return {"objects": [camera(), ads(), canvas, player, manager, enemies, spawn_points,
+    # The player comes first: its frame publishes the hit points that the HUD bar and the
+    # level clock read in the same frame.
+    return {"objects": [camera(), ads(), player, canvas, manager, enemies, spawn_points,
                         spawner, wave_points, wavespawner, minimap_camera]}
 
 
