@@ -4,6 +4,8 @@
 
 namespace outpost {
 
-void DestroyRagdoll::describe(Describe<DestroyRagdoll>& d) { d.field("Enemy", &DestroyRagdoll::Enemy); }
+void DestroyRagdoll::describe(Describe<DestroyRagdoll>& d) {
+    d.field("Enemy", &DestroyRagdoll::Enemy);
+}
 
 } // namespace outpost

@@ -18,8 +18,12 @@ void set_active(const Ref<SceneObject>& o, bool on) {
 }
 } // namespace
 
-bool GuiManager::in_menu() const { return world().scene_index() == 1; }
-bool GuiManager::in_gameplay() const { return world().scene_index() >= 2; }
+bool GuiManager::in_menu() const {
+    return world().scene_index() == 1;
+}
+bool GuiManager::in_gameplay() const {
+    return world().scene_index() >= 2;
+}
 
 void GuiManager::on_create() {
     world().set_time_scale(1);
@@ -59,7 +63,8 @@ void GuiManager::read_gun_table() {
 void GuiManager::on_frame() {
     if (in_menu()) {
         CheckLevelButtons();
-        if (Text* t = totalCurrency.get()) t->text = std::to_string(world().prefs().get(keys::TotalCurrency));
+        if (Text* t = totalCurrency.get())
+            t->text = std::to_string(world().prefs().get(keys::TotalCurrency));
         UpgradeValuesUpgrade();
         if (currentpanel == 9) {
             set_active(GunsManager, true);

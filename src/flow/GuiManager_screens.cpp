@@ -15,12 +15,15 @@ void set_active(const Ref<SceneObject>& o, bool on) {
     if (SceneObject* p = o.get()) p->set_active(on);
 }
 
-const char* gameplay_scene(int env) { return env == 0 ? "Scene1" : env == 1 ? "Scene2" : nullptr; }
+const char* gameplay_scene(int env) {
+    return env == 0 ? "Scene1" : env == 1 ? "Scene2" : nullptr;
+}
 } // namespace
 
 void GuiManager::setuipanel(int index) {
     currentpanel = index;
-    for (size_t i = 0; i < uipanel.size(); ++i) set_active(uipanel[i], index >= 0 && i == static_cast<size_t>(index));
+    for (size_t i = 0; i < uipanel.size(); ++i)
+        set_active(uipanel[i], index >= 0 && i == static_cast<size_t>(index));
 }
 
 void GuiManager::CheckLevelButtons() {
@@ -31,12 +34,14 @@ void GuiManager::CheckLevelButtons() {
     int done = prefs.get(env == 0 ? keys::level1 : keys::level2);
     for (size_t i = 0; i < buttons.size(); ++i)
         if (SceneObject* o = buttons[i].get())
-            if (Button* b = o->get_component<Button>()) b->usable = static_cast<long long>(i) <= done;
+            if (Button* b = o->get_component<Button>())
+                b->usable = static_cast<long long>(i) <= done;
 }
 
 void GuiManager::EnvironemtSelect(int EnvIndex) {
     auto show = [this](bool on) {
-        if (CurrentEnv >= 0 && static_cast<size_t>(CurrentEnv) < Environment.size()) set_active(Environment[static_cast<size_t>(CurrentEnv)], on);
+        if (CurrentEnv >= 0 && static_cast<size_t>(CurrentEnv) < Environment.size())
+            set_active(Environment[static_cast<size_t>(CurrentEnv)], on);
     };
     show(false);
     long long next = static_cast<long long>(CurrentEnv) + EnvIndex;
@@ -100,7 +105,8 @@ void GuiManager::UnlockNextLevel() {
     std::string_view progress = env == 0 ? keys::level1 : keys::level2;
     int reward = env == 0 ? 400 : 450;
     int done = prefs.get(progress);
-    if (static_cast<long long>(prefs.get(keys::ActiveLevel)) != static_cast<long long>(done) + 1) return;
+    if (static_cast<long long>(prefs.get(keys::ActiveLevel)) != static_cast<long long>(done) + 1)
+        return;
     prefs.set(progress, done + 1); // done + 1 equals a stored value, so it fits
     add_to_key(prefs, keys::TotalCurrency, reward);
 }
@@ -137,7 +143,9 @@ void GuiManager::Quit() {
     request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
 }
 
-void GuiManager::YesQuit() { world().app().quit(); }
+void GuiManager::YesQuit() {
+    world().app().quit();
+}
 
 namespace {
 // The scene's store settings: on the controller's object, else anywhere in the scene.
@@ -152,17 +160,26 @@ void open_store_page(Component& c, const char* path, bool developer_page) {
         c.world().log().write("error: GuiManager: no store host set (StoreLinks) in this scene");
         return;
     }
-    c.world().app().open_url(build_url(links->host, path, "id", developer_page ? links->developer : links->package));
+    c.world().app().open_url(
+        build_url(links->host, path, "id", developer_page ? links->developer : links->package));
 }
 } // namespace
 
-void GuiManager::More() { open_store_page(*this, "/store/apps/developer", true); }
-void GuiManager::Rateus() { open_store_page(*this, "/store/apps/details", false); }
+void GuiManager::More() {
+    open_store_page(*this, "/store/apps/developer", true);
+}
+void GuiManager::Rateus() {
+    open_store_page(*this, "/store/apps/details", false);
+}
 
 void GuiManager::PrivacyPolicy() {}
 
-void GuiManager::Setting() { setuipanel(12); }
+void GuiManager::Setting() {
+    setuipanel(12);
+}
 
-void GuiManager::showvantoradvddelay() { request_interstitial(InterstitialAdnetwork::VantorVideo); }
+void GuiManager::showvantoradvddelay() {
+    request_interstitial(InterstitialAdnetwork::VantorVideo);
+}
 
 } // namespace outpost

@@ -19,7 +19,8 @@ void set_active(const Ref<SceneObject>& o, bool on) {
 }
 
 void set_active_at(const std::vector<Ref<SceneObject>>& list, int i, bool on) {
-    if (i >= 0 && static_cast<size_t>(i) < list.size()) set_active(list[static_cast<size_t>(i)], on);
+    if (i >= 0 && static_cast<size_t>(i) < list.size())
+        set_active(list[static_cast<size_t>(i)], on);
 }
 
 void set_usable(const Ref<Button>& b, bool on) {
@@ -44,10 +45,14 @@ int chosen_gun(World& w) {
 // Which table line a counter family selects in, or -1 for the fire rate, which has none.
 int stat_line_of(GunKey counter, int gun) {
     switch (counter) {
-    case GunKey::UpgradeDamageValue: return gun_table_line(GunStat::Damage, gun);
-    case GunKey::UpgradeForceValue: return gun_table_line(GunStat::Force, gun);
-    case GunKey::UpgradeRangeValue: return gun_table_line(GunStat::Range, gun);
-    default: return -1;
+    case GunKey::UpgradeDamageValue:
+        return gun_table_line(GunStat::Damage, gun);
+    case GunKey::UpgradeForceValue:
+        return gun_table_line(GunStat::Force, gun);
+    case GunKey::UpgradeRangeValue:
+        return gun_table_line(GunStat::Range, gun);
+    default:
+        return -1;
     }
 }
 
@@ -60,7 +65,8 @@ void GuiManager::GunSelect(int GunIndex) {
     CurrentGun = next < 0 ? 0 : next > kGunCount - 1 ? kGunCount - 1 : static_cast<int>(next);
     set_active_at(DisplayGuns, CurrentGun, true);
     set_active_at(GunsDescription, CurrentGun, true);
-    if (static_cast<size_t>(CurrentGun) < GunPrice.size()) set_text(GunPriceText, GunPrice[static_cast<size_t>(CurrentGun)]);
+    if (static_cast<size_t>(CurrentGun) < GunPrice.size())
+        set_text(GunPriceText, GunPrice[static_cast<size_t>(CurrentGun)]);
     world().prefs().set(keys::CurrentGunIndex, CurrentGun);
 }
 
@@ -75,7 +81,9 @@ void GuiManager::GunPurchase() {
     request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
 }
 
-void GuiManager::EquipGun() { setuipanel(1); }
+void GuiManager::EquipGun() {
+    setuipanel(1);
+}
 
 bool GuiManager::stat_upgradable(GunKey counter, int gun) const {
     int line = stat_line_of(counter, gun);
@@ -102,12 +110,22 @@ void GuiManager::upgrade(GunKey price, GunKey counter, bool notice_when_short) {
     add_to_key(prefs, gun_key(counter, g), 1);
 }
 
-void GuiManager::DamgeUpgrade() { upgrade(GunKey::DamageValue, GunKey::UpgradeDamageValue, true); }
-void GuiManager::RangeUpgrade() { upgrade(GunKey::RangeValue, GunKey::UpgradeRangeValue, true); }
-void GuiManager::ForceUpgrade() { upgrade(GunKey::ForceValue, GunKey::UpgradeForceValue, true); }
-void GuiManager::FireUpgrade() { upgrade(GunKey::FirerateValue, GunKey::UpgradeFirerateValue, false); }
+void GuiManager::DamgeUpgrade() {
+    upgrade(GunKey::DamageValue, GunKey::UpgradeDamageValue, true);
+}
+void GuiManager::RangeUpgrade() {
+    upgrade(GunKey::RangeValue, GunKey::UpgradeRangeValue, true);
+}
+void GuiManager::ForceUpgrade() {
+    upgrade(GunKey::ForceValue, GunKey::UpgradeForceValue, true);
+}
+void GuiManager::FireUpgrade() {
+    upgrade(GunKey::FirerateValue, GunKey::UpgradeFirerateValue, false);
+}
 
-void GuiManager::nosufficientcoinexit() { set_active(NosufficentCoin, false); }
+void GuiManager::nosufficientcoinexit() {
+    set_active(NosufficentCoin, false);
+}
 
 void GuiManager::UpgradeValuesUpgrade() {
     int g = chosen_gun(world());

@@ -7,7 +7,9 @@ namespace outpost {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
@@ -49,7 +51,8 @@ StatEntry read_stat(std::string_view line, int counter) {
     size_t start = 0;
     while (true) {
         size_t comma = line.find(',', start);
-        std::string_view part = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        std::string_view part = line.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         int v = 0;
         if (!parse_entry(part, v)) return StatEntry{};
         if (e.count == counter || (e.count == 0 && counter < 0)) {
@@ -76,13 +79,15 @@ std::vector<std::string> check_gun_table(const std::vector<std::string>& lines) 
         size_t start = 0;
         for (int entry = 1;; ++entry) {
             size_t comma = line.find(',', start);
-            std::string_view part = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            std::string_view part = line.substr(
+                start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             int v = 0;
             if (!parse_entry(part, v)) {
                 int at = static_cast<int>(i);
-                faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) + " of gun " +
-                                 std::to_string(at % 11) + "), entry " + std::to_string(entry) + ": '" +
-                                 std::string(trim(part)) + "' is not an integer");
+                faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) +
+                                 " of gun " + std::to_string(at % 11) + "), entry " +
+                                 std::to_string(entry) + ": '" + std::string(trim(part)) +
+                                 "' is not an integer");
                 break;
             }
             if (comma == std::string_view::npos) break;

@@ -11,7 +11,9 @@ inline constexpr int kGunTableLines = 33;
 
 enum class GunStat : int { Damage = 0, Force = 1, Range = 2 };
 
-inline int gun_table_line(GunStat stat, int gun) { return static_cast<int>(stat) * 11 + gun; }
+inline int gun_table_line(GunStat stat, int gun) {
+    return static_cast<int>(stat) * 11 + gun;
+}
 
 // Divides at line feeds only, so a line may keep a trailing carriage return.
 std::vector<std::string> split_at_line_feeds(std::string_view text);

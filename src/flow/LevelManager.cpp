@@ -12,7 +12,8 @@ namespace outpost {
 
 void LevelManager::on_create() {
     instance = this;
-    if (SceneObject* spawner = PlayerSpawner.get()) spawner->set_active(world().prefs().get(keys::ActiveLevel) >= 6);
+    if (SceneObject* spawner = PlayerSpawner.get())
+        spawner->set_active(world().prefs().get(keys::ActiveLevel) >= 6);
 }
 
 void LevelManager::on_start() {
@@ -42,7 +43,8 @@ void LevelManager::on_frame() {
 void LevelManager::LevelActiveCheck() {
     int level = world().prefs().get(keys::ActiveLevel);
     for (size_t i = 0; i < EnemyPool.size(); ++i)
-        if (SceneObject* group = EnemyPool[i].get()) group->set_active(static_cast<long long>(i) + 1 == level);
+        if (SceneObject* group = EnemyPool[i].get())
+            group->set_active(static_cast<long long>(i) + 1 == level);
 }
 
 void LevelManager::FailedwithDelayed() {

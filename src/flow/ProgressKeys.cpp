@@ -10,9 +10,9 @@ namespace outpost {
 namespace {
 
 constexpr std::array<std::string_view, kGunKeyCount> kPrefixes = {
-    "LockedGun",          "DamageValue",       "RangeValue",
-    "ForceValue",         "FirerateValue",     "UpgradeDamageValue",
-    "UpgradeRangeValue",  "UpgradeForceValue", "UpgradeFirerateValue",
+    "LockedGun",         "DamageValue",       "RangeValue",
+    "ForceValue",        "FirerateValue",     "UpgradeDamageValue",
+    "UpgradeRangeValue", "UpgradeForceValue", "UpgradeFirerateValue",
 };
 constexpr std::array<int, kGunKeyCount> kFirstValues = {0, 250, 250, 250, 250, 0, 0, 0, 0};
 
@@ -22,7 +22,8 @@ const KeyTable& key_table() {
     static const KeyTable table = [] {
         KeyTable t;
         for (int k = 0; k < kGunKeyCount; ++k)
-            for (int g = 0; g < kGunCount; ++g) t[k][g] = std::string(kPrefixes[k]) + std::to_string(g);
+            for (int g = 0; g < kGunCount; ++g)
+                t[k][g] = std::string(kPrefixes[k]) + std::to_string(g);
         return t;
     }();
     return table;

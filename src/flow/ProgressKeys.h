@@ -35,7 +35,9 @@ enum class GunKey : int {
 inline constexpr int kGunKeyCount = static_cast<int>(GunKey::Count);
 
 // Whether a stored gun number names one of the shop's guns.
-inline bool valid_gun(int gun) { return gun >= 0 && gun < kGunCount; }
+inline bool valid_gun(int gun) {
+    return gun >= 0 && gun < kGunCount;
+}
 
 // Prefix + gun number in decimal ("LockedGun10"). The strings are built once, so the shop
 // can read them every frame without allocating. `gun` must satisfy valid_gun.

@@ -6,7 +6,8 @@
 namespace outpost {
 
 void ClsEnableDisableGos::describe(Describe<ClsEnableDisableGos>& d) {
-    d.field("ShowGos", &ClsEnableDisableGos::ShowGos).field("HideGos", &ClsEnableDisableGos::HideGos);
+    d.field("ShowGos", &ClsEnableDisableGos::ShowGos)
+        .field("HideGos", &ClsEnableDisableGos::HideGos);
 }
 
 void ScManager::InstantiateGameObjectsAtStart() {

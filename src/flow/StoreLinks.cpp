@@ -5,7 +5,9 @@
 namespace outpost {
 
 void StoreLinks::describe(Describe<StoreLinks>& d) {
-    d.field("host", &StoreLinks::host).field("developer", &StoreLinks::developer).field("package", &StoreLinks::package);
+    d.field("host", &StoreLinks::host)
+        .field("developer", &StoreLinks::developer)
+        .field("package", &StoreLinks::package);
 }
 
 } // namespace outpost

@@ -15,10 +15,15 @@ const EnumInfo& enum_info<SpawnState>() {
 }
 
 void Wave::describe(Describe<Wave>& d) {
-    d.field("name", &Wave::name).field("Enemy", &Wave::Enemy).field("count", &Wave::count).field("rate", &Wave::rate);
+    d.field("name", &Wave::name)
+        .field("Enemy", &Wave::Enemy)
+        .field("count", &Wave::count)
+        .field("rate", &Wave::rate);
 }
 
-void Wavespawner::on_start() { wavesCountDown = timeBetweenwaves; }
+void Wavespawner::on_start() {
+    wavesCountDown = timeBetweenwaves;
+}
 
 void Wavespawner::on_frame() {
     if (state == SpawnState::waiting) {
@@ -68,9 +73,12 @@ Sequence Wavespawner::SpawnwaveNumber(int index) {
 void Wavespawner::SpawnEnenmy(PrefabRef enenmy) {
     spawnindex = world().random().range(0, 3);
     if (!enenmy) return;
-    Transform* point = static_cast<size_t>(spawnindex) < Wavespwanpoint.size() ? Wavespwanpoint[static_cast<size_t>(spawnindex)].get() : nullptr;
+    Transform* point = static_cast<size_t>(spawnindex) < Wavespwanpoint.size()
+                           ? Wavespwanpoint[static_cast<size_t>(spawnindex)].get()
+                           : nullptr;
     if (!point) {
-        world().log().write("error: Wavespawner '" + object().path() + "': no spawn point " + std::to_string(spawnindex));
+        world().log().write("error: Wavespawner '" + object().path() + "': no spawn point " +
+                            std::to_string(spawnindex));
         return;
     }
     world().instantiate(*enenmy.get(), point->position(), glm::quat(1, 0, 0, 0));

@@ -11,6 +11,8 @@ void WeaponController::on_start() {
     Weapon = gun ? gun->get_component<WeaponInventory>() : nullptr;
 }
 
-void WeaponController::describe(Describe<WeaponController>& d) { d.field("Weapon", &WeaponController::Weapon); }
+void WeaponController::describe(Describe<WeaponController>& d) {
+    d.field("Weapon", &WeaponController::Weapon);
+}
 
 } // namespace outpost

@@ -14,6 +14,8 @@ void lookat::on_frame() {
     if (Transform* t = target.get()) transform().look_at(t->position(), glm::vec3(0, 1, 0));
 }
 
-void lookat::describe(Describe<lookat>& d) { d.field("target", &lookat::target); }
+void lookat::describe(Describe<lookat>& d) {
+    d.field("target", &lookat::target);
+}
 
 } // namespace outpost

@@ -7,15 +7,20 @@
 
 namespace outpost {
 
-void playerspwan::on_create() { spawnindex = world().random().range(0, 3); }
+void playerspwan::on_create() {
+    spawnindex = world().random().range(0, 3);
+}
 
 void playerspwan::on_start() {
     SceneObject* p = world().find("FPS Player");
     if (!p) return;
     player = &p->transform();
-    Transform* point = static_cast<size_t>(spawnindex) < spwanpoint.size() ? spwanpoint[static_cast<size_t>(spawnindex)].get() : nullptr;
+    Transform* point = static_cast<size_t>(spawnindex) < spwanpoint.size()
+                           ? spwanpoint[static_cast<size_t>(spawnindex)].get()
+                           : nullptr;
     if (!point) {
-        world().log().write("error: playerspwan '" + object().path() + "': no spawn point " + std::to_string(spawnindex));
+        world().log().write("error: playerspwan '" + object().path() + "': no spawn point " +
+                            std::to_string(spawnindex));
         return;
     }
     player->set_position(point->position());

@@ -6,9 +6,12 @@
 namespace outpost {
 
 void rotataion::on_frame() {
-    if (SceneObject* t = target.get()) transform().set_local_position(t->transform().local_position());
+    if (SceneObject* t = target.get())
+        transform().set_local_position(t->transform().local_position());
 }
 
-void rotataion::describe(Describe<rotataion>& d) { d.field("target", &rotataion::target); }
+void rotataion::describe(Describe<rotataion>& d) {
+    d.field("target", &rotataion::target);
+}
 
 } // namespace outpost

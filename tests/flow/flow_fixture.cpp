@@ -13,9 +13,13 @@ FlowTest::FlowTest() {
     GuiManager::FGunRange = 0;
 }
 
-PrefsStore& FlowTest::prefs() { return world().prefs(); }
+PrefsStore& FlowTest::prefs() {
+    return world().prefs();
+}
 
-void FlowTest::load_scene(const std::string& name) { ASSERT_EQ(world().load_scene(name), ""); }
+void FlowTest::load_scene(const std::string& name) {
+    ASSERT_EQ(world().load_scene(name), "");
+}
 
 void FlowTest::load_as(const std::string& json, int build_index, const std::string& name) {
     ASSERT_EQ(world().load_scene_text(json, name, build_index), "");

@@ -7,7 +7,7 @@
 namespace outpost {
 class GuiManager;
 class PrefsStore;
-}
+} // namespace outpost
 
 namespace outpost::testing {
 

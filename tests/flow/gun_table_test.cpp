@@ -80,7 +80,8 @@ TEST_F(ShippedGunTable, EveryUpgradeIsAVisibleStepAndLaterGunsAreStronger) {
             SCOPED_TRACE("line " + std::to_string(stat * 11 + g + 1));
             EXPECT_GE(list.size(), 5u);
             EXPECT_LE(list.size(), 8u);
-            for (size_t n = 1; n < list.size(); ++n) EXPECT_GE(list[n] - list[n - 1], full[stat] / 50);
+            for (size_t n = 1; n < list.size(); ++n)
+                EXPECT_GE(list[n] - list[n - 1], full[stat] / 50);
             EXPECT_LE(list.back(), full[stat]);
             if (g > 0) {
                 const auto& weaker = table[static_cast<size_t>(stat * 11 + g - 1)];

@@ -26,7 +26,8 @@ TEST_F(ProgressKeys, AnEmptyStoreGetsEveryPerGunKeyAndNothingElse) {
         }
     EXPECT_TRUE(prefs().has("CurrentEnvIndex"));
     EXPECT_TRUE(prefs().has("CurrentGunIndex"));
-    for (const char* key : {"TotalCurrency", "ActiveLevel", "level1", "level2"}) EXPECT_FALSE(prefs().has(key)) << key;
+    for (const char* key : {"TotalCurrency", "ActiveLevel", "level1", "level2"})
+        EXPECT_FALSE(prefs().has(key)) << key;
 }
 
 TEST_F(ProgressKeys, KeysEndInTheGunNumberWithoutLeadingZeros) {
@@ -36,7 +37,8 @@ TEST_F(ProgressKeys, KeysEndInTheGunNumberWithoutLeadingZeros) {
     EXPECT_EQ(gun_key(GunKey::UpgradeFirerateValue, 10), "UpgradeFirerateValue10");
 }
 
-TEST_F(ProgressKeys, StartUpInEveryScenePassesPresentKeysByAndReloadingTheMenuResetsOnlyTheChoices) {
+TEST_F(ProgressKeys,
+       StartUpInEveryScenePassesPresentKeysByAndReloadingTheMenuResetsOnlyTheChoices) {
     prefs().set("LockedGun3", 1);
     prefs().set("DamageValue3", 750);
     prefs().set("UpgradeDamageValue3", 2);

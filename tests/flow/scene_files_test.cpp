@@ -69,11 +69,12 @@ TEST_F(SceneFiles, TheMenuLoadsCleanAndIsFullyWired) {
         }
     EXPECT_EQ(g.DisplayGuns.size(), 11u);
     EXPECT_EQ(g.GunsDescription.size(), 11u);
-    for (bool set : {bool(g.GunsManager), bool(g.Buy), bool(g.Select), bool(g.totalCurrency), bool(g.GunPriceText),
-                     bool(g.GunDamgeValue), bool(g.GunForceValue), bool(g.GunRangeValue), bool(g.GunFireRate),
-                     bool(g.DamageButton), bool(g.ForceButton), bool(g.RangeButton), bool(g.firerateButton),
-                     bool(g.DamageText), bool(g.ForceText), bool(g.RangeText), bool(g.FireRateText),
-                     bool(g.GunUpgradeData), bool(g.NosufficentCoin)})
+    for (bool set :
+         {bool(g.GunsManager), bool(g.Buy), bool(g.Select), bool(g.totalCurrency),
+          bool(g.GunPriceText), bool(g.GunDamgeValue), bool(g.GunForceValue), bool(g.GunRangeValue),
+          bool(g.GunFireRate), bool(g.DamageButton), bool(g.ForceButton), bool(g.RangeButton),
+          bool(g.firerateButton), bool(g.DamageText), bool(g.ForceText), bool(g.RangeText),
+          bool(g.FireRateText), bool(g.GunUpgradeData), bool(g.NosufficentCoin)})
         EXPECT_TRUE(set);
     EXPECT_EQ(g.linesInFile.size(), 34u); // 33 lines and the empty one after the last line feed
     EXPECT_EQ(world().count_with_tag("MainCamera"), 1u);

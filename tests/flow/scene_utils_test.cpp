@@ -21,8 +21,10 @@ class SceneUtils : public FlowTest {};
 
 TEST_F(SceneUtils, ScManagerCopiesItsTemplatesInOrderAndActivatesTheCopies) {
     for (const char* name : {"A", "B", "C"})
-        put_prefab(world(), name, std::string(R"({"objects": [{"name": ")") + name + R"(", "active": false}]})");
-    load(R"({"objects": [{"name": "Start", "components": [{"type": "ScManager", "InstantiateGosAtStart": ["A", "B", "C"]}]}]})");
+        put_prefab(world(), name,
+                   std::string(R"({"objects": [{"name": ")") + name + R"(", "active": false}]})");
+    load(
+        R"({"objects": [{"name": "Start", "components": [{"type": "ScManager", "InstantiateGosAtStart": ["A", "B", "C"]}]}]})");
     std::vector<std::string> copies;
     for (auto& o : world().objects())
         if (o->name() != "Start") {
@@ -62,7 +64,8 @@ TEST_F(SceneUtils, ThePlayerSpawnerUsesOnlyTheFirstThreeOfItsPoints) {
         SceneObject* player = world().find("FPS Player");
         auto* spawner = world().find_component<playerspwan>();
         EXPECT_EQ(spawner->player.get(), &player->transform());
-        EXPECT_FLOAT_EQ(player->transform().position().x, static_cast<float>(spawner->spawnindex + 1));
+        EXPECT_FLOAT_EQ(player->transform().position().x,
+                        static_cast<float>(spawner->spawnindex + 1));
         EXPECT_NEAR(player->transform().euler_angles().y, 45.0f, 1e-3);
         seen.insert(player->transform().position().x);
     }
@@ -82,7 +85,8 @@ TEST_F(SceneUtils, TheLaterLevelsStartThePlayerAtASpawnPointAndTheEarlierOnesWhe
     frames(1);
     glm::vec3 at = world().find("FPS Player")->transform().position();
     std::vector<glm::vec3> points;
-    for (const char* p : {"PlayerSpawnPoints/Point0", "PlayerSpawnPoints/Point1", "PlayerSpawnPoints/Point2"})
+    for (const char* p :
+         {"PlayerSpawnPoints/Point0", "PlayerSpawnPoints/Point1", "PlayerSpawnPoints/Point2"})
         points.push_back(world().find(p)->transform().position());
     EXPECT_THAT(points, ::testing::Contains(at));
 }
@@ -100,7 +104,8 @@ TEST_F(SceneUtils, LookatTurnsTheElementTowardThePlayer) {
 }
 
 TEST_F(SceneUtils, RotataionCopiesTheLocalPositionOnly) {
-    load(R"({"objects": [{"name": "Leader", "id": "leader", "position": [3, 4, 5], "rotation": [0, 90, 0]},
+    load(
+        R"({"objects": [{"name": "Leader", "id": "leader", "position": [3, 4, 5], "rotation": [0, 90, 0]},
         {"name": "Follower", "scale": [2, 2, 2], "components": [{"type": "rotataion", "target": "leader"}]}]})");
     frames(1);
     Transform& t = world().find("Follower")->transform();
@@ -110,7 +115,8 @@ TEST_F(SceneUtils, RotataionCopiesTheLocalPositionOnly) {
 }
 
 TEST_F(SceneUtils, WeaponControllerFindsTheInventoryOnTheObjectTaggedGun) {
-    load(R"({"objects": [{"name": "Rifle", "tag": "gun", "components": [{"type": "WeaponInventory"}]},
+    load(
+        R"({"objects": [{"name": "Rifle", "tag": "gun", "components": [{"type": "WeaponInventory"}]},
         {"name": "Player", "components": [{"type": "WeaponController"}, {"type": "DestroyRagdoll"}, {"type": "healthcontroller"}]}]})");
     auto* c = world().find_component<WeaponController>();
     EXPECT_FALSE(c->Weapon);

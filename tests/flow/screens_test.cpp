@@ -73,7 +73,7 @@ TEST_F(Screens, LevelButtonsOpenUpToTheLevelsCompletedInTheChosenEnvironment) {
         int env, level1, level2;
         int open1, open2; // usable buttons expected in each list; -1: left as they were
     } cases[] = {
-        {0, 0, 0, 1, -1}, {0, 9, 0, 10, -1}, {0, 10, 0, 10, -1}, {0, 4, 0, 5, -1},
+        {0, 0, 0, 1, -1}, {0, 9, 0, 10, -1},  {0, 10, 0, 10, -1}, {0, 4, 0, 5, -1},
         {1, 0, 3, -1, 4}, {1, 0, 10, -1, 10}, {7, 0, 0, -1, -1},
     };
     for (const Case& c : cases) {
@@ -88,8 +88,10 @@ TEST_F(Screens, LevelButtonsOpenUpToTheLevelsCompletedInTheChosenEnvironment) {
             for (int i = 0; i < open; ++i) v[static_cast<size_t>(i)] = true;
             return v;
         };
-        EXPECT_EQ(level_buttons_usable(gui().Level1Button), want(c.open1 < 0 ? 0 : c.open1)) << "env " << c.env;
-        EXPECT_EQ(level_buttons_usable(gui().Level2Button), want(c.open2 < 0 ? 0 : c.open2)) << "env " << c.env;
+        EXPECT_EQ(level_buttons_usable(gui().Level1Button), want(c.open1 < 0 ? 0 : c.open1))
+            << "env " << c.env;
+        EXPECT_EQ(level_buttons_usable(gui().Level2Button), want(c.open2 < 0 ? 0 : c.open2))
+            << "env " << c.env;
     }
 }
 
@@ -111,10 +113,15 @@ TEST_F(Screens, EnvironmentSelectionStepsWithinTheTwoEnvironments) {
 TEST_F(Screens, PlayOpensTheShopWithNoAdvertisingControllerAnywhere) {
     std::string panels;
     for (int i = 0; i < 14; ++i)
-        panels += std::string(i ? "," : "") + R"({"name": "S)" + std::to_string(i) + R"(", "id": "s)" + std::to_string(i) + "\"}";
+        panels += std::string(i ? "," : "") + R"({"name": "S)" + std::to_string(i) +
+                  R"(", "id": "s)" + std::to_string(i) + "\"}";
     std::string ids;
-    for (int i = 0; i < 14; ++i) ids += std::string(i ? "," : "") + "\"s" + std::to_string(i) + "\"";
-    load_as(R"({"objects": [)" + panels + R"(, {"name": "Canvas", "components": [{"type": "GuiManager", "uipanel": [)" + ids + "]}]}]}", 1);
+    for (int i = 0; i < 14; ++i)
+        ids += std::string(i ? "," : "") + "\"s" + std::to_string(i) + "\"";
+    load_as(R"({"objects": [)" + panels +
+                R"(, {"name": "Canvas", "components": [{"type": "GuiManager", "uipanel": [)" + ids +
+                "]}]}]}",
+            1);
     frames(1);
     gui().Play();
     EXPECT_THAT(shown_screens(), ElementsAre(9));
@@ -180,10 +187,8 @@ TEST_F(Screens, AFirstCompletionUnlocksTheNextLevelAndPaysOnce) {
         int env, done, level, coins;
         int want_done, want_coins;
     } cases[] = {
-        {0, 5, 6, 0, 6, 400},
-        {0, 6, 3, 400, 6, 400},   // a replay pays nothing
-        {1, 3, 4, 10, 4, 460},
-        {0, 0, 1, INT_MAX - 100, 1, INT_MAX},
+        {0, 5, 6, 0, 6, 400},  {0, 6, 3, 400, 6, 400}, // a replay pays nothing
+        {1, 3, 4, 10, 4, 460}, {0, 0, 1, INT_MAX - 100, 1, INT_MAX},
         {2, 0, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -197,7 +202,8 @@ TEST_F(Screens, AFirstCompletionUnlocksTheNextLevelAndPaysOnce) {
         EXPECT_THAT(shown_screens(), ElementsAre(7));
         EXPECT_EQ(world().time_scale(), 0.0f);
         EXPECT_EQ(prefs().get(key), c.want_done) << "env " << c.env << " level " << c.level;
-        EXPECT_EQ(prefs().get("TotalCurrency"), c.want_coins) << "env " << c.env << " level " << c.level;
+        EXPECT_EQ(prefs().get("TotalCurrency"), c.want_coins)
+            << "env " << c.env << " level " << c.level;
     }
 }
 

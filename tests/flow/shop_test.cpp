@@ -57,7 +57,8 @@ TEST_F(Shop, ANewInstallationShowsGunZeroOwnedAtTheStartingPrices) {
     EXPECT_TRUE(gui().Select->active_self());
     EXPECT_FALSE(gui().Buy->active_self());
     EXPECT_THAT(upgrades_usable(), ElementsAre(true, true, true, true));
-    for (Text* t : {gui().DamageText.get(), gui().ForceText.get(), gui().RangeText.get(), gui().FireRateText.get()})
+    for (Text* t : {gui().DamageText.get(), gui().ForceText.get(), gui().RangeText.get(),
+                    gui().FireRateText.get()})
         EXPECT_EQ(t->text, "250");
     EXPECT_EQ(GuiManager::FGunDamage, table[0][0]);
     EXPECT_EQ(GuiManager::FGunForce, table[11][0]);
@@ -224,8 +225,9 @@ TEST_F(Shop, AStoredGunNumberOutsideTheShopChangesNothing) {
         EXPECT_TRUE(gui().Buy->active_self());
         EXPECT_FALSE(gui().Select->active_self());
         EXPECT_THAT(upgrades_usable(), ElementsAre(false, false, false, false));
-        for (auto op : {&GuiManager::GunPurchase, &GuiManager::DamgeUpgrade, &GuiManager::RangeUpgrade,
-                        &GuiManager::ForceUpgrade, &GuiManager::FireUpgrade})
+        for (auto op :
+             {&GuiManager::GunPurchase, &GuiManager::DamgeUpgrade, &GuiManager::RangeUpgrade,
+              &GuiManager::ForceUpgrade, &GuiManager::FireUpgrade})
             (gui().*op)();
         EXPECT_EQ(coins(), 100000) << g;
         EXPECT_FALSE(active("Canvas/NoCoins"));
@@ -283,7 +285,8 @@ TEST_F(Shop, ANonIntegerEntryIsReportedWithItsLineAndOnlyThatStatStands) {
     text.replace(text.find("10,20"), 5, "10,2O"); // line 1: damage of gun 0
     open_shop_with_table(text);
     EXPECT_THAT(errors(take_log()),
-                ElementsAre("error: gun-upgrade table 'GunUpgrades.txt' line 1 (damage of gun 0), entry 2: '2O' is not an integer"));
+                ElementsAre("error: gun-upgrade table 'GunUpgrades.txt' line 1 (damage of gun 0), "
+                            "entry 2: '2O' is not an integer"));
     EXPECT_EQ(GuiManager::FGunDamage, 0);
     EXPECT_EQ(GuiManager::FGunForce, 10);
     EXPECT_FALSE(gui().DamageButton->usable);

@@ -19,8 +19,9 @@ constexpr double kFrame = 1.0 / 60.0;
 class Waves : public FlowTest {
 protected:
     Waves() {
-        put_prefab(world(), "TestEnemy",
-                   R"({"objects": [{"name": "Enemy", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]}]})");
+        put_prefab(
+            world(), "TestEnemy",
+            R"({"objects": [{"name": "Enemy", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]}]})");
     }
     // A gameplay scene with the controller's fourteen screens, `points` spawn points at
     // x = 0, 10, 20, ... and a spawner with the given waves ("count:rate" each).
@@ -28,7 +29,8 @@ protected:
                const std::string& extra_objects = "") {
         std::string objs, screens;
         for (int i = 0; i < 14; ++i) {
-            objs += R"({"name": "S)" + std::to_string(i) + R"(", "id": "s)" + std::to_string(i) + "\"},";
+            objs += R"({"name": "S)" + std::to_string(i) + R"(", "id": "s)" + std::to_string(i) +
+                    "\"},";
             screens += std::string(i ? "," : "") + "\"s" + std::to_string(i) + "\"";
         }
         std::string point_ids;
@@ -39,13 +41,18 @@ protected:
         }
         std::string wave_list;
         for (size_t i = 0; i < waves.size(); ++i)
-            wave_list += std::string(i ? "," : "") + R"({"name": "w", "Enemy": "TestEnemy", "count": )" +
-                         std::to_string(waves[i].first) + R"(, "rate": )" + std::to_string(waves[i].second) + "}";
-        load_as(R"({"objects": [)" + objs + extra_objects +
-                    R"({"name": "Canvas", "components": [{"type": "GuiManager", "uipanel": [)" + screens + "]}]}," +
-                    R"({"name": "Spawner", "components": [{"type": "Wavespawner", "Wavespwanpoint": [)" + point_ids +
-                    R"(], "timeBetweenwaves": )" + std::to_string(between) + R"(, "waves": [)" + wave_list + "]}]}]}",
-                2);
+            wave_list += std::string(i ? "," : "") +
+                         R"({"name": "w", "Enemy": "TestEnemy", "count": )" +
+                         std::to_string(waves[i].first) + R"(, "rate": )" +
+                         std::to_string(waves[i].second) + "}";
+        load_as(
+            R"({"objects": [)" + objs + extra_objects +
+                R"({"name": "Canvas", "components": [{"type": "GuiManager", "uipanel": [)" +
+                screens + "]}]}," +
+                R"({"name": "Spawner", "components": [{"type": "Wavespawner", "Wavespwanpoint": [)" +
+                point_ids + R"(], "timeBetweenwaves": )" + std::to_string(between) +
+                R"(, "waves": [)" + wave_list + "]}]}]}",
+            2);
         spawner = world().find("Spawner")->get_component<Wavespawner>();
     }
     size_t enemies() { return world().count_with_tag("Enemy"); }
@@ -77,7 +84,8 @@ TEST_F(Waves, AWaveSpawnsAtItsRateAfterTheCountdownAndTheNextWaitsForAnEmptyScen
         return spawner->state == SpawnState::waiting;
     });
     ASSERT_EQ(spawned.size(), 4u);
-    for (int i = 1; i < 4; ++i) EXPECT_NEAR(spawned[static_cast<size_t>(i)] - started, 0.5 * i, 1.5 * kFrame);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NEAR(spawned[static_cast<size_t>(i)] - started, 0.5 * i, 1.5 * kFrame);
     EXPECT_NEAR(waiting - started, 2.0, 1.5 * kFrame);
     EXPECT_EQ(spawner->nextWave, 0);
 
@@ -116,7 +124,8 @@ TEST_F(Waves, BeatingTheLastWaveCompletesTheLevelOneSecondAfterTheSearch) {
 }
 
 TEST_F(Waves, APrePlacedEnemyStillStandingKeepsTheSpawnerWaiting) {
-    start({{1, 10}, {1, 10}}, 4, 5, R"({"name": "Guard", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]},)");
+    start({{1, 10}, {1, 10}}, 4, 5,
+          R"({"name": "Guard", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]},)");
     run_until([&] { return spawner->state == SpawnState::waiting; });
     for (auto& o : world().objects())
         if (o->name() == "Enemy") o->get_component<StandinEnemy>()->Die();

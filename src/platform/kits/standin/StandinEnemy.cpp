@@ -7,7 +7,9 @@
 
 namespace outpost {
 
-void StandinEnemy::Die() { world().destroy(&object()); }
+void StandinEnemy::Die() {
+    world().destroy(&object());
+}
 
 void StandinEnemy::DieAll() {
     std::vector<StandinEnemy*> all;
