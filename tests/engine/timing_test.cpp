@@ -161,3 +161,51 @@ TEST_F(Timing, ClocksFollowTheTimeScale) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Timing, SameCallForTheSameMomentWaitsOnceWhileTimeStandsStill) {
+    world().set_time_scale(0);
+    for (int i = 0; i < 100; ++i) {
+        c->invoke("Tick", 0.5f);
+        frames(1);
+    }
+    world().set_time_scale(1);
+    run_seconds(1);
+    EXPECT_EQ(c->ticks.size(), 1u);
+    // at time scale 1 every frame's call is its own moment
+    for (int i = 0; i < 3; ++i) {
+        c->invoke("Tick", 0.5f);
+        frames(1);
+    }
+    run_seconds(1);
+    EXPECT_EQ(c->ticks.size(), 4u);
+}
+
+TEST_F(Timing, OperationWhoseArgumentHasNoTextFormIsAnErrorNotACrash) {
+    struct Rec {
+        int a = 0;
+        static void describe(Describe<Rec>& d) { d.field("a", &Rec::a); }
+    };
+    struct Taker : Component {
+        void Take(Rec) {}
+        static void describe(Describe<Taker>& d) { d.op("Take", &Taker::Take); }
+    };
+    if (!registry().find<Taker>()) registry().add<Taker>("Taker");
+    Taker* t = world().find("c")->add_component<Taker>();
+    struct Ctx : ValueCtx {
+        World* w;
+        World* world() const override { return w; }
+        SceneObject* resolve(std::string_view, std::string& err) const override {
+            err = "none";
+            return nullptr;
+        }
+    } ctx;
+    ctx.w = &world();
+    std::string words[] = {"x"};
+    OpResult r = registry().find<Taker>()->find_op("Take")->call(t, words, ctx);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("cannot be written as text"), std::string::npos);
+}
+
+} // namespace

@@ -249,8 +249,14 @@ void Scheduler::report_exception(SequenceState* s, const char* what) {
 
 void Scheduler::invoke(Component& owner, const OpInfo* op, float delay, float period) {
     if (!op || !op->call0) return;
-    calls_.push_back(DelayedCall{Ref<Component>(&owner), op, now_ + static_cast<double>(delay),
-                                 period, next_call_order_++, false});
+    double due = now_ + static_cast<double>(delay);
+    // The same single call asked for again for the same moment (as a component does each
+    // frame while game time stands still) is the call already waiting: running it once per
+    // moment is what was asked, and the queue does not grow while the game is paused.
+    if (period <= 0)
+        for (const DelayedCall& c : calls_)
+            if (!c.done && c.period <= 0 && c.op == op && c.due == due && c.owner.get() == &owner) return;
+    calls_.push_back(DelayedCall{Ref<Component>(&owner), op, due, period, next_call_order_++, false});
 }
 
 void Scheduler::cancel_invokes(const Component& owner) {

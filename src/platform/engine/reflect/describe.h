@@ -116,6 +116,11 @@ private:
                 std::string text = words[next];
                 for (size_t i = 1; i < n; ++i) text += " " + words[next + i];
                 next += n;
+                if (!t.parse) {
+                    ok = false;
+                    res.error = "'" + name + "' takes a " + t.name + ", which cannot be written as text";
+                    return;
+                }
                 if (!t.parse(&value, text, ctx, res.error)) ok = false;
             };
             std::apply([&](auto&... a) { (read_one(a), ...); }, args);
