@@ -1,11 +1,13 @@
 #include "platform/world_setup.h"
 
+#include "platform/physics/physics_world.h"
 #include "platform/sdk/ad_networks.h"
 
 namespace outpost {
 
 std::unique_ptr<World> make_world(WorldConfig config) {
     auto world = std::make_unique<World>(std::move(config));
+    world->add_service<PhysicsWorld>();
     world->add_service<AdNetworks>();
     return world;
 }

@@ -1,0 +1,24 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace outpost {
+
+// The Bullet side of one collider: its collision object, its shape and what they were last
+// synced from. Owned by the collider, linked into the physics world while it is in it.
+struct ColliderBody {
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    // Shape parameters at world scale the shape was built from; a difference rebuilds it.
+    std::array<float, 4> params{-1, -1, -1, -1};
+    bool has_shape = false;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    int index = -1; // place in the physics world's list, -1 when not in the world
+};
+
+} // namespace outpost
