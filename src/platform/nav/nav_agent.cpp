@@ -1,0 +1,268 @@
+#include "platform/nav/nav_agent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourCrowd.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine/reflect/describe.h"
+#include "platform/engine/world.h"
+#include "platform/nav/crowd_setup.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_world.h"
+
+namespace outpost {
+namespace {
+
+// Moves closer than this to the last written position are our own rounding, not a teleport.
+constexpr float kMovedBy = 1e-3f;
+// Slower than this the agent keeps its heading.
+constexpr float kTurnSpeed = 0.05f;
+
+float wrap_degrees(float a) {
+    a = std::fmod(a + 180.0f, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a - 180.0f;
+}
+
+} // namespace
+
+NavAgent::NavAgent() = default;
+
+NavAgent::~NavAgent() {
+    if (nav_) nav_->remove(*this);
+}
+
+void NavAgent::on_enable() { ensure_joined(); }
+
+void NavAgent::on_disable() {
+    if (nav_) nav_->remove(*this);
+    has_target_ = false;
+}
+
+glm::vec3 NavAgent::feet() const { return transform().position() - glm::vec3(0, base_offset, 0); }
+
+bool NavAgent::ensure_joined() {
+    if (slot_ >= 0) return in_crowd();
+    // Called before our own enable hook (another component's) counts like enabled.
+    if (!enabled() || is_removed() || !object().active_in_hierarchy()) return false;
+    NavWorld* nav = NavWorld::of(world());
+    if (!nav) return false;
+    nav->add(*this);
+    join_tried_ = false;
+    return join(feet());
+}
+
+bool NavAgent::join(glm::vec3 at) {
+    written_ = transform().position();
+    join_tried_ = true;
+    if (!nav_ || !nav_->crowd()) return false;
+    NavMesh* mesh = nav_->mesh();
+    glm::vec3 ext(std::max(radius * 2, 0.5f), std::max(height, 1.0f), std::max(radius * 2, 0.5f));
+    glm::vec3 on_mesh;
+    if (!mesh->nearest(at, ext, on_mesh)) return false;
+    dtCrowdAgentParams p = crowd_agent_params(radius, height, speed, acceleration);
+    p.userData = this;
+    int idx = nav_->crowd()->addAgent(&on_mesh.x, &p);
+    if (idx < 0) {
+        if (!full_reported_)
+            world().log().write("error: NavAgent on '" + object().path() + "': the crowd is full (" +
+                                std::to_string(nav_->settings().max_agents) +
+                                " agents; settings.navigation.max_agents)");
+        full_reported_ = true;
+        return false;
+    }
+    index_ = idx;
+    applied_[0] = speed;
+    applied_[1] = acceleration;
+    applied_[2] = radius;
+    applied_[3] = height;
+    applied_stopped_ = stopped;
+    applied_destination_ = destination;
+    transform().set_position(on_mesh + glm::vec3(0, base_offset, 0));
+    written_ = transform().position();
+    if (pending_destination_) {
+        set_destination(destination);
+    } else if (has_target_) {
+        request_target();
+    }
+    return true;
+}
+
+void NavAgent::leave() {
+    if (index_ >= 0 && nav_ && nav_->crowd()) nav_->crowd()->removeAgent(index_);
+    index_ = -1;
+}
+
+void NavAgent::request_target() {
+    if (!in_crowd()) return;
+    dtCrowd& crowd = *nav_->crowd();
+    if (stopped) {
+        const float zero[3] = {0, 0, 0};
+        crowd.requestMoveVelocity(index_, zero);
+    } else if (has_target_) {
+        crowd.requestMoveTarget(index_, static_cast<dtPolyRef>(target_ref_), &target_.x);
+    } else {
+        crowd.resetMoveTarget(index_);
+    }
+}
+
+bool NavAgent::set_destination(glm::vec3 p) {
+    pending_destination_ = false;
+    destination = p;
+    applied_destination_ = p;
+    if (!ensure_joined()) {
+        has_target_ = false;
+        return false;
+    }
+    glm::vec3 ext(std::max(radius * 2, 1.0f), std::max(height, 2.0f), std::max(radius * 2, 1.0f));
+    dtPolyRef ref = 0;
+    has_target_ = nav_->mesh()->nearest(p, ext, target_, &ref);
+    target_ref_ = ref;
+    request_target();
+    return has_target_;
+}
+
+void NavAgent::stop() {
+    stopped = true;
+    applied_stopped_ = true;
+    request_target();
+}
+
+void NavAgent::resume() {
+    stopped = false;
+    applied_stopped_ = false;
+    request_target();
+}
+
+void NavAgent::reset_path() {
+    has_target_ = false;
+    request_target();
+}
+
+bool NavAgent::warp(glm::vec3 p) {
+    if (slot_ < 0) ensure_joined();
+    if (slot_ < 0) return false; // disabled, inactive, or a world without navigation
+    leave();
+    return join(p);
+}
+
+bool NavAgent::has_path() const {
+    if (!has_target_ || index_ < 0) return false;
+    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
+    return ag->targetState != DT_CROWDAGENT_TARGET_FAILED;
+}
+
+bool NavAgent::is_on_mesh() {
+    if (index_ < 0 && !ensure_joined()) return false;
+    return index_ >= 0 && nav_->crowd()->getAgent(index_)->state != DT_CROWDAGENT_STATE_INVALID;
+}
+
+glm::vec3 NavAgent::velocity() const {
+    if (index_ < 0) return glm::vec3(0.0f);
+    return glm::make_vec3(nav_->crowd()->getAgent(index_)->vel);
+}
+
+float NavAgent::remaining_distance() const {
+    if (!has_path()) return 0;
+    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
+    glm::vec3 pos = glm::make_vec3(ag->npos);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID && ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY)
+        return glm::distance(pos, target_); // path still being planned
+    constexpr int kMax = 32;
+    float pts[kMax * 3];
+    int n = 0;
+    const dtPathCorridor& c = ag->corridor;
+    dtStatus st = nav_->mesh()->query().findStraightPath(&pos.x, c.getTarget(), c.getPath(), c.getPathCount(), pts,
+                                                         nullptr, nullptr, &n, kMax);
+    if (dtStatusFailed(st) || n == 0) return glm::distance(pos, target_);
+    float d = 0;
+    glm::vec3 prev = pos;
+    for (int i = 0; i < n; ++i) {
+        glm::vec3 q = glm::make_vec3(&pts[i * 3]);
+        d += glm::distance(prev, q);
+        prev = q;
+    }
+    // Corners beyond the buffer are not listed; the rest counts as a straight line.
+    return d + glm::distance(prev, glm::make_vec3(c.getTarget()));
+}
+
+void NavAgent::apply_params() {
+    if (applied_[0] == speed && applied_[1] == acceleration && applied_[2] == radius && applied_[3] == height) return;
+    applied_[0] = speed;
+    applied_[1] = acceleration;
+    applied_[2] = radius;
+    applied_[3] = height;
+    dtCrowdAgentParams p = crowd_agent_params(radius, height, speed, acceleration);
+    p.userData = this;
+    nav_->crowd()->updateAgentParameters(index_, &p);
+}
+
+void NavAgent::before_step() {
+    glm::vec3 now = transform().position();
+    bool moved = glm::any(glm::greaterThan(glm::abs(now - written_), glm::vec3(kMovedBy)));
+    if (index_ < 0) {
+        // Off the mesh: try again only once something has moved the object.
+        if (moved || !join_tried_) join(feet());
+        if (index_ < 0) return;
+    } else if (moved) {
+        leave();
+        if (!join(feet())) return;
+    }
+    apply_params();
+    if (pending_destination_ || destination != applied_destination_) set_destination(destination);
+    if (stopped != applied_stopped_) stopped ? stop() : resume();
+}
+
+void NavAgent::after_step(float dt) {
+    if (index_ < 0) return;
+    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
+    Transform& t = transform();
+    glm::vec3 p = glm::make_vec3(ag->npos) + glm::vec3(0, base_offset, 0);
+    if (p != written_) {
+        t.set_position(p);
+        written_ = t.position();
+    }
+    if (!update_rotation) return;
+    glm::vec2 v(ag->vel[0], ag->vel[2]);
+    if (glm::length(v) < kTurnSpeed) return;
+    glm::vec3 f = t.forward();
+    float current = glm::degrees(std::atan2(f.x, f.z));
+    float wanted = glm::degrees(std::atan2(v.x, v.y));
+    float step = std::max(angular_speed, 0.0f) * dt;
+    float turn = std::clamp(wrap_degrees(wanted - current), -step, step);
+    t.set_rotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+}
+
+// A destination from a scene file or the console: taken up at once when the agent is in a
+// crowd, else when it joins one (scene files are read before the mesh is built).
+void NavAgent::destination_written(NavAgent& a) {
+    if (a.in_crowd())
+        a.set_destination(a.destination);
+    else
+        a.pending_destination_ = true;
+}
+
+void NavAgent::describe(Describe<NavAgent>& d) {
+    d.field("speed", &NavAgent::speed)
+        .field("acceleration", &NavAgent::acceleration)
+        .field("angular_speed", &NavAgent::angular_speed)
+        .field("radius", &NavAgent::radius)
+        .field("height", &NavAgent::height)
+        .field("base_offset", &NavAgent::base_offset)
+        .field("update_rotation", &NavAgent::update_rotation)
+        .field("destination", &NavAgent::destination, &NavAgent::destination_written)
+        .field("stopped", &NavAgent::stopped)
+        .op("set_destination", &NavAgent::set_destination)
+        .op("stop", &NavAgent::stop)
+        .op("resume", &NavAgent::resume)
+        .op("reset_path", &NavAgent::reset_path)
+        .op("warp", &NavAgent::warp)
+        .op("has_path", &NavAgent::has_path)
+        .op("is_on_mesh", &NavAgent::is_on_mesh)
+        .op("velocity", &NavAgent::velocity)
+        .op("remaining_distance", &NavAgent::remaining_distance);
+}
+
+} // namespace outpost
