@@ -40,7 +40,7 @@ bool CharacterMotor::body(Body& b) {
 float CharacterMotor::sweep(const Body& b, glm::vec3 at, glm::vec3 dir, float distance, glm::vec3* normal) {
     glm::vec3 off = at - b.origin;
     CastHit hit;
-    QueryFilter f{.layers = layers, .hit_triggers = false, .source = b.capsule};
+    QueryFilter f{.layers = layers, .hit_triggers = false, .source = b.capsule, .start_contacts = true};
     if (!b.physics->capsule_cast(b.bottom + off, b.top + off, b.radius, dir, distance + skin, hit, f)) return distance;
     if (normal) *normal = hit.normal;
     return std::max(0.0f, hit.distance - skin);

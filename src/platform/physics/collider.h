@@ -19,7 +19,9 @@ class Describe;
 // Base of the collider shapes. A collider is in the physics world while it is enabled on an
 // active object; it sits on its object's layer (read at each query) and follows its
 // object's transform, synced before queries. Changes to a shape's own fields (size,
-// radius, ...) are picked up at the next frame, or at once after `refresh()`.
+// radius, ...) are picked up at the next frame, or at once after `refresh()`. A shape that
+// cannot be built (a radius of 0, a broken mesh) is logged and stays out of the world until
+// the collider is enabled again.
 class Collider : public Component {
 public:
     glm::vec3 center{0.0f}; // in the object's local space

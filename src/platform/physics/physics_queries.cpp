@@ -79,23 +79,25 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     QueryAccept accept;
     float length;
+    btVector3 direction;
     CastHit* closest;
     std::vector<CastHit>* all;
     bool found = false;
 
-    SweepCallback(const QueryFilter& f, float len, CastHit* c, std::vector<CastHit>* v)
-        : accept{f}, length(len), closest(c), all(v) {}
+    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c, std::vector<CastHit>* v)
+        : accept{f}, length(len), direction(dir), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
-        // Bullet reports some shapes the sweep starts in at fraction 0 and others not at all;
-        // leave them all out, as rays do.
-        if (!(r.m_hitFraction > 0)) return m_closestHitFraction;
         Collider* c = static_cast<Collider*>(r.m_hitCollisionObject->getUserPointer());
         btVector3 n = normal_in_world ? r.m_hitNormalLocal
                                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // Bullet reports some shapes the sweep starts in at fraction 0 and others not at all;
+        // leave them out as rays do, unless asked to stop at surfaces pressed into.
+        if (!(r.m_hitFraction > 0) && !(accept.filter.start_contacts && n.dot(direction) < 0))
+            return m_closestHitFraction;
         found = true;
         if (all) {
             add_hit(*all, c, to_glm(r.m_hitPointLocal), to_glm(n.safeNormalize()), r.m_hitFraction * length);
@@ -129,7 +131,8 @@ void PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* clos
 void PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, float length,
                          CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter, bool& found) {
     sync();
-    SweepCallback cb(filter, length, closest, all);
+    btVector3 dir = to.getOrigin() - from.getOrigin();
+    SweepCallback cb(filter, length, dir / length, closest, all);
     world_->convexSweepTest(&shape, from, to, cb);
     found = cb.found;
 }

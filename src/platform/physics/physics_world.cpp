@@ -72,24 +72,21 @@ void PhysicsWorld::remove(Collider& c) {
     c.body_->index = -1;
 }
 
-bool PhysicsWorld::sync_one(Collider& c, bool check_shapes) {
+bool PhysicsWorld::sync_one(Collider& c) {
     ColliderBody& b = *c.body_;
     const Transform& t = c.transform();
     bool changed = false;
-    if (check_shapes) {
-        std::array<float, 4> params = c.shape_params(t.lossy_scale());
-        if (params != b.params) {
-            std::string err;
-            if (!c.update_shape(b, params, err)) {
-                if (!c.reported_)
-                    c.world().log().write("error: " + c.label() + ": " + err);
-                c.reported_ = true;
-                return false;
-            }
-            b.params = params;
-            b.object.setCollisionShape(b.shape.get());
-            changed = true;
+    std::array<float, 4> params = c.shape_params(t.lossy_scale());
+    if (params != b.params) {
+        std::string err;
+        if (!c.update_shape(b, params, err)) {
+            if (!c.reported_) c.world().log().write("error: " + c.label() + ": " + err);
+            c.reported_ = true;
+            return false;
         }
+        b.params = params;
+        b.object.setCollisionShape(b.shape.get());
+        changed = true;
     }
     glm::vec3 p = t.transform_point(c.center);
     glm::quat r = t.rotation();
@@ -102,12 +99,12 @@ bool PhysicsWorld::sync_one(Collider& c, bool check_shapes) {
     return true;
 }
 
-void PhysicsWorld::sync(bool check_shapes) {
+void PhysicsWorld::sync(bool force) {
     uint64_t epoch = Transform::change_epoch();
-    if (!check_shapes && epoch == synced_epoch_) return;
+    if (!force && epoch == synced_epoch_) return;
     for (size_t i = 0; i < colliders_.size();) {
         Collider* c = colliders_[i];
-        if (sync_one(*c, check_shapes))
+        if (sync_one(*c))
             ++i;
         else
             remove(*c); // a shape that became invalid leaves; the last one moved into slot i
@@ -116,7 +113,7 @@ void PhysicsWorld::sync(bool check_shapes) {
 }
 
 void PhysicsWorld::refresh(Collider& c) {
-    if (c.in_world() && !sync_one(c, true)) remove(c);
+    if (c.in_world() && !sync_one(c)) remove(c);
 }
 
 void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {

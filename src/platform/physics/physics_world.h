@@ -26,7 +26,8 @@ struct BulletParts;
 // Casts take a direction of any length (it is normalised; a zero direction or a maximum
 // distance of 0 or less finds nothing) and report distances along it. A shape the cast starts
 // in, or already touches, is not reported: casts find the surfaces they run into (a closed
-// mesh is a surface, so a ray from inside it finds its inner side). "All hits" queries fill a caller-owned vector
+// mesh is a surface, so a ray from inside it finds its inner side); character motion asks
+// for those it presses into with QueryFilter::start_contacts. "All hits" queries fill a caller-owned vector
 // (cleared first, kept in capacity), one hit per collider, nearest first; they return the
 // number of hits.
 class PhysicsWorld : public Service {
@@ -75,15 +76,16 @@ public:
     // --- what the colliders register with
     void add(Collider& c);
     void remove(Collider& c);
-    // Brings every collider in the world up to its transform and fields.
-    void sync(bool check_shapes = false);
+    // Brings every collider in the world up to its transform and fields; without `force`
+    // only when some transform changed since the last time.
+    void sync(bool force = false);
     // One collider's shape and pose, now.
     void refresh(Collider& c);
     size_t collider_count() const { return colliders_.size(); }
     btCollisionWorld& bullet() { return *world_; }
 
 private:
-    bool sync_one(Collider& c, bool check_shapes);
+    bool sync_one(Collider& c);
     void sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, float length,
                CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter, bool& found);
     void ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, std::vector<CastHit>* all,

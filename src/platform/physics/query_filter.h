@@ -13,6 +13,9 @@ struct QueryFilter {
     // A query that starts from a collider (a character's capsule) skips it and every
     // collider switched off against it.
     const Collider* source = nullptr;
+    // Sweeps also stop at distance 0 on a shape they start touching or inside when they
+    // move into it, which is what a body standing on the ground needs.
+    bool start_contacts = false;
 };
 
 } // namespace outpost
