@@ -79,44 +79,57 @@ bool CharacterMotor::jump(float speed) {
     return true;
 }
 
+bool CharacterMotor::ground_below(const Body& b, glm::vec3 pos, float reach, float& got, glm::vec3& n) {
+    n = glm::vec3(0, 1, 0);
+    got = sweep(b, pos, -n, reach, &n);
+    if (got < reach) return n.y >= std::cos(glm::radians(max_slope));
+    float feet_y = pos.y - b.feet, h = 0;
+    NavWorld* nav = NavWorld::of(world());
+    if (!nav || !nav->ground_height(glm::vec3(pos.x, feet_y, pos.z), 0.05f, reach, h)) return false;
+    got = feet_y - h;
+    n = glm::vec3(0, 1, 0);
+    return true;
+}
+
 void CharacterMotor::step(glm::vec3 walk_velocity, float dt) {
     if (!(dt > 0)) return;
     Body b;
     if (!body(b)) return;
     const glm::vec3 up(0, 1, 0);
-    const float min_ground_y = std::cos(glm::radians(max_slope));
     bool on_ground = grounded && vertical_speed <= 0;
     vertical_speed -= gravity * dt;
     if (on_ground) vertical_speed = std::max(vertical_speed, -gravity * dt); // no speed builds up standing
-
-    glm::vec3 pos = b.origin;
-    // Up by the step height first, so that the walk clears low steps.
-    float lift = on_ground ? sweep(b, pos, up, step_offset) : 0;
-    pos += up * lift;
-    pos = slide(b, pos, glm::vec3(walk_velocity.x, 0, walk_velocity.z) * dt);
-
     float rise = vertical_speed * dt;
-    if (rise > 0) {
-        glm::vec3 n;
-        float got = sweep(b, pos, up, rise, &n);
-        if (got < rise) vertical_speed = 0; // head against a ceiling
-        pos += up * got;
-        rise = 0;
-    }
-    // Down: undo the lift, fall, and while on the ground follow it down a step.
-    float fall = lift - rise;
-    float reach = fall + (on_ground ? step_offset : 0);
-    glm::vec3 n(0, 1, 0);
-    float got = sweep(b, pos, -up, reach, &n);
-    bool found = got < reach && n.y >= min_ground_y;
-    if (!found && got >= reach) {
-        float feet_y = pos.y - b.feet, h = 0;
-        NavWorld* nav = NavWorld::of(world());
-        if (nav && nav->ground_height(glm::vec3(pos.x, feet_y, pos.z), 0.05f, reach, h)) {
+
+    // On the ground, walk lifted by the step height so as to clear low steps; keep that
+    // only if it gets as far and comes down on ground (an edge too high, met by the
+    // rounded bottom, would hold it up).
+    glm::vec3 walk = glm::vec3(walk_velocity.x, 0, walk_velocity.z) * dt;
+    glm::vec3 pos = slide(b, b.origin, walk);
+    float fall = -rise;
+    float got = 0;
+    glm::vec3 n;
+    bool found = false;
+    float lift = on_ground ? sweep(b, b.origin, up, step_offset) : 0;
+    if (lift > 0) {
+        glm::vec3 lifted = slide(b, b.origin + up * lift, walk);
+        auto progress = [&](glm::vec3 p) { return glm::dot(p - b.origin, walk); };
+        float reach = lift + fall + step_offset;
+        if (progress(lifted) >= progress(pos) - 1e-5f && ground_below(b, lifted, reach, got, n)) {
+            pos = lifted;
+            fall += lift;
             found = true;
-            got = feet_y - h;
-            n = up;
         }
+    }
+    if (!found) {
+        if (rise > 0) {
+            float up_got = sweep(b, pos, up, rise);
+            if (up_got < rise) vertical_speed = 0; // head against a ceiling
+            pos += up * up_got;
+            fall = 0;
+        }
+        // While on the ground it follows the ground down a step.
+        found = ground_below(b, pos, fall + (on_ground ? step_offset : 0), got, n);
     }
     if (found) {
         pos -= up * got;

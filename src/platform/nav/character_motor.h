@@ -50,6 +50,8 @@ private:
     bool body(Body& b);
     glm::vec3 slide(const Body& b, glm::vec3 from, glm::vec3 motion);
     float sweep(const Body& b, glm::vec3 at, glm::vec3 dir, float distance, glm::vec3* normal = nullptr);
+    // Walkable ground within `reach` below `pos`: how far down (`got`) and its normal.
+    bool ground_below(const Body& b, glm::vec3 pos, float reach, float& got, glm::vec3& n);
     bool reported_ = false;
     float air_top_ = 0; // highest feet height since leaving the ground
 };
