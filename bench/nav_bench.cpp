@@ -33,8 +33,10 @@ std::string level_json() {
         {"type": "BoxCollider", "size": [100, 1, 100], "navigation": "Walkable"}]})";
     for (int x = -40; x <= 40; x += 10)
         for (int z = -40; z <= 40; z += 10)
-            s += R"(, {"name": "Pillar", "position": [)" + std::to_string(x + 5) + ", 1, " + std::to_string(z + 5) +
-                 R"(], "components": [{"type": "BoxCollider", "size": [2, 2, 2], "navigation": "Obstacle"}]})";
+            s +=
+                R"(, {"name": "Pillar", "position": [)" + std::to_string(x + 5) + ", 1, " +
+                std::to_string(z + 5) +
+                R"(], "components": [{"type": "BoxCollider", "size": [2, 2, 2], "navigation": "Obstacle"}]})";
     return s + "]}";
 }
 
@@ -73,7 +75,8 @@ void BM_AgentStep(benchmark::State& state) {
     auto step = [&] {
         if (frame % kRetarget == 0) {
             size_t k = (frame / kRetarget) % kTargets;
-            for (size_t i = 0; i < agents.size(); ++i) agents[i]->set_destination(plan.targets[i * kTargets + k]);
+            for (size_t i = 0; i < agents.size(); ++i)
+                agents[i]->set_destination(plan.targets[i * kTargets + k]);
         }
         world->step(kFrame);
         ++frame;
@@ -105,8 +108,8 @@ void BM_BareCrowdStep(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
         glm::vec3 p = plan.start[static_cast<size_t>(i)];
         mesh.nearest(p, place, p);
-        dtCrowdAgentParams params =
-            crowd_agent_params(defaults.radius, defaults.height, defaults.speed, defaults.acceleration);
+        dtCrowdAgentParams params = crowd_agent_params(defaults.radius, defaults.height,
+                                                       defaults.speed, defaults.acceleration);
         ids.push_back(crowd->addAgent(&p.x, &params));
     }
     uint64_t frame = 0;
@@ -136,6 +139,10 @@ void BM_BareCrowdStep(benchmark::State& state) {
     state.counters["position_sum"] = sum;
     dtFreeCrowd(crowd);
 }
-BENCHMARK(BM_BareCrowdStep)->Arg(100)->Arg(1000)->Iterations(kMeasured)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCrowdStep)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kMeasured)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

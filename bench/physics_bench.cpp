@@ -32,14 +32,21 @@ std::string scene_json() {
         int layer = kLayers[i % 7];
         std::string shape;
         switch (i % 3) {
-        case 0: shape = R"({"type": "BoxCollider", "size": [)" + std::to_string(s(rng)) + ", 2, " +
-                        std::to_string(s(rng)) + "]}";
+        case 0:
+            shape = R"({"type": "BoxCollider", "size": [)" + std::to_string(s(rng)) + ", 2, " +
+                    std::to_string(s(rng)) + "]}";
             break;
-        case 1: shape = R"({"type": "SphereCollider", "radius": )" + std::to_string(s(rng) * 0.5f) + "}"; break;
-        default: shape = R"({"type": "CapsuleCollider", "radius": 0.4, "height": 1.8})"; break;
+        case 1:
+            shape =
+                R"({"type": "SphereCollider", "radius": )" + std::to_string(s(rng) * 0.5f) + "}";
+            break;
+        default:
+            shape = R"({"type": "CapsuleCollider", "radius": 0.4, "height": 1.8})";
+            break;
         }
-        j += std::string(i ? "," : "") + R"({"name": "C", "layer": )" + std::to_string(layer) + R"(, "position": [)" +
-             std::to_string(u(rng)) + ", 1, " + std::to_string(u(rng)) + R"(], "components": [)" + shape + "]}";
+        j += std::string(i ? "," : "") + R"({"name": "C", "layer": )" + std::to_string(layer) +
+             R"(, "position": [)" + std::to_string(u(rng)) + ", 1, " + std::to_string(u(rng)) +
+             R"(], "components": [)" + shape + "]}";
     }
     return j + "]}";
 }
@@ -78,7 +85,8 @@ void BM_SightCast(benchmark::State& state) {
             total += physics.sphere_cast_all(l.from, kRadius, l.dir, l.length, hits, {kSight});
         }
     }
-    state.counters["hits_per_cast"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    state.counters["hits_per_cast"] =
+        static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SightCast);
 
@@ -117,7 +125,8 @@ void BM_BareSphereSweep(benchmark::State& state) {
             const Line& l = ls[i++ % ls.size()];
             btVector3 a(l.from.x, l.from.y, l.from.z);
             glm::vec3 e = l.from + l.dir * l.length;
-            btTransform from(btQuaternion::getIdentity(), a), to(btQuaternion::getIdentity(), btVector3(e.x, e.y, e.z));
+            btTransform from(btQuaternion::getIdentity(), a),
+                to(btQuaternion::getIdentity(), btVector3(e.x, e.y, e.z));
             BareAllHits cb;
             cb.m_collisionFilterMask = static_cast<int>(kSight.bits);
             bt.convexSweepTest(&sphere, from, to, cb);
@@ -125,7 +134,8 @@ void BM_BareSphereSweep(benchmark::State& state) {
             benchmark::DoNotOptimize(cb.fractions);
         }
     }
-    state.counters["hits_per_cast"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    state.counters["hits_per_cast"] =
+        static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BareSphereSweep);
 

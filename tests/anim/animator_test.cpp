@@ -9,12 +9,14 @@ namespace {
 class Animators : public WorldTest {
 protected:
     Animator& load_animator(const std::string& fields) {
-        load(R"({"objects": [{"name": "Model", "components": [{"type": "Animator", )" + fields + "}]}]}");
+        load(R"({"objects": [{"name": "Model", "components": [{"type": "Animator", )" + fields +
+             "}]}]}");
         return *world().find("Model")->get_component<Animator>();
     }
 };
 
-const char* kParams = R"("parameters": [{"name": "Idle", "value": true}, {"name": "Walk"}, {"name": "Run"},
+const char* kParams =
+    R"("parameters": [{"name": "Idle", "value": true}, {"name": "Walk"}, {"name": "Run"},
                                         {"name": "Attacking"}])";
 
 TEST_F(Animators, KeepBoolParameters) {
@@ -30,11 +32,13 @@ TEST_F(Animators, KeepBoolParameters) {
     a.set_bool("Jump", true);
     a.set_bool("Jump", false);
     EXPECT_FALSE(a.get_bool("Jump"));
-    EXPECT_EQ(take_log(), (std::vector<std::string>{"error: Animator on 'Model': no parameter called 'Jump'"}));
+    EXPECT_EQ(take_log(),
+              (std::vector<std::string>{"error: Animator on 'Model': no parameter called 'Jump'"}));
 }
 
 TEST_F(Animators, TakeTheFirstTransitionThatHoldsOnceAFrame) {
-    Animator& a = load_animator(std::string(kParams) + R"(, "states": ["idle", "walk", "run", "shoot"],
+    Animator& a =
+        load_animator(std::string(kParams) + R"(, "states": ["idle", "walk", "run", "shoot"],
       "transitions": [{"when": "Attacking", "to": "shoot"},
                       {"from": "idle", "when": "Walk", "to": "walk"},
                       {"from": "walk", "when": "Run", "to": "run"},
@@ -64,8 +68,9 @@ TEST_F(Animators, TransitionsNamingUnknownStatesOrParametersAreReported) {
     take_log();
     Animator& a = load_animator(std::string(kParams) + R"(, "states": ["idle"],
       "transitions": [{"from": "idle", "when": "Fly", "to": "air"}])");
-    EXPECT_EQ(take_log(), (std::vector<std::string>{"error: Animator on 'Model': no state called 'air'",
-                                                    "error: Animator on 'Model': no parameter called 'Fly'"}));
+    EXPECT_EQ(take_log(),
+              (std::vector<std::string>{"error: Animator on 'Model': no state called 'air'",
+                                        "error: Animator on 'Model': no parameter called 'Fly'"}));
     frames(3);
     EXPECT_EQ(a.state, "idle");
 }

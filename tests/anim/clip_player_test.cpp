@@ -10,7 +10,8 @@ namespace {
 class Clips : public WorldTest {
 protected:
     void SetUp() override {
-        load(R"({"objects": [{"name": "Model", "components": [{"type": "ClipPlayer", "wrap_mode": "Loop", "clips": [
+        load(
+            R"({"objects": [{"name": "Model", "components": [{"type": "ClipPlayer", "wrap_mode": "Loop", "clips": [
           {"name": "idle", "length": 2, "layer": -1},
           {"name": "walk", "length": 1, "layer": -1, "speed": 2},
           {"name": "run", "length": 0.8, "layer": -1},
@@ -72,7 +73,8 @@ TEST_F(Clips, BlendWeightsShareWhatHigherLayersLeave) {
     EXPECT_NEAR(p->blend_weight("idle"), 0.75f, 1e-3f);
     p->cross_fade("run", 0.2f);
     frames(3); // idle 0.75 -> run 0.25 within the 0.75 left below
-    EXPECT_NEAR(p->blend_weight("run") + p->blend_weight("idle"), 1 - p->blend_weight("shoot"), 1e-3f);
+    EXPECT_NEAR(p->blend_weight("run") + p->blend_weight("idle"), 1 - p->blend_weight("shoot"),
+                1e-3f);
 }
 
 TEST_F(Clips, LoopsWrapOnceClipsEndAndTimeStandsStillWithTheGame) {
@@ -96,7 +98,8 @@ TEST_F(Clips, AMissingClipIsLoggedOnceAndChangesNothing) {
     take_log();
     EXPECT_FALSE(p->cross_fade("crouch", 0.3f));
     EXPECT_FALSE(p->play("crouch"));
-    EXPECT_EQ(take_log(), (std::vector<std::string>{"error: ClipPlayer on 'Model': no clip called 'crouch'"}));
+    EXPECT_EQ(take_log(),
+              (std::vector<std::string>{"error: ClipPlayer on 'Model': no clip called 'crouch'"}));
     EXPECT_TRUE(p->is_playing("idle"));
     EXPECT_EQ(w("idle"), 1);
 }

@@ -13,9 +13,11 @@ std::string course(glm::vec3 at, const std::string& motor = "") {
       {"name": "Low", "position": [3, 0.1, 0], "components": [{"type": "BoxCollider", "size": [2, 0.2, 4]}]},
       {"name": "High", "position": [3, 0.3, 6], "components": [{"type": "BoxCollider", "size": [2, 0.6, 4]}]},
       {"name": "Player", "position": [)" +
-           std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) + R"(], "components": [
+           std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
+           R"(], "components": [
         {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
-        {"type": "CharacterMotor")" + (motor.empty() ? "" : ", " + motor) + "}]}]}";
+        {"type": "CharacterMotor")" +
+           (motor.empty() ? "" : ", " + motor) + "}]}]}";
 }
 
 class Motor : public WorldTest {
@@ -120,12 +122,14 @@ TEST_F(Motor, StandsOnTheNavigationMeshWhereNoColliderIsFound) {
 }
 
 TEST_F(Motor, WithoutACapsuleItSaysSoAndNothingMoves) {
-    load(R"({"objects": [{"name": "Player", "position": [0, 5, 0], "components": [{"type": "CharacterMotor"}]}]})");
+    load(
+        R"({"objects": [{"name": "Player", "position": [0, 5, 0], "components": [{"type": "CharacterMotor"}]}]})");
     take_log();
     walk({1, 0, 0}, 10);
     EXPECT_EQ(pos(), glm::vec3(0, 5, 0));
-    EXPECT_EQ(take_log(), (std::vector<std::string>{
-                              "error: CharacterMotor on 'Player': needs a CapsuleCollider on its object"}));
+    EXPECT_EQ(take_log(),
+              (std::vector<std::string>{
+                  "error: CharacterMotor on 'Player': needs a CapsuleCollider on its object"}));
 }
 
 } // namespace

@@ -103,7 +103,8 @@ TEST_F(Agents, OffTheMeshTheyReportItAndStayPut) {
 
 TEST_F(Agents, SpawnedOnesJoinTheCrowdAndRemovedOnesLeaveIt) {
     load(level());
-    const Prefab* soldier = put_prefab(world(), "Soldier", R"({"objects": [{"name": "Soldier", "components": [
+    const Prefab* soldier =
+        put_prefab(world(), "Soldier", R"({"objects": [{"name": "Soldier", "components": [
         {"type": "NavAgent", "speed": 4}]}]})");
     ASSERT_NE(soldier, nullptr);
     SceneObject* s = world().instantiate(*soldier, {-5, 0, 3}, glm::quat(1, 0, 0, 0));
@@ -135,8 +136,9 @@ TEST_F(Agents, AFullCrowdIsReportedAndTheAgentLeftOffTheMesh) {
     EXPECT_TRUE(agent_of("A").is_on_mesh());
     EXPECT_TRUE(agent_of("B").is_on_mesh());
     EXPECT_FALSE(agent_of("C").is_on_mesh());
-    EXPECT_EQ(take_log(), (std::vector<std::string>{"error: NavAgent on 'C': the crowd is full (2 agents; "
-                                                    "settings.navigation.max_agents)"}));
+    EXPECT_EQ(take_log(),
+              (std::vector<std::string>{"error: NavAgent on 'C': the crowd is full (2 agents; "
+                                        "settings.navigation.max_agents)"}));
     world().destroy(world().find("A"));
     agent_of("C").warp({-5, 0, 4});
     EXPECT_TRUE(agent_of("C").is_on_mesh());

@@ -20,9 +20,10 @@ inline std::string level(const std::string& more = "", const std::string& settin
 }
 
 inline std::string agent(const std::string& name, glm::vec3 at, const std::string& fields = "") {
-    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-           ", " + std::to_string(at.z) + R"(], "components": [{"type": "NavAgent")" +
-           (fields.empty() ? "" : ", " + fields) + "}]}";
+    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(at.x) + ", " +
+           std::to_string(at.y) + ", " + std::to_string(at.z) +
+           R"(], "components": [{"type": "NavAgent")" + (fields.empty() ? "" : ", " + fields) +
+           "}]}";
 }
 
 class NavTest : public WorldTest {
@@ -33,7 +34,9 @@ protected:
         EXPECT_NE(o, nullptr) << name;
         return *o->get_component<NavAgent>();
     }
-    glm::vec3 pos(const std::string& name) { return world().find_any(name)->transform().position(); }
+    glm::vec3 pos(const std::string& name) {
+        return world().find_any(name)->transform().position();
+    }
 };
 
 } // namespace outpost::testing

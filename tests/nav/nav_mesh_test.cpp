@@ -46,21 +46,25 @@ TEST_F(NavMeshBuild, FollowsTheScenesSettings) {
 
 TEST_F(NavMeshBuild, BadSettingsAreReportedAndLeftAtTheirDefaults) {
     take_log();
-    load(level("", R"({"navigation": {"agent_radius": -1, "max_agents": 0, "max_slope": 90, "speed": 3,
+    load(level("",
+               R"({"navigation": {"agent_radius": -1, "max_agents": 0, "max_slope": 90, "speed": 3,
                                        "cell_size": "fine"}})"));
-    EXPECT_EQ(take_log(), (std::vector<std::string>{
-                              "error: navigation: settings.navigation.agent_radius must be a number above 0",
-                              "error: navigation: settings.navigation.cell_size must be a number of 0 or more",
-                              "error: navigation: settings.navigation.max_agents must be an integer from 1 to 65535",
-                              "error: navigation: settings.navigation.max_slope must be a number of degrees from 0 "
-                              "to below 90",
-                              "error: navigation: settings.navigation.speed is not a navigation setting",
-                          }));
+    EXPECT_EQ(
+        take_log(),
+        (std::vector<std::string>{
+            "error: navigation: settings.navigation.agent_radius must be a number above 0",
+            "error: navigation: settings.navigation.cell_size must be a number of 0 or more",
+            "error: navigation: settings.navigation.max_agents must be an integer from 1 to 65535",
+            "error: navigation: settings.navigation.max_slope must be a number of degrees from 0 "
+            "to below 90",
+            "error: navigation: settings.navigation.speed is not a navigation setting",
+        }));
     EXPECT_EQ(nav().settings().agent_radius, 0.4f);
     EXPECT_EQ(nav().settings().max_agents, 1024);
     EXPECT_TRUE(nav().has_mesh());
     load(R"({"settings": {"navigation": 3}, "objects": []})");
-    EXPECT_EQ(take_log(), (std::vector<std::string>{"error: navigation: settings.navigation must be an object"}));
+    EXPECT_EQ(take_log(), (std::vector<std::string>{
+                              "error: navigation: settings.navigation must be an object"}));
 }
 
 TEST_F(NavMeshBuild, ASceneWithoutWalkableGeometryHasNoMeshAndItsAgentsAreOffIt) {
@@ -87,7 +91,8 @@ TEST_F(NavMeshBuild, IsBuiltFromTheWorldsObjectsWhereverTheyCameFrom) {
     SceneObject* floor = world().find("Floor");
     floor->transform().set_position({0, -0.5f, 40});
     world().keep_across_loads(floor);
-    load(R"({"objects": [{"name": "Agent", "position": [0, 0, 40], "components": [{"type": "NavAgent"}]}]})");
+    load(
+        R"({"objects": [{"name": "Agent", "position": [0, 0, 40], "components": [{"type": "NavAgent"}]}]})");
     ASSERT_TRUE(nav().has_mesh());
     EXPECT_TRUE(agent_of("Agent").is_on_mesh());
     glm::vec3 p;

@@ -22,7 +22,8 @@ const Shape kShapes[] = {
         "components": [{"type": "SphereCollider", "radius": 1}]})"},
     {"capsule", R"({"name": "S", "layer": 13, "position": [0, -1, 5],
         "components": [{"type": "CapsuleCollider", "radius": 1, "height": 3, "center": [0, 1, 0]}]})"},
-    {"mesh", R"({"name": "S", "layer": 13, "position": [0, 0, 4], "components": [{"type": "MeshCollider",
+    {"mesh",
+     R"({"name": "S", "layer": 13, "position": [0, 0, 4], "components": [{"type": "MeshCollider",
         "vertices": [[-2, -2, 0], [2, -2, 0], [-2, 2, 0], [2, 2, 0]], "triangles": [0, 1, 2, 1, 3, 2]}]})"},
     {"plane", R"({"name": "S", "layer": 13, "position": [0, 0, 4], "rotation": [-90, 0, 0],
         "components": [{"type": "MeshCollider", "shape": "Plane", "plane_size": [4, 4]}]})"},
@@ -36,7 +37,10 @@ struct Cast {
 };
 
 const Cast kCasts[] = {
-    {"ray", 0, [](PhysicsWorld& p, LayerMask m, CastHit& h) { return p.ray_cast({0, 0, 0}, {0, 0, 1}, 20, h, {m}); }},
+    {"ray", 0,
+     [](PhysicsWorld& p, LayerMask m, CastHit& h) {
+         return p.ray_cast({0, 0, 0}, {0, 0, 1}, 20, h, {m});
+     }},
     {"ray all", 0,
      [](PhysicsWorld& p, LayerMask m, CastHit& h) {
          std::vector<CastHit> all;
@@ -45,7 +49,9 @@ const Cast kCasts[] = {
          return true;
      }},
     {"sphere", 0.25f,
-     [](PhysicsWorld& p, LayerMask m, CastHit& h) { return p.sphere_cast({0, 0, 0}, 0.25f, {0, 0, 1}, 20, h, {m}); }},
+     [](PhysicsWorld& p, LayerMask m, CastHit& h) {
+         return p.sphere_cast({0, 0, 0}, 0.25f, {0, 0, 1}, 20, h, {m});
+     }},
     {"sphere all", 0.25f,
      [](PhysicsWorld& p, LayerMask m, CastHit& h) {
          std::vector<CastHit> all;
@@ -53,7 +59,10 @@ const Cast kCasts[] = {
          h = all[0];
          return true;
      }},
-    {"line", 0, [](PhysicsWorld& p, LayerMask m, CastHit& h) { return p.line_cast({0, 0, 0}, {0, 0, 10}, h, {m}); }},
+    {"line", 0,
+     [](PhysicsWorld& p, LayerMask m, CastHit& h) {
+         return p.line_cast({0, 0, 0}, {0, 0, 10}, h, {m});
+     }},
     {"capsule", 0.25f,
      [](PhysicsWorld& p, LayerMask m, CastHit& h) {
          return p.capsule_cast({0, -0.2f, 0}, {0, 0.2f, 0}, 0.25f, {0, 0, 1}, 20, h, {m});
@@ -120,7 +129,8 @@ TEST_F(Casts, AllHitsComeNearestFirstOncePerColliderWithinTheMaximumDistance) {
 }
 
 TEST_F(Casts, FollowTheirObjectsWithoutWaitingForAFrame) {
-    load(R"({"objects": [{"name": "box", "position": [0, 0, 5], "components": [{"type": "BoxCollider"}]}]})");
+    load(
+        R"({"objects": [{"name": "box", "position": [0, 0, 5], "components": [{"type": "BoxCollider"}]}]})");
     CastHit hit;
     Transform& t = obj("box").transform();
     t.set_position({0, 0, 8});
@@ -148,7 +158,8 @@ TEST_F(Casts, FollowTheirObjectsWithoutWaitingForAFrame) {
 }
 
 TEST_F(Casts, ShapeFieldsAreTakenUpAtTheNextFrameOrOnRefresh) {
-    load(R"({"objects": [{"name": "ball", "position": [0, 0, 5], "components": [{"type": "SphereCollider"}]}]})");
+    load(
+        R"({"objects": [{"name": "ball", "position": [0, 0, 5], "components": [{"type": "SphereCollider"}]}]})");
     auto& ball = col<SphereCollider>("ball");
     CastHit hit;
     ball.radius = 2;
@@ -167,7 +178,9 @@ TEST_F(Casts, OnlyEnabledCollidersOnActiveObjectsAreHit) {
       {"name": "wall", "position": [0, 0, 9], "components": [{"type": "BoxCollider"}]}
     ]})");
     CastHit hit;
-    auto first = [&] { return physics().ray_cast({0, 0, 0}, {0, 0, 1}, 20, hit) ? hit.object->name() : "none"; };
+    auto first = [&] {
+        return physics().ray_cast({0, 0, 0}, {0, 0, 1}, 20, hit) ? hit.object->name() : "none";
+    };
     EXPECT_EQ(first(), "box");
     obj("box").set_active(false);
     EXPECT_EQ(first(), "wall");
@@ -209,11 +222,13 @@ TEST_F(Casts, ShapesAroundTheStartAreNotReported) {
 }
 
 TEST_F(Casts, DirectionsOfAnyLengthMeasureInWorldUnitsAndEmptyCastsFindNothing) {
-    load(R"({"objects": [{"name": "wall", "position": [0, 0, 5], "components": [{"type": "BoxCollider"}]}]})");
+    load(
+        R"({"objects": [{"name": "wall", "position": [0, 0, 5], "components": [{"type": "BoxCollider"}]}]})");
     CastHit hit;
     ASSERT_TRUE(physics().sphere_cast({0, 0, 0}, 0.5f, {0, 0, 7}, 20, hit));
     EXPECT_NEAR(hit.distance, 4, 1e-3f);
-    ASSERT_TRUE(physics().ray_cast({0, 0, 0}, {0, 0, 0.01f}, std::numeric_limits<float>::infinity(), hit));
+    ASSERT_TRUE(
+        physics().ray_cast({0, 0, 0}, {0, 0, 0.01f}, std::numeric_limits<float>::infinity(), hit));
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
     EXPECT_FALSE(physics().ray_cast({0, 0, 0}, {0, 0, 0}, 20, hit));
     EXPECT_FALSE(physics().sphere_cast({0, 0, 0}, 0.5f, {0, 0, 1}, 0, hit));

@@ -22,8 +22,10 @@ TEST_F(ColliderErrors, ShapesThatCannotBeBuiltAreLoggedOnceAndLeftOut) {
     EXPECT_EQ(take_log(), (std::vector<std::string>{
                               "error: SphereCollider on 'Ball': radius must be above 0",
                               "error: BoxCollider on 'Flat': size must be above 0 on every axis",
-                              "error: MeshCollider on 'Torn': triangle index 7 (entry 2) is out of range for 3 vertices",
-                              "error: MeshCollider on 'Odd': triangles must hold three vertex indices per triangle (it holds 2)",
+                              "error: MeshCollider on 'Torn': triangle index 7 (entry 2) is out of "
+                              "range for 3 vertices",
+                              "error: MeshCollider on 'Odd': triangles must hold three vertex "
+                              "indices per triangle (it holds 2)",
                           }));
     CastHit hit;
     ASSERT_TRUE(physics().ray_cast({0, 0, 0}, {0, 0, 1}, 20, hit));

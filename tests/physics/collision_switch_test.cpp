@@ -32,7 +32,8 @@ protected:
         player().world_segment(b, t, r);
         CastHit hit;
         QueryFilter f{.source = &player()};
-        if (!physics().capsule_cast(b + glm::vec3(0, y, 0), t + glm::vec3(0, y, 0), r, {0, 0, 1}, 20, hit, f))
+        if (!physics().capsule_cast(b + glm::vec3(0, y, 0), t + glm::vec3(0, y, 0), r, {0, 0, 1},
+                                    20, hit, f))
             return "none";
         return hit.object->name();
     }
@@ -47,7 +48,8 @@ TEST_F(CollisionSwitch, ThePairIgnoresEachOtherInQueriesFromEitherOfThem) {
     // Only the pair: the agent's head box still meets the player's capsule.
     EXPECT_EQ(player_sweep(0.5f), "Head");
     CastHit hit;
-    EXPECT_FALSE(physics().sphere_cast({0, 0.9f, 5}, 0.3f, {0, 0, -1}, 10, hit, {.source = &agent()}));
+    EXPECT_FALSE(
+        physics().sphere_cast({0, 0.9f, 5}, 0.3f, {0, 0, -1}, 10, hit, {.source = &agent()}));
     // Plain casts start from no collider: a sight line still meets the player's body.
     ASSERT_TRUE(physics().ray_cast({0, 0.9f, -3}, {0, 0, 1}, 20, hit));
     EXPECT_EQ(hit.object->name(), "Player");

@@ -25,7 +25,8 @@ protected:
     // Names of the hit objects, nearest first.
     static std::string names(const std::vector<CastHit>& hits) {
         std::string s;
-        for (const CastHit& h : hits) s += (s.empty() ? "" : " ") + (h.object ? h.object->name() : "?");
+        for (const CastHit& h : hits)
+            s += (s.empty() ? "" : " ") + (h.object ? h.object->name() : "?");
         return s;
     }
 };

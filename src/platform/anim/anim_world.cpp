@@ -41,9 +41,17 @@ void AnimWorld::after_frame_hooks(World& w) {
     for (Animator* a : animators_) a->advance(dt);
 }
 
-void AnimWorld::add(ClipPlayer& p) { add_to(players_, p); }
-void AnimWorld::remove(ClipPlayer& p) { remove_from(players_, p); }
-void AnimWorld::add(Animator& a) { add_to(animators_, a); }
-void AnimWorld::remove(Animator& a) { remove_from(animators_, a); }
+void AnimWorld::add(ClipPlayer& p) {
+    add_to(players_, p);
+}
+void AnimWorld::remove(ClipPlayer& p) {
+    remove_from(players_, p);
+}
+void AnimWorld::add(Animator& a) {
+    add_to(animators_, a);
+}
+void AnimWorld::remove(Animator& a) {
+    remove_from(animators_, a);
+}
 
 } // namespace outpost

@@ -32,7 +32,9 @@ void Animator::report(const std::string& what) {
 }
 
 void Animator::on_create() {
-    auto known_state = [&](const std::string& s) { return std::find(states.begin(), states.end(), s) != states.end(); };
+    auto known_state = [&](const std::string& s) {
+        return std::find(states.begin(), states.end(), s) != states.end();
+    };
     for (const AnimTransition& t : transitions) {
         if (!t.from.empty() && !known_state(t.from)) report("no state called '" + t.from + "'");
         if (!known_state(t.to)) report("no state called '" + t.to + "'");
@@ -50,7 +52,8 @@ void Animator::on_disable() {
 }
 
 bool Animator::has_parameter(std::string_view name) const {
-    return std::any_of(parameters.begin(), parameters.end(), [&](const AnimParam& p) { return p.name == name; });
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const AnimParam& p) { return p.name == name; });
 }
 
 void Animator::set_bool(std::string_view name, bool value) {

@@ -66,14 +66,16 @@ AnimClip* ClipPlayer::clip(std::string_view name) {
     return nullptr;
 }
 
-const AnimClip* ClipPlayer::clip(std::string_view name) const { return const_cast<ClipPlayer*>(this)->clip(name); }
+const AnimClip* ClipPlayer::clip(std::string_view name) const {
+    return const_cast<ClipPlayer*>(this)->clip(name);
+}
 
 AnimClip* ClipPlayer::find_or_report(std::string_view name) {
     if (AnimClip* c = clip(name)) return c;
     if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
         reported_.emplace_back(name);
-        world().log().write("error: ClipPlayer on '" + object().path() + "': no clip called '" + std::string(name) +
-                            "'");
+        world().log().write("error: ClipPlayer on '" + object().path() + "': no clip called '" +
+                            std::string(name) + "'");
     }
     return nullptr;
 }

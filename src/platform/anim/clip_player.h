@@ -53,7 +53,9 @@ private:
     float clip_length_op(std::string n) const { return clip_length(n); }
     float blend_weight_op(std::string n) const { return blend_weight(n); }
     AnimClip* find_or_report(std::string_view name);
-    WrapMode wrap_of(const AnimClip& c) const { return c.wrap == WrapMode::Default ? wrap_mode : c.wrap; }
+    WrapMode wrap_of(const AnimClip& c) const {
+        return c.wrap == WrapMode::Default ? wrap_mode : c.wrap;
+    }
     AnimWorld* anim_ = nullptr;
     int slot_ = -1;
     std::vector<std::string> reported_; // missing names already logged

@@ -14,20 +14,23 @@ namespace outpost {
 struct CharacterMotor::Body {
     PhysicsWorld* physics;
     const CapsuleCollider* capsule;
-    glm::vec3 origin;       // object position the segment was taken at
-    glm::vec3 bottom, top;  // cap centres
+    glm::vec3 origin;      // object position the segment was taken at
+    glm::vec3 bottom, top; // cap centres
     float radius;
-    float feet;             // object height minus the capsule's lowest point
+    float feet; // object height minus the capsule's lowest point
 };
 
-CapsuleCollider* CharacterMotor::capsule() const { return object().get_component<CapsuleCollider>(); }
+CapsuleCollider* CharacterMotor::capsule() const {
+    return object().get_component<CapsuleCollider>();
+}
 
 bool CharacterMotor::body(Body& b) {
     b.physics = PhysicsWorld::of(world());
     b.capsule = capsule();
     if (!b.physics || !b.capsule) {
         if (!reported_)
-            world().log().write("error: CharacterMotor on '" + object().path() + "': needs a CapsuleCollider on its object");
+            world().log().write("error: CharacterMotor on '" + object().path() +
+                                "': needs a CapsuleCollider on its object");
         reported_ = true;
         return false;
     }
@@ -37,11 +40,15 @@ bool CharacterMotor::body(Body& b) {
     return true;
 }
 
-float CharacterMotor::sweep(const Body& b, glm::vec3 at, glm::vec3 dir, float distance, glm::vec3* normal) {
+float CharacterMotor::sweep(const Body& b, glm::vec3 at, glm::vec3 dir, float distance,
+                            glm::vec3* normal) {
     glm::vec3 off = at - b.origin;
     CastHit hit;
-    QueryFilter f{.layers = layers, .hit_triggers = false, .source = b.capsule, .start_contacts = true};
-    if (!b.physics->capsule_cast(b.bottom + off, b.top + off, b.radius, dir, distance + skin, hit, f)) return distance;
+    QueryFilter f{
+        .layers = layers, .hit_triggers = false, .source = b.capsule, .start_contacts = true};
+    if (!b.physics->capsule_cast(b.bottom + off, b.top + off, b.radius, dir, distance + skin, hit,
+                                 f))
+        return distance;
     if (normal) *normal = hit.normal;
     return std::max(0.0f, hit.distance - skin);
 }
@@ -79,7 +86,8 @@ bool CharacterMotor::jump(float speed) {
     return true;
 }
 
-bool CharacterMotor::ground_below(const Body& b, glm::vec3 pos, float reach, float& got, glm::vec3& n) {
+bool CharacterMotor::ground_below(const Body& b, glm::vec3 pos, float reach, float& got,
+                                  glm::vec3& n) {
     n = glm::vec3(0, 1, 0);
     got = sweep(b, pos, -n, reach, &n);
     if (got < reach) return n.y >= std::cos(glm::radians(max_slope));
@@ -98,7 +106,8 @@ void CharacterMotor::step(glm::vec3 walk_velocity, float dt) {
     const glm::vec3 up(0, 1, 0);
     bool on_ground = grounded && vertical_speed <= 0;
     vertical_speed -= gravity * dt;
-    if (on_ground) vertical_speed = std::max(vertical_speed, -gravity * dt); // no speed builds up standing
+    if (on_ground)
+        vertical_speed = std::max(vertical_speed, -gravity * dt); // no speed builds up standing
     float rise = vertical_speed * dt;
 
     // On the ground, walk lifted by the step height so as to clear low steps; keep that

@@ -26,10 +26,10 @@ public:
 
     // what the last step found
     bool grounded = false;
-    bool jumping = false;         // from a jump until the next landing
-    float vertical_speed = 0;     // up is positive
-    float fall_distance = 0;      // below the highest point since leaving the ground; 0 on it
-    glm::vec3 velocity{0.0f};     // of the last step, as moved
+    bool jumping = false;     // from a jump until the next landing
+    float vertical_speed = 0; // up is positive
+    float fall_distance = 0;  // below the highest point since leaving the ground; 0 on it
+    glm::vec3 velocity{0.0f}; // of the last step, as moved
     glm::vec3 ground_normal{0, 1, 0};
 
     // One frame: walk at `walk_velocity` (its vertical part is ignored) for `dt` seconds
@@ -49,7 +49,8 @@ private:
     struct Body;
     bool body(Body& b);
     glm::vec3 slide(const Body& b, glm::vec3 from, glm::vec3 motion);
-    float sweep(const Body& b, glm::vec3 at, glm::vec3 dir, float distance, glm::vec3* normal = nullptr);
+    float sweep(const Body& b, glm::vec3 at, glm::vec3 dir, float distance,
+                glm::vec3* normal = nullptr);
     // Walkable ground within `reach` below `pos`: how far down (`got`) and its normal.
     bool ground_below(const Body& b, glm::vec3 pos, float reach, float& got, glm::vec3& n);
     bool reported_ = false;

@@ -34,14 +34,18 @@ NavAgent::~NavAgent() {
     if (nav_) nav_->remove(*this);
 }
 
-void NavAgent::on_enable() { ensure_joined(); }
+void NavAgent::on_enable() {
+    ensure_joined();
+}
 
 void NavAgent::on_disable() {
     if (nav_) nav_->remove(*this);
     has_target_ = false;
 }
 
-glm::vec3 NavAgent::feet() const { return transform().position() - glm::vec3(0, base_offset, 0); }
+glm::vec3 NavAgent::feet() const {
+    return transform().position() - glm::vec3(0, base_offset, 0);
+}
 
 bool NavAgent::ensure_joined() {
     if (slot_ >= 0) return in_crowd();
@@ -67,7 +71,8 @@ bool NavAgent::join(glm::vec3 at) {
     int idx = nav_->crowd()->addAgent(&on_mesh.x, &p);
     if (idx < 0) {
         if (!full_reported_)
-            world().log().write("error: NavAgent on '" + object().path() + "': the crowd is full (" +
+            world().log().write("error: NavAgent on '" + object().path() +
+                                "': the crowd is full (" +
                                 std::to_string(nav_->settings().max_agents) +
                                 " agents; settings.navigation.max_agents)");
         full_reported_ = true;
@@ -168,14 +173,15 @@ float NavAgent::remaining_distance() const {
     if (!has_path()) return 0;
     const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
     glm::vec3 pos = glm::make_vec3(ag->npos);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID && ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY)
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID &&
+        ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY)
         return glm::distance(pos, target_); // path still being planned
     constexpr int kMax = 32;
     float pts[kMax * 3];
     int n = 0;
     const dtPathCorridor& c = ag->corridor;
-    dtStatus st = nav_->mesh()->query().findStraightPath(&pos.x, c.getTarget(), c.getPath(), c.getPathCount(), pts,
-                                                         nullptr, nullptr, &n, kMax);
+    dtStatus st = nav_->mesh()->query().findStraightPath(
+        &pos.x, c.getTarget(), c.getPath(), c.getPathCount(), pts, nullptr, nullptr, &n, kMax);
     if (dtStatusFailed(st) || n == 0) return glm::distance(pos, target_);
     float d = 0;
     glm::vec3 prev = pos;
@@ -189,7 +195,9 @@ float NavAgent::remaining_distance() const {
 }
 
 void NavAgent::apply_params() {
-    if (applied_[0] == speed && applied_[1] == acceleration && applied_[2] == radius && applied_[3] == height) return;
+    if (applied_[0] == speed && applied_[1] == acceleration && applied_[2] == radius &&
+        applied_[3] == height)
+        return;
     applied_[0] = speed;
     applied_[1] = acceleration;
     applied_[2] = radius;

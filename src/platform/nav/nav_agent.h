@@ -24,7 +24,7 @@ public:
     float angular_speed = 120; // degrees per second the object turns toward its motion
     float radius = 0.4f;
     float height = 1.8f;
-    float base_offset = 0;     // the object stands this far above the mesh
+    float base_offset = 0; // the object stands this far above the mesh
     bool update_rotation = true;
     glm::vec3 destination{0.0f};
     bool stopped = false;

@@ -8,8 +8,8 @@ class World;
 // Static triangles the navigation mesh is built from, in world space: walkable ground and
 // obstacles that only block.
 struct NavGeometry {
-    std::vector<float> verts; // x, y, z per vertex
-    std::vector<int> tris;    // three vertex indices per triangle
+    std::vector<float> verts;            // x, y, z per vertex
+    std::vector<int> tris;               // three vertex indices per triangle
     std::vector<unsigned char> walkable; // per triangle: 1 ground, 0 obstacle
 
     bool has_ground() const;

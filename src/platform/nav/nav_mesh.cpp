@@ -29,7 +29,8 @@ struct RcFree {
     void operator()(T* p) const { Free(p); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, RcFree<rcHeightfield, rcFreeHeightField>>;
-using Compact = std::unique_ptr<rcCompactHeightfield, RcFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using Compact =
+    std::unique_ptr<rcCompactHeightfield, RcFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using Contours = std::unique_ptr<rcContourSet, RcFree<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, RcFree<rcPolyMesh, rcFreePolyMesh>>;
 using Detail = std::unique_ptr<rcPolyMeshDetail, RcFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -55,13 +56,16 @@ int NavMesh::polygon_count() const {
 bool NavMesh::nearest(glm::vec3 p, glm::vec3 half_extents, glm::vec3& out, dtPolyRef* ref) const {
     dtPolyRef found = 0;
     float pt[3];
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, &half_extents.x, &filter_, &found, pt)) || !found) return false;
+    if (dtStatusFailed(query_->findNearestPoly(&p.x, &half_extents.x, &filter_, &found, pt)) ||
+        !found)
+        return false;
     out = {pt[0], pt[1], pt[2]};
     if (ref) *ref = found;
     return true;
 }
 
-std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSettings& s, std::string& err) {
+std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSettings& s,
+                                        std::string& err) {
     const int nverts = static_cast<int>(geo.verts.size() / 3);
     const int ntris = static_cast<int>(geo.tris.size() / 3);
     if (!geo.has_ground()) {
@@ -85,27 +89,30 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(geo.verts.data(), nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells || cfg.width <= 0 || cfg.height <= 0) {
+    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells || cfg.width <= 0 ||
+        cfg.height <= 0) {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "the walkable geometry spans %d x %d cells of %g m; raise cell_size",
+        std::snprintf(msg, sizeof msg,
+                      "the walkable geometry spans %d x %d cells of %g m; raise cell_size",
                       cfg.width, cfg.height, static_cast<double>(cfg.cs));
         err = msg;
         return nullptr;
     }
 
     Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                       cfg.cs, cfg.ch)) {
         err = "out of memory for the height field";
         return nullptr;
     }
     // Obstacle triangles stay at the null area: they fill space without being ground.
     std::vector<unsigned char> areas(static_cast<size_t>(ntris), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geo.verts.data(), nverts, geo.tris.data(), ntris,
-                            areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geo.verts.data(), nverts, geo.tris.data(),
+                            ntris, areas.data());
     for (int i = 0; i < ntris; ++i)
         if (!geo.walkable[static_cast<size_t>(i)]) areas[static_cast<size_t>(i)] = RC_NULL_AREA;
-    if (!rcRasterizeTriangles(&ctx, geo.verts.data(), nverts, geo.tris.data(), areas.data(), ntris, *solid,
-                              cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, geo.verts.data(), nverts, geo.tris.data(), areas.data(), ntris,
+                              *solid, cfg.walkableClimb)) {
         err = "rasterising failed: " + ctx.error;
         return nullptr;
     }
@@ -114,7 +121,8 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     Compact chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
         !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         err = "building regions failed: " + ctx.error;
@@ -136,12 +144,13 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
         return nullptr;
     }
     Detail dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                         *dmesh)) {
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist,
+                                         cfg.detailSampleMaxError, *dmesh)) {
         err = "building the detail mesh failed: " + ctx.error;
         return nullptr;
     }
-    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    for (int i = 0; i < pmesh->npolys; ++i)
+        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;

@@ -16,7 +16,8 @@ struct NavSettings;
 class NavMesh {
 public:
     // Null with `err` set when the geometry gives no walkable polygon or the build fails.
-    static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavSettings& settings, std::string& err);
+    static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavSettings& settings,
+                                          std::string& err);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -28,7 +29,8 @@ public:
     int polygon_count() const;
 
     // The nearest point on the mesh within a box of `half_extents` around `p`.
-    bool nearest(glm::vec3 p, glm::vec3 half_extents, glm::vec3& out, dtPolyRef* ref = nullptr) const;
+    bool nearest(glm::vec3 p, glm::vec3 half_extents, glm::vec3& out,
+                 dtPolyRef* ref = nullptr) const;
 
 private:
     NavMesh() = default;

@@ -6,7 +6,8 @@
 
 namespace outpost {
 
-void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out, std::vector<std::string>& errors) {
+void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out,
+                       std::vector<std::string>& errors) {
     out = NavSettings{};
     if (!scene_settings.is_object()) return;
     auto nav = scene_settings.find("navigation");
@@ -18,13 +19,16 @@ void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out, s
     struct Number {
         const char* key;
         float* value;
-        float min;       // exclusive unless zero_ok
+        float min; // exclusive unless zero_ok
         bool zero_ok;
     };
     const Number numbers[] = {
-        {"agent_radius", &out.agent_radius, 0, false}, {"agent_height", &out.agent_height, 0, false},
-        {"max_climb", &out.max_climb, 0, true},        {"max_slope", &out.max_slope, 0, true},
-        {"cell_size", &out.cell_size, 0, true},        {"cell_height", &out.cell_height, 0, true},
+        {"agent_radius", &out.agent_radius, 0, false},
+        {"agent_height", &out.agent_height, 0, false},
+        {"max_climb", &out.max_climb, 0, true},
+        {"max_slope", &out.max_slope, 0, true},
+        {"cell_size", &out.cell_size, 0, true},
+        {"cell_height", &out.cell_height, 0, true},
     };
     for (auto it = nav->begin(); it != nav->end(); ++it) {
         const std::string& key = it.key();
@@ -48,9 +52,10 @@ void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out, s
         bool ok = std::isfinite(x) && (n->zero_ok ? x >= n->min : x > n->min);
         if (key == "max_slope") ok = ok && x < 90;
         if (!ok) {
-            errors.push_back(where + (key == "max_slope" ? " must be a number of degrees from 0 to below 90"
-                                      : n->zero_ok    ? " must be a number of 0 or more"
-                                                      : " must be a number above 0"));
+            errors.push_back(where + (key == "max_slope"
+                                          ? " must be a number of degrees from 0 to below 90"
+                                      : n->zero_ok ? " must be a number of 0 or more"
+                                                   : " must be a number above 0"));
             continue;
         }
         *n->value = static_cast<float>(x);

@@ -18,12 +18,15 @@ struct NavSettings {
     int max_agents = 1024;     // crowd size
 
     float resolved_cell_size() const { return cell_size > 0 ? cell_size : agent_radius * 0.5f; }
-    float resolved_cell_height() const { return cell_height > 0 ? cell_height : resolved_cell_size() * 0.5f; }
+    float resolved_cell_height() const {
+        return cell_height > 0 ? cell_height : resolved_cell_size() * 0.5f;
+    }
 };
 
 // Reads the "navigation" object of a scene's settings into `out`. Every problem (an unknown
 // key, a value of the wrong kind or out of range) is added to `errors` and leaves that
 // setting at its default.
-void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out, std::vector<std::string>& errors);
+void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out,
+                       std::vector<std::string>& errors);
 
 } // namespace outpost

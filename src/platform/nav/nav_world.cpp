@@ -45,8 +45,10 @@ bool NavWorld::rebuild(World& w, const nlohmann::json& scene_settings) {
     }
     if (mesh_) {
         crowd_ = dtAllocCrowd();
-        if (!crowd_ || !init_crowd(*crowd_, mesh_->detour(), settings_.max_agents, settings_.agent_radius * 2)) {
-            w.log().write("error: navigation: out of memory for a crowd of " + std::to_string(settings_.max_agents));
+        if (!crowd_ || !init_crowd(*crowd_, mesh_->detour(), settings_.max_agents,
+                                   settings_.agent_radius * 2)) {
+            w.log().write("error: navigation: out of memory for a crowd of " +
+                          std::to_string(settings_.max_agents));
             dtFreeCrowd(crowd_);
             crowd_ = nullptr;
         }
@@ -118,10 +120,12 @@ bool NavWorld::path_length(glm::vec3 from, glm::vec3 to, float& length) const {
     if (dtStatusFailed(st) || n == 0 || path[n - 1] != b) return false;
     float pts[kMaxPath * 3];
     int np = 0;
-    if (dtStatusFailed(mesh_->query().findStraightPath(&pa.x, &pb.x, path, n, pts, nullptr, nullptr, &np, kMaxPath)))
+    if (dtStatusFailed(mesh_->query().findStraightPath(&pa.x, &pb.x, path, n, pts, nullptr, nullptr,
+                                                       &np, kMaxPath)))
         return false;
     length = 0;
-    for (int i = 1; i < np; ++i) length += glm::distance(glm::make_vec3(&pts[(i - 1) * 3]), glm::make_vec3(&pts[i * 3]));
+    for (int i = 1; i < np; ++i)
+        length += glm::distance(glm::make_vec3(&pts[(i - 1) * 3]), glm::make_vec3(&pts[i * 3]));
     return true;
 }
 

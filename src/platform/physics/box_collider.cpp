@@ -14,7 +14,8 @@ std::array<float, 4> BoxCollider::shape_params(glm::vec3 scale) const {
     return {half.x, half.y, half.z, 0};
 }
 
-bool BoxCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p, std::string& err) {
+bool BoxCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p,
+                               std::string& err) {
     if (!(p[0] > 0 && p[1] > 0 && p[2] > 0) || !std::isfinite(p[0] + p[1] + p[2])) {
         err = "size must be above 0 on every axis";
         return false;
@@ -31,7 +32,8 @@ void BoxCollider::append_triangles(std::vector<float>& verts, std::vector<int>& 
     int base = static_cast<int>(verts.size() / 3);
     glm::vec3 corner[8];
     for (int i = 0; i < 8; ++i) {
-        glm::vec3 local = center + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        glm::vec3 local =
+            center + size * 0.5f * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         corner[i] = t.transform_point(local);
         verts.insert(verts.end(), {corner[i].x, corner[i].y, corner[i].z});
     }

@@ -12,7 +12,8 @@ public:
     NavRole nav_role() const override { return navigation; }
     void append_triangles(std::vector<float>& verts, std::vector<int>& tris) const override;
     std::array<float, 4> shape_params(glm::vec3 scale) const override;
-    bool update_shape(ColliderBody& body, const std::array<float, 4>& params, std::string& err) override;
+    bool update_shape(ColliderBody& body, const std::array<float, 4>& params,
+                      std::string& err) override;
 
     static void describe(Describe<BoxCollider>& d);
 };

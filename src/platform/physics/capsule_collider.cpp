@@ -15,7 +15,8 @@ std::array<float, 4> CapsuleCollider::shape_params(glm::vec3 scale) const {
     return {r, std::max(0.0f, h - 2 * r), 0, 0};
 }
 
-bool CapsuleCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p, std::string& err) {
+bool CapsuleCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p,
+                                   std::string& err) {
     if (!(p[0] > 0) || !std::isfinite(p[0] + p[1])) {
         err = "radius must be above 0";
         return false;

@@ -14,7 +14,8 @@ public:
     void world_segment(glm::vec3& bottom, glm::vec3& top, float& world_radius) const;
 
     std::array<float, 4> shape_params(glm::vec3 scale) const override;
-    bool update_shape(ColliderBody& body, const std::array<float, 4>& params, std::string& err) override;
+    bool update_shape(ColliderBody& body, const std::array<float, 4>& params,
+                      std::string& err) override;
 
     static void describe(Describe<CapsuleCollider>& d);
 };

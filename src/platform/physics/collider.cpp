@@ -39,7 +39,9 @@ void Collider::on_disable() {
     if (physics_) physics_->remove(*this);
 }
 
-bool Collider::in_world() const { return body_ && body_->index >= 0; }
+bool Collider::in_world() const {
+    return body_ && body_->index >= 0;
+}
 
 void Collider::refresh() {
     if (in_world()) physics_->refresh(*this);

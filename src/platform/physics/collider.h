@@ -55,7 +55,8 @@ public:
     // change. Invalid parameters (a radius of 0) keep the collider out of the world.
     virtual std::array<float, 4> shape_params(glm::vec3 scale) const = 0;
     // Builds or adjusts the shape in `body` for `params`; false with `err` when it cannot.
-    virtual bool update_shape(ColliderBody& body, const std::array<float, 4>& params, std::string& err) = 0;
+    virtual bool update_shape(ColliderBody& body, const std::array<float, 4>& params,
+                              std::string& err) = 0;
 
 protected:
     // Fields every shape shares, for the shapes' describe().

@@ -31,7 +31,8 @@ MeshCollider::~MeshCollider() {
     if (PhysicsWorld* p = physics()) p->remove(*this);
 }
 
-bool MeshCollider::local_mesh(std::vector<glm::vec3>& verts, std::vector<int>& tris, std::string& err) const {
+bool MeshCollider::local_mesh(std::vector<glm::vec3>& verts, std::vector<int>& tris,
+                              std::string& err) const {
     if (shape == MeshShape::Plane) {
         float w = plane_size.x * 0.5f, d = plane_size.y * 0.5f;
         if (!(w > 0 && d > 0) || !std::isfinite(w + d)) {
@@ -43,8 +44,8 @@ bool MeshCollider::local_mesh(std::vector<glm::vec3>& verts, std::vector<int>& t
         return true;
     }
     if (triangles.empty() || triangles.size() % 3 != 0) {
-        err = "triangles must hold three vertex indices per triangle (it holds " + std::to_string(triangles.size()) +
-              ")";
+        err = "triangles must hold three vertex indices per triangle (it holds " +
+              std::to_string(triangles.size()) + ")";
         return false;
     }
     for (size_t i = 0; i < vertices.size(); ++i)
@@ -54,8 +55,9 @@ bool MeshCollider::local_mesh(std::vector<glm::vec3>& verts, std::vector<int>& t
         }
     for (size_t i = 0; i < triangles.size(); ++i)
         if (triangles[i] < 0 || static_cast<size_t>(triangles[i]) >= vertices.size()) {
-            err = "triangle index " + std::to_string(triangles[i]) + " (entry " + std::to_string(i) +
-                  ") is out of range for " + std::to_string(vertices.size()) + " vertices";
+            err = "triangle index " + std::to_string(triangles[i]) + " (entry " +
+                  std::to_string(i) + ") is out of range for " + std::to_string(vertices.size()) +
+                  " vertices";
             return false;
         }
     verts = vertices;
@@ -63,9 +65,12 @@ bool MeshCollider::local_mesh(std::vector<glm::vec3>& verts, std::vector<int>& t
     return true;
 }
 
-std::array<float, 4> MeshCollider::shape_params(glm::vec3 scale) const { return {scale.x, scale.y, scale.z, 0}; }
+std::array<float, 4> MeshCollider::shape_params(glm::vec3 scale) const {
+    return {scale.x, scale.y, scale.z, 0};
+}
 
-bool MeshCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p, std::string& err) {
+bool MeshCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p,
+                                std::string& err) {
     if (!(p[0] != 0 && p[1] != 0 && p[2] != 0)) {
         err = "a mesh cannot be scaled to 0";
         return false;
@@ -91,7 +96,8 @@ bool MeshCollider::update_shape(ColliderBody& body, const std::array<float, 4>& 
     return true;
 }
 
-void MeshCollider::append_triangles(std::vector<float>& out_verts, std::vector<int>& out_tris) const {
+void MeshCollider::append_triangles(std::vector<float>& out_verts,
+                                    std::vector<int>& out_tris) const {
     std::vector<glm::vec3> verts;
     std::vector<int> tris;
     std::string err;

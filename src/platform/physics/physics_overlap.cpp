@@ -26,8 +26,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject()
-                                                                           : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         auto* c = static_cast<Collider*>(other->getUserPointer());
         if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
         return 0;
@@ -36,8 +36,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
-size_t PhysicsWorld::contact(btCollisionObject& probe, const Collider* self, std::vector<Collider*>& out,
-                             const QueryFilter& filter) {
+size_t PhysicsWorld::contact(btCollisionObject& probe, const Collider* self,
+                             std::vector<Collider*>& out, const QueryFilter& filter) {
     out.clear();
     sync();
     QueryFilter f = filter;
@@ -47,12 +47,12 @@ size_t PhysicsWorld::contact(btCollisionObject& probe, const Collider* self, std
     return out.size();
 }
 
-size_t PhysicsWorld::overlap(const Collider& volume, std::vector<Collider*>& out, const QueryFilter& filter) {
+size_t PhysicsWorld::overlap(const Collider& volume, std::vector<Collider*>& out,
+                             const QueryFilter& filter) {
     if (!volume.in_world()) {
         out.clear();
         return 0;
     }
-    sync();
     return contact(volume.body()->object, &volume, out, filter);
 }
 
@@ -84,7 +84,8 @@ size_t PhysicsWorld::overlap_box(glm::vec3 center, glm::vec3 half_extents, glm::
     return contact(probe, nullptr, out, filter);
 }
 
-bool PhysicsWorld::overlaps_tag(const Collider& volume, std::string_view tag, const QueryFilter& filter) {
+bool PhysicsWorld::overlaps_tag(const Collider& volume, std::string_view tag,
+                                const QueryFilter& filter) {
     overlap(volume, scratch_, filter);
     for (Collider* c : scratch_)
         if (c->object().compare_tag(tag)) return true;

@@ -15,7 +15,8 @@ namespace outpost {
 namespace {
 
 // Keeps the nearest hit per collider: a mesh reports each triangle it is hit on.
-void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 normal, float distance) {
+void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 normal,
+             float distance) {
     for (CastHit& h : all)
         if (h.collider.get() == c) {
             if (distance < h.distance) {
@@ -42,7 +43,8 @@ void fill(CastHit& h, Collider* c, glm::vec3 point, glm::vec3 normal, float dist
 }
 
 void sort_hits(std::vector<CastHit>& all) {
-    std::sort(all.begin(), all.end(), [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
+    std::sort(all.begin(), all.end(),
+              [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -53,7 +55,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     std::vector<CastHit>* all;
     bool found = false;
 
-    RayCallback(const QueryFilter& f, float len, btVector3 a, btVector3 b, CastHit* c, std::vector<CastHit>* v)
+    RayCallback(const QueryFilter& f, float len, btVector3 a, btVector3 b, CastHit* c,
+                std::vector<CastHit>* v)
         : accept{f}, length(len), from(a), to(b), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -62,7 +65,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
         Collider* c = static_cast<Collider*>(r.m_collisionObject->getUserPointer());
         btVector3 n = normal_in_world ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                                      : r.m_collisionObject->getWorldTransform().getBasis() *
+                                            r.m_hitNormalLocal;
         btVector3 p = from.lerp(to, r.m_hitFraction);
         found = true;
         m_collisionObject = r.m_collisionObject;
@@ -84,27 +88,32 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     std::vector<CastHit>* all;
     bool found = false;
 
-    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c, std::vector<CastHit>* v)
+    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c,
+                  std::vector<CastHit>* v)
         : accept{f}, length(len), direction(dir), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normal_in_world) override {
         Collider* c = static_cast<Collider*>(r.m_hitCollisionObject->getUserPointer());
         btVector3 n = normal_in_world ? r.m_hitNormalLocal
-                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                            r.m_hitNormalLocal;
         // Bullet reports some shapes the sweep starts in at fraction 0 and others not at all;
         // leave them out as rays do, unless asked to stop at surfaces pressed into.
         if (!(r.m_hitFraction > 0) && !(accept.filter.start_contacts && n.dot(direction) < 0))
             return m_closestHitFraction;
         found = true;
         if (all) {
-            add_hit(*all, c, to_glm(r.m_hitPointLocal), to_glm(n.safeNormalize()), r.m_hitFraction * length);
+            add_hit(*all, c, to_glm(r.m_hitPointLocal), to_glm(n.safeNormalize()),
+                    r.m_hitFraction * length);
             return m_closestHitFraction;
         }
         m_closestHitFraction = r.m_hitFraction;
-        fill(*closest, c, to_glm(r.m_hitPointLocal), to_glm(n.safeNormalize()), r.m_hitFraction * length);
+        fill(*closest, c, to_glm(r.m_hitPointLocal), to_glm(n.safeNormalize()),
+             r.m_hitFraction * length);
         return r.m_hitFraction;
     }
 };
@@ -120,16 +129,17 @@ bool cast_line(glm::vec3 direction, float& max_distance, glm::vec3& unit) {
 
 } // namespace
 
-void PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, std::vector<CastHit>* all,
-                       const QueryFilter& filter, bool& found) {
+void PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
+                       std::vector<CastHit>* all, const QueryFilter& filter, bool& found) {
     sync();
     RayCallback cb(filter, length, to_bt(from), to_bt(to), closest, all);
     world_->rayTest(cb.from, cb.to, cb);
     found = cb.found;
 }
 
-void PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, float length,
-                         CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter, bool& found) {
+void PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                         float length, CastHit* closest, std::vector<CastHit>* all,
+                         const QueryFilter& filter, bool& found) {
     sync();
     btVector3 dir = to.getOrigin() - from.getOrigin();
     SweepCallback cb(filter, length, dir / length, closest, all);
@@ -157,8 +167,8 @@ size_t PhysicsWorld::ray_cast_all(glm::vec3 origin, glm::vec3 direction, float m
     return hits.size();
 }
 
-bool PhysicsWorld::sphere_cast(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
-                               CastHit& hit, const QueryFilter& filter) {
+bool PhysicsWorld::sphere_cast(glm::vec3 origin, float radius, glm::vec3 direction,
+                               float max_distance, CastHit& hit, const QueryFilter& filter) {
     if (!(radius > 0)) return ray_cast(origin, direction, max_distance, hit, filter);
     glm::vec3 unit;
     if (!cast_line(direction, max_distance, unit)) return false;
@@ -170,8 +180,9 @@ bool PhysicsWorld::sphere_cast(glm::vec3 origin, float radius, glm::vec3 directi
     return found;
 }
 
-size_t PhysicsWorld::sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
-                                     std::vector<CastHit>& hits, const QueryFilter& filter) {
+size_t PhysicsWorld::sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction,
+                                     float max_distance, std::vector<CastHit>& hits,
+                                     const QueryFilter& filter) {
     if (!(radius > 0)) return ray_cast_all(origin, direction, max_distance, hits, filter);
     hits.clear();
     glm::vec3 unit;
@@ -204,7 +215,8 @@ bool PhysicsWorld::capsule_cast(glm::vec3 bottom, glm::vec3 top, float radius, g
     return found;
 }
 
-bool PhysicsWorld::line_cast(glm::vec3 from, glm::vec3 to, CastHit& hit, const QueryFilter& filter) {
+bool PhysicsWorld::line_cast(glm::vec3 from, glm::vec3 to, CastHit& hit,
+                             const QueryFilter& filter) {
     return ray_cast(from, to - from, glm::length(to - from), hit, filter);
 }
 

@@ -31,7 +31,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-void PhysicsWorld::before_frame(World&) { sync(true); }
+void PhysicsWorld::before_frame(World&) {
+    sync(true);
+}
 
 void PhysicsWorld::add(Collider& c) {
     if (c.body_ && c.body_->index >= 0) return;
@@ -44,8 +46,7 @@ void PhysicsWorld::add(Collider& c) {
     std::string err;
     if (!b.has_shape || params != b.params) {
         if (!c.update_shape(b, params, err)) {
-            if (!c.reported_)
-                c.world().log().write("error: " + c.label() + ": " + err);
+            if (!c.reported_) c.world().log().write("error: " + c.label() + ": " + err);
             c.reported_ = true;
             return;
         }
@@ -56,7 +57,8 @@ void PhysicsWorld::add(Collider& c) {
     b.position = c.transform().transform_point(c.center);
     b.rotation = c.transform().rotation();
     b.object.setWorldTransform(btTransform(to_bt(b.rotation), to_bt(b.position)));
-    world_->addCollisionObject(&b.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    world_->addCollisionObject(&b.object, btBroadphaseProxy::DefaultFilter,
+                               btBroadphaseProxy::AllFilter);
     b.index = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     c.physics_ = this;

@@ -27,9 +27,9 @@ struct BulletParts;
 // distance of 0 or less finds nothing) and report distances along it. A shape the cast starts
 // in, or already touches, is not reported: casts find the surfaces they run into (a closed
 // mesh is a surface, so a ray from inside it finds its inner side); character motion asks
-// for those it presses into with QueryFilter::start_contacts. "All hits" queries fill a caller-owned vector
-// (cleared first, kept in capacity), one hit per collider, nearest first; they return the
-// number of hits.
+// for those it presses into with QueryFilter::start_contacts. "All hits" queries fill a
+// caller-owned vector (cleared first, kept in capacity), one hit per collider, nearest first; they
+// return the number of hits.
 class PhysicsWorld : public Service {
 public:
     // Longest cast; longer (or infinite) maximum distances are cut to it.
@@ -45,15 +45,15 @@ public:
     // --- casts
     bool ray_cast(glm::vec3 origin, glm::vec3 direction, float max_distance, CastHit& hit,
                   const QueryFilter& filter = {});
-    size_t ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance, std::vector<CastHit>& hits,
-                        const QueryFilter& filter = {});
-    bool sphere_cast(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance, CastHit& hit,
-                     const QueryFilter& filter = {});
+    size_t ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance,
+                        std::vector<CastHit>& hits, const QueryFilter& filter = {});
+    bool sphere_cast(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
+                     CastHit& hit, const QueryFilter& filter = {});
     size_t sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
                            std::vector<CastHit>& hits, const QueryFilter& filter = {});
     // An upright or tilted capsule between the centres of its caps, swept along `direction`.
-    bool capsule_cast(glm::vec3 bottom, glm::vec3 top, float radius, glm::vec3 direction, float max_distance,
-                      CastHit& hit, const QueryFilter& filter = {});
+    bool capsule_cast(glm::vec3 bottom, glm::vec3 top, float radius, glm::vec3 direction,
+                      float max_distance, CastHit& hit, const QueryFilter& filter = {});
     // The first thing between two points.
     bool line_cast(glm::vec3 from, glm::vec3 to, CastHit& hit, const QueryFilter& filter = {});
     bool line_cast(glm::vec3 from, glm::vec3 to, const QueryFilter& filter = {});
@@ -61,11 +61,12 @@ public:
     // --- overlaps: colliders touching a shape, each once, in no promised order
     // What touches `volume` (usually a trigger); the volume itself is left out, and so are
     // colliders switched off against it.
-    size_t overlap(const Collider& volume, std::vector<Collider*>& out, const QueryFilter& filter = {});
+    size_t overlap(const Collider& volume, std::vector<Collider*>& out,
+                   const QueryFilter& filter = {});
     size_t overlap_sphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                           const QueryFilter& filter = {});
-    size_t overlap_box(glm::vec3 center, glm::vec3 half_extents, glm::quat rotation, std::vector<Collider*>& out,
-                       const QueryFilter& filter = {});
+    size_t overlap_box(glm::vec3 center, glm::vec3 half_extents, glm::quat rotation,
+                       std::vector<Collider*>& out, const QueryFilter& filter = {});
     // Whether a collider on an object with that tag touches `volume`.
     bool overlaps_tag(const Collider& volume, std::string_view tag, const QueryFilter& filter = {});
 
@@ -86,10 +87,11 @@ public:
 
 private:
     bool sync_one(Collider& c);
-    void sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, float length,
-               CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter, bool& found);
-    void ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, std::vector<CastHit>* all,
-             const QueryFilter& filter, bool& found);
+    void sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+               float length, CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter,
+               bool& found);
+    void ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
+             std::vector<CastHit>* all, const QueryFilter& filter, bool& found);
     size_t contact(btCollisionObject& probe, const Collider* self, std::vector<Collider*>& out,
                    const QueryFilter& filter);
 

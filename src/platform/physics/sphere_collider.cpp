@@ -12,7 +12,8 @@ std::array<float, 4> SphereCollider::shape_params(glm::vec3 scale) const {
     return {radius * std::max({s.x, s.y, s.z}), 0, 0, 0};
 }
 
-bool SphereCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p, std::string& err) {
+bool SphereCollider::update_shape(ColliderBody& body, const std::array<float, 4>& p,
+                                  std::string& err) {
     if (!(p[0] > 0) || !std::isfinite(p[0])) {
         err = "radius must be above 0";
         return false;
