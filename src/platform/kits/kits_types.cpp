@@ -8,6 +8,7 @@
 #include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/kits/fps/PlayerInput.h"
 #include "platform/kits/fps/PlayerMotor.h"
+#include "platform/kits/fps/Firearm.h"
 #include "platform/kits/fps/WeaponInventory.h"
 #include "platform/kits/fps/WeaponSway.h"
 #include "platform/kits/standin/StandinEnemy.h"
@@ -18,6 +19,7 @@ namespace outpost {
 
 void register_kits_types() {
     Registry& r = registry();
+    r.add<Firearm>("Firearm");
     r.add<WeaponInventory>("WeaponInventory"); // before PlayerCharacter, which refers to it
     r.add<PlayerCharacter>("PlayerCharacter");
     r.add<PlayerMotor>("PlayerMotor");

@@ -5,7 +5,8 @@
 namespace outpost {
 
 void PlayerMotor::describe(Describe<PlayerMotor>& d) {
-    d.field("bodyObject", &PlayerMotor::bodyObject)
+    d.field("bodyCapsule", &PlayerMotor::bodyCapsule)
+        .field("bodyObject", &PlayerMotor::bodyObject)
         .field("rootObject", &PlayerMotor::rootObject)
         .field("leanOffset", &PlayerMotor::leanOffset)
         .field("leanAmount", &PlayerMotor::leanAmount)
@@ -13,7 +14,12 @@ void PlayerMotor::describe(Describe<PlayerMotor>& d) {
         .field("isSprinting", &PlayerMotor::isSprinting)
         .field("isMoving", &PlayerMotor::isMoving)
         .field("fallDistance", &PlayerMotor::fallDistance)
-        .field("isJumping", &PlayerMotor::isJumping);
+        .field("isJumping", &PlayerMotor::isJumping)
+        .field("isCrouching", &PlayerMotor::isCrouching)
+        .field("isProne", &PlayerMotor::isProne)
+        .field("leanPoint", &PlayerMotor::leanPoint)
+        .field("leanCollider", &PlayerMotor::leanCollider)
+        .field("heldObjectDropTime", &PlayerMotor::heldObjectDropTime);
 }
 
 } // namespace outpost

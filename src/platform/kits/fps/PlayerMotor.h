@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/engine/component.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/collider.h"
 
 namespace outpost {
 
@@ -9,6 +11,7 @@ class Describe;
 // Moves the player's body: walking, sprinting, leaning, jumping and falling.
 class PlayerMotor : public Component {
 public:
+    Ref<CapsuleCollider> bodyCapsule; // the body; its height sets the agents' aim heights
     Ref<SceneObject> bodyObject; // carries the BodyModel
     Ref<SceneObject> rootObject; // the player object's parent while not detached
     float leanOffset = 0;        // metres along the player's right, signed
@@ -18,6 +21,11 @@ public:
     bool isMoving = false;
     float fallDistance = 0; // below 1.25 counts as on the ground
     bool isJumping = false;
+    bool isCrouching = false;
+    bool isProne = false;
+    Ref<SceneObject> leanPoint;  // at the head of a player who leans around a corner
+    Ref<Collider> leanCollider;  // the lean point's collider
+    float heldObjectDropTime = -100; // game time the player last let go of a carried object
 
     static void describe(Describe<PlayerMotor>& d);
 };

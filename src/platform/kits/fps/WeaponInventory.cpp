@@ -5,7 +5,8 @@
 namespace outpost {
 
 void WeaponInventory::describe(Describe<WeaponInventory>& d) {
-    d.field("offhandThrowing", &WeaponInventory::offhandThrowing);
+    d.field("offhandThrowing", &WeaponInventory::offhandThrowing)
+        .field("currentFirearm", &WeaponInventory::currentFirearm);
 }
 
 } // namespace outpost
