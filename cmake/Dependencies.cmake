@@ -19,6 +19,17 @@ add_library(outpost_recast INTERFACE)
 target_include_directories(outpost_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(outpost_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
 
+# The window: SDL2 (its CMake config), the system's OpenGL, stb (Debian builds the
+# implementations into libstb) and a font to draw texts in.
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED)
+find_path(STB_INCLUDE_DIR stb_truetype.h PATHS /usr/include/stb PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIB stb REQUIRED)
+add_library(outpost_stb INTERFACE)
+target_include_directories(outpost_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+target_link_libraries(outpost_stb INTERFACE ${STB_LIB})
+find_file(OUTPOST_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+
 if(OUTPOST_TESTS)
   find_package(GTest REQUIRED)
 endif()

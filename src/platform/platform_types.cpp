@@ -13,6 +13,7 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
+#include "platform/visual/visual_types.h"
 
 namespace outpost {
 
@@ -31,6 +32,7 @@ void register_platform_types() {
     register_nav_types();
     register_anim_types();
     register_sdk_types();
+    register_visual_types();
 }
 
 } // namespace outpost

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -48,6 +49,10 @@ public:
     void stop();
     bool is_playing() const { return playing; }
     const std::vector<OneShot>& one_shots() const { return one_shots_; }
+    // How often play() and play_one_shot() took effect: lets the window's mixer tell a
+    // restart or a new one-shot from a sound that goes on.
+    uint64_t plays() const { return plays_; }
+    uint64_t one_shots_started() const { return one_shots_started_; }
 
     void on_enable() override;
     void on_disable() override;
@@ -61,6 +66,8 @@ private:
         time = 0;
     }
     std::vector<OneShot> one_shots_;
+    uint64_t plays_ = 0;
+    uint64_t one_shots_started_ = 0;
 };
 
 // The ear of the scene; its static volume is the master volume of everything audible.

@@ -43,11 +43,13 @@ void AudioSource::play() {
     if (!clip) return;
     playing = true;
     time = 0;
+    ++plays_;
 }
 
 void AudioSource::play_one_shot(const AudioClip* c, float volume_scale) {
     if (!c || !is_active_and_enabled()) return;
     one_shots_.push_back({c, volume_scale, c->length});
+    ++one_shots_started_;
 }
 
 void AudioSource::stop() {

@@ -83,7 +83,12 @@ int Console::run(std::istream& in) {
 }
 
 void Console::step(long long n) {
-    for (long long i = 0; i < n; ++i) world_.step(frame_time_);
+    for (long long i = 0; i < n; ++i) {
+        if (stepper_)
+            stepper_(frame_time_);
+        else
+            world_.step(frame_time_);
+    }
 }
 
 bool Console::execute(std::string_view line, std::string& err) {

@@ -33,6 +33,10 @@ public:
     bool execute(std::string_view line, std::string& err);
 
     void add_command(std::string name, Command c) { commands_[std::move(name)] = std::move(c); }
+    // How `frames` and `seconds` run one frame: world.step(frame time) unless replaced (the
+    // window also draws each frame).
+    using Stepper = std::function<void(double frame_time)>;
+    void set_stepper(Stepper s) { stepper_ = std::move(s); }
     void print(std::string_view line);
     World& world() { return world_; }
     double frame_time() const { return frame_time_; }
@@ -51,6 +55,7 @@ private:
     double frame_time_ = 1.0 / 60.0;
     CaptureLogSink log_;
     std::map<std::string, Command, std::less<>> commands_;
+    Stepper stepper_;
 };
 
 } // namespace outpost

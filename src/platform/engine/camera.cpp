@@ -27,8 +27,9 @@ glm::vec3 Camera::world_to_viewport(glm::vec3 p) const {
 }
 
 glm::mat4 Camera::view_matrix() const {
-    // Our forward is +z; a view matrix looks down -z, so turn half way round y.
-    glm::mat4 flip = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, -1));
+    // Our axes are left-handed (x right, y up, z forward); a view matrix is right-handed and
+    // looks down -z, so mirror z. Turning round y instead would swap left and right.
+    glm::mat4 flip = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
     glm::vec3 p = transform().position();
     glm::mat4 world = glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(transform().rotation());
     return flip * glm::inverse(world);
@@ -48,6 +49,7 @@ void Camera::describe(Describe<Camera>& d) {
         .field("aspect", &Camera::aspect)
         .field("orthographic", &Camera::orthographic)
         .field("orthographic_size", &Camera::orthographic_size)
+        .field("background", &Camera::background)
         .op("world_to_viewport", &Camera::world_to_viewport);
 }
 

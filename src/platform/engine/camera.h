@@ -18,6 +18,7 @@ public:
     float aspect = 16.0f / 9.0f;
     bool orthographic = false;
     float orthographic_size = 5; // half the view's height
+    glm::vec4 background{0.42f, 0.55f, 0.68f, 1}; // what the window clears the view to
 
     glm::vec3 world_to_viewport(glm::vec3 world_point) const;
     glm::mat4 view_matrix() const;

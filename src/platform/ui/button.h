@@ -26,6 +26,11 @@ public:
     bool usable = true;
     std::vector<ButtonAction> actions;
     int clicks = 0; // how often it was clicked, for the window's pressed look and for tests
+    // A key that clicks it too, by its name in the window ("Escape", "Return", "P").
+    std::string shortcut;
+    // An input control (InputState's name: "fire", "jump") held while a finger or the mouse
+    // holds the button down: the on-screen controls of a touch screen.
+    std::string control;
 
     // Runs the actions, as a touch would: only while the button is active and usable.
     // Returns whether it was clicked.

@@ -97,7 +97,11 @@ bool Button::click() {
 }
 
 void Button::describe(Describe<Button>& d) {
-    d.field("usable", &Button::usable).field("actions", &Button::actions).field("clicks", &Button::clicks);
+    d.field("usable", &Button::usable)
+        .field("actions", &Button::actions)
+        .field("clicks", &Button::clicks)
+        .field("shortcut", &Button::shortcut)
+        .field("control", &Button::control);
 }
 
 } // namespace outpost

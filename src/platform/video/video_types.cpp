@@ -32,6 +32,7 @@ std::unique_ptr<VideoClip> VideoClip::load(Assets& assets, std::string_view name
     v->length = c["length"].get<double>();
     v->frame_count = c["frame_count"].get<int64_t>();
     v->frame_rate = c["frame_rate"].get<double>();
+    if (c.contains("title") && c["title"].is_string()) v->title = c["title"].get<std::string>();
     return v;
 }
 

@@ -1,0 +1,191 @@
+#include "platform/frontend/input_mapper.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/engine/world.h"
+#include "platform/frontend/key_bindings.h"
+#include "platform/frontend/ui_layout.h"
+#include "platform/ui/button.h"
+
+namespace outpost {
+
+namespace {
+
+bool same_key(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+Button* shortcut_button(const UiLayout& ui, std::string_view key) {
+    for (auto it = ui.items.rbegin(); it != ui.items.rend(); ++it)
+        if (Button* b = it->object->get_component<Button>())
+            if (!b->shortcut.empty() && same_key(b->shortcut, key) && b->clickable()) return b;
+    return nullptr;
+}
+
+} // namespace
+
+void InputMapper::key(std::string_view name, bool down, const UiLayout& ui) {
+    auto held = std::find_if(keys_.begin(), keys_.end(), [&](const std::string& k) { return same_key(k, name); });
+    if (!down) {
+        if (held != keys_.end()) keys_.erase(held);
+        return;
+    }
+    if (held != keys_.end()) return; // a repeat
+    keys_.emplace_back(name);
+    if (same_key(name, "Escape") && captured_) {
+        captured_ = false;
+        left_held_ = right_held_ = false;
+    }
+    if (Button* b = shortcut_button(ui, name)) b->click();
+}
+
+void InputMapper::mouse_button(int button, bool down, glm::vec2 pos, const UiLayout& ui) {
+    if (mouse_is_finger_) {
+        if (button == 1) finger(kMouseFinger, down ? PointerPhase::Down : PointerPhase::Up, pos, ui);
+        return;
+    }
+    if (captured_) {
+        if (button == 1) left_held_ = down;
+        if (button == 3) right_held_ = down;
+        return;
+    }
+    if (button != 1) return;
+    if (down) {
+        if (Button* b = button_at(ui, pos)) {
+            pointers_.push_back({kMouseClick, Role::Button, b, pos, pos});
+        } else {
+            captured_ = true; // this click only takes the mouse; it does not fire
+        }
+    } else {
+        pointer_up(kMouseClick, pos, ui);
+    }
+}
+
+void InputMapper::mouse_motion(glm::vec2 pos, glm::vec2 delta) {
+    if (mouse_is_finger_) {
+        pointer_move(kMouseFinger, pos);
+        return;
+    }
+    if (captured_) look_ += glm::vec2(delta.x, -delta.y) * settings_.mouse_look;
+    pointer_move(kMouseClick, pos);
+}
+
+void InputMapper::wheel(float notches) { scroll_ += notches * settings_.scroll_per_notch; }
+
+void InputMapper::finger(int64_t id, PointerPhase phase, glm::vec2 pos, const UiLayout& ui) {
+    switch (phase) {
+    case PointerPhase::Down: pointer_down(id, pos, ui); break;
+    case PointerPhase::Move: pointer_move(id, pos); break;
+    case PointerPhase::Up: pointer_up(id, pos, ui); break;
+    }
+}
+
+void InputMapper::release_all() {
+    keys_.clear();
+    pointers_.clear();
+    captured_ = left_held_ = right_held_ = false;
+}
+
+InputMapper::Pointer* InputMapper::find(int64_t id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+void InputMapper::pointer_down(int64_t id, glm::vec2 pos, const UiLayout& ui) {
+    if (find(id)) pointer_up(id, pos, ui); // a lost release
+    if (Button* b = button_at(ui, pos)) {
+        pointers_.push_back({id, Role::Button, b, pos, pos});
+        return;
+    }
+    bool left = pos.x < window_.x * 0.5f;
+    if (left && std::none_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.role == Role::Stick; }))
+        pointers_.push_back({id, Role::Stick, nullptr, pos, pos});
+    else if (!left)
+        pointers_.push_back({id, Role::Look, nullptr, pos, pos});
+}
+
+void InputMapper::pointer_move(int64_t id, glm::vec2 pos) {
+    Pointer* p = find(id);
+    if (!p) return;
+    if (p->role == Role::Look) {
+        glm::vec2 d = pos - p->pos;
+        look_ += glm::vec2(d.x, -d.y) * settings_.touch_look;
+    }
+    p->pos = pos;
+}
+
+void InputMapper::pointer_up(int64_t id, glm::vec2 pos, const UiLayout& ui) {
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
+    if (it == pointers_.end()) return;
+    Pointer p = *it;
+    pointers_.erase(it);
+    if (p.role != Role::Button) return;
+    Button* b = p.button.get();
+    if (b && button_at(ui, pos) == b) b->click();
+}
+
+void InputMapper::write(World& world) {
+    std::array<glm::vec2, InputState::kCount> v{};
+    auto at = [&](Control c) -> glm::vec2& { return v[static_cast<size_t>(c)]; };
+    for (const std::string& k : keys_)
+        for (const KeyBinding& b : key_bindings())
+            if (same_key(b.key, k)) at(b.control)[b.axis] += b.value;
+    if (Stick s = stick(); s.active && s.radius > 0) {
+        glm::vec2 off = (s.pos - s.origin) / s.radius;
+        off.y = -off.y;
+        float len = glm::length(off);
+        if (len > 1) off /= len;
+        at(Control::Move) += off;
+    }
+    if (captured_) {
+        if (left_held_) at(Control::Fire).x = 1;
+        if (right_held_) at(Control::Zoom).x = 1;
+    }
+    for (const Pointer& p : pointers_) {
+        Button* b = p.button.get();
+        if (p.role != Role::Button || !b || b->control.empty() || !b->clickable()) continue;
+        Control c;
+        if (InputState::find(b->control, c)) {
+            at(c).x = 1;
+        } else if (reported_.insert(b->object().serial()).second) {
+            world.log().write("error: button '" + b->object().path() + "': unknown control '" + b->control +
+                              "' (controls: " + InputState::names() + ")");
+        }
+    }
+    at(Control::Look) += look_;
+    at(Control::Scroll).x += scroll_;
+    for (int i = 0; i < InputState::kCount; ++i) {
+        glm::vec2 x = v[static_cast<size_t>(i)];
+        auto c = static_cast<Control>(i);
+        if (c != Control::Look && c != Control::Scroll) x = glm::clamp(x, glm::vec2(-1), glm::vec2(1));
+        world.input().set(c, x.x, x.y);
+    }
+}
+
+void InputMapper::frame_done() {
+    look_ = {0, 0};
+    scroll_ = 0;
+}
+
+bool InputMapper::holds(const Button* b) const {
+    return b && std::any_of(pointers_.begin(), pointers_.end(),
+                            [&](const Pointer& p) { return p.role == Role::Button && p.button.get() == b; });
+}
+
+InputMapper::Stick InputMapper::stick() const {
+    Stick s;
+    for (const Pointer& p : pointers_)
+        if (p.role == Role::Stick) {
+            s.active = true;
+            s.origin = p.origin;
+            s.pos = p.pos;
+        }
+    s.radius = settings_.stick_radius * window_.y;
+    return s;
+}
+
+} // namespace outpost

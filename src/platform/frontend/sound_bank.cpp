@@ -1,0 +1,46 @@
+#include "platform/frontend/sound_bank.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "platform/audio/audio_clip.h"
+
+namespace outpost {
+
+const SoundData* SoundBank::get(const AudioClip& clip) {
+    const std::string& file = clip.file;
+    if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();
+    std::unique_ptr<SoundData> data;
+    std::string err;
+    // The name comes from the clip table; it may only name a file in the sound folder.
+    if (file.empty()) {
+        err = "sound clip '" + clip.name + "' names no file";
+    } else if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.find("..") != std::string::npos) {
+        err = "sound clip '" + clip.name + "': file '" + file + "' is not a plain file name";
+    } else {
+        std::ifstream in(folder_ + "/" + file, std::ios::binary);
+        std::ostringstream bytes;
+        if (in) bytes << in.rdbuf();
+        auto d = std::make_unique<SoundData>();
+        if (!in) {
+            err = "sound clip '" + clip.name + "': cannot read '" + folder_ + "/" + file + "'";
+        } else if (!read_wav(bytes.str(), *d, err)) {
+            err = "sound clip '" + clip.name + "': '" + file + "': " + err;
+        } else {
+            data = std::move(d);
+        }
+    }
+    if (!err.empty()) errors_.push_back(err);
+    const SoundData* p = data.get();
+    cache_.emplace(file, std::move(data));
+    return p;
+}
+
+void SoundBank::put(const std::string& file, SoundData data) {
+    cache_[file] = std::make_unique<SoundData>(std::move(data));
+}
+
+std::vector<std::string> SoundBank::take_errors() { return std::exchange(errors_, {}); }
+
+} // namespace outpost

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/frontend/mixer.h"
+
+namespace outpost {
+class SoundBank;
+class World;
+} // namespace outpost
+
+namespace outpost::render {
+
+// The sound card: stereo float output fed by a Mixer on SDL's audio thread.
+class AudioOutput {
+public:
+    AudioOutput() = default;
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    bool open(std::string& err);
+    bool is_open() const { return device_ != 0; }
+    // Takes what the world plays now (the audio thread waits meanwhile).
+    void sync(const World& world, SoundBank& bank);
+
+private:
+    static void feed(void* self, uint8_t* stream, int len);
+    uint32_t device_ = 0;
+    std::unique_ptr<Mixer> mixer_;
+};
+
+} // namespace outpost::render

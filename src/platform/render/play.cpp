@@ -1,0 +1,146 @@
+#include "platform/render/play.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/console/console.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/world.h"
+#include "platform/frontend/input_mapper.h"
+#include "platform/frontend/sound_bank.h"
+#include "platform/render/audio_output.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+
+namespace outpost {
+
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+constexpr int kMaxStepsPerDraw = 4; // a slow machine slows the game rather than stalling
+
+void report(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) std::fprintf(stderr, "play: %s\n", l.c_str());
+}
+
+// The main camera sees with the window's shape, so the game's own viewport maths (the
+// minimap, markers over heads) agrees with the picture.
+void fit_camera(World& world, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    if (SceneObject* o = world.main_camera())
+        if (Camera* c = o->get_component<Camera>()) c->aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+}
+
+struct Game {
+    World& world;
+    render::Window window;
+    render::Renderer renderer;
+    render::AudioOutput audio;
+    SoundBank bank;
+    InputMapper mapper;
+    long long drawn = 0;
+
+    Game(World& w, const render::RendererConfig& rc) : world(w), renderer(rc), bank(w.assets().path("audio")) {}
+
+    void step(bool with_devices) {
+        fit_camera(world, window.size());
+        if (with_devices) mapper.write(world);
+        world.step(kFrameTime);
+        if (with_devices) mapper.frame_done();
+        audio.sync(world, bank);
+        report(bank.take_errors());
+    }
+    void draw(bool with_devices) {
+        renderer.render(world, window.size(), with_devices ? &mapper : nullptr);
+        report(renderer.take_errors());
+    }
+};
+
+int run_script(Game& g, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "error: cannot read script '%s'\n", file.c_str());
+        return 2;
+    }
+    Console console(g.world, stdout, stderr);
+    console.set_stepper([&](double frame_time) {
+        (void)frame_time; // the window keeps its fixed step
+        g.window.pump(g.world, nullptr, g.renderer.layout());
+        g.step(false);
+        g.draw(false);
+        g.window.present();
+        ++g.drawn;
+    });
+    console.add_command("screenshot", [&](std::span<const std::string_view> words, Console&, std::string& err) {
+        if (words.size() != 1) {
+            err = "usage: screenshot FILE";
+            return false;
+        }
+        g.draw(false);
+        return g.renderer.screenshot(std::string(words[0]), err);
+    });
+    return console.run(in);
+}
+
+int run_person(Game& g) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    double behind = 0;
+    while (!g.window.closed() && !g.world.app().quit_requested()) {
+        g.window.pump(g.world, &g.mapper, g.renderer.layout());
+        auto now = clock::now();
+        behind += std::chrono::duration<double>(now - last).count();
+        last = now;
+        int steps = 0;
+        while (behind >= kFrameTime && steps < kMaxStepsPerDraw) {
+            g.step(true);
+            behind -= kFrameTime;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerDraw) behind = 0;
+        g.draw(true);
+        g.window.present();
+        ++g.drawn;
+        if (steps == 0) SDL_Delay(1);
+    }
+    return 0;
+}
+
+} // namespace
+
+int run_play(World& world, const PlayOptions& o) {
+    render::RendererConfig rc;
+    rc.font_file = OUTPOST_FONT_FILE;
+    rc.sprite_folder = world.assets().path("sprites");
+    Game g(world, rc);
+    render::WindowOptions wo;
+    wo.size = o.size;
+    wo.fullscreen = o.fullscreen;
+    wo.vsync = o.script.empty();
+    std::string err;
+    if (!g.window.open(wo, err) || !g.renderer.init(err)) {
+        std::fprintf(stderr, "error: %s\n", err.c_str());
+        return 1;
+    }
+    if (!g.audio.open(err)) std::fprintf(stderr, "play: no sound (%s)\n", err.c_str());
+    g.mapper.set_mouse_is_finger(o.touch);
+    err = world.load_scene(0);
+    if (!err.empty()) {
+        std::fprintf(stderr, "error: %s\n", err.c_str());
+        return 1;
+    }
+    auto start = std::chrono::steady_clock::now();
+    int status = o.script.empty() ? run_person(g) : run_script(g, o.script);
+    if (o.report_fps) {
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        glm::ivec2 sz = g.window.size();
+        std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n", g.drawn, s,
+                     s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
+    }
+    return status;
+}
+
+} // namespace outpost

@@ -1,0 +1,114 @@
+#include "platform/render/renderer.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <stb_image_write.h>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/world.h"
+#include "platform/render/title_card.h"
+#include "platform/video/video_player.h"
+
+namespace outpost::render {
+
+void FrameContext::draw_world(const View& view, const PixelBox& box) {
+    quads.flush();
+    auto x = static_cast<GLint>(box.pos.x), w = static_cast<GLsizei>(box.size.x);
+    auto h = static_cast<GLsizei>(box.size.y);
+    auto y = static_cast<GLint>(window.y - box.pos.y - box.size.y);
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    scene.draw(world, view);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
+}
+
+Renderer::Renderer(const RendererConfig& config)
+    : config_(config), sprites_(config.sprite_folder), ui_(quads_, font_, sprites_) {}
+
+bool Renderer::init(std::string& err) {
+    return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err);
+}
+
+void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
+    size_ = size;
+    glm::vec2 win(size);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+
+    Camera* cam = nullptr;
+    if (SceneObject* o = world.main_camera()) {
+        std::vector<Camera*> cams;
+        o->get_components(cams);
+        for (Camera* c : cams)
+            if (c->enabled()) {
+                cam = c;
+                break;
+            }
+    }
+    glm::vec4 bg = cam ? cam->background : glm::vec4(0, 0, 0, 1);
+    glClearColor(bg.x, bg.y, bg.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cam) scene_.draw(world, View{cam->view_matrix(), cam->projection_matrix()});
+
+    quads_.begin(win);
+    std::vector<VideoPlayer*> videos;
+    world.find_components(videos);
+    for (const VideoPlayer* v : videos)
+        if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
+
+    layout_ui(world, win, layout_);
+    ui_.draw(layout_, mapper);
+    FrameContext frame{world, layout_, win, scene_, quads_, ui_};
+    for (auto& o : overlays_) o->draw(frame);
+    if (mapper) ui_.stick(mapper->stick());
+    quads_.flush();
+}
+
+std::string layout_file_for(const std::string& png) {
+    std::string base = png;
+    if (base.size() >= 4 && base.compare(base.size() - 4, 4, ".png") == 0) base.resize(base.size() - 4);
+    return base + ".layout.json";
+}
+
+bool Renderer::screenshot(const std::string& file, std::string& err) const {
+    int w = size_.x, h = size_.y;
+    if (w <= 0 || h <= 0) {
+        err = "nothing has been drawn yet";
+        return false;
+    }
+    std::vector<unsigned char> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    // the picture's rows go from the top down; the window's from the bottom up
+    std::vector<unsigned char> flipped(px.size());
+    size_t row = static_cast<size_t>(w) * 3;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row, flipped.data() + static_cast<size_t>(y) * row);
+    if (!stbi_write_png(file.c_str(), w, h, 3, flipped.data(), static_cast<int>(row))) {
+        err = "cannot write the screenshot '" + file + "'";
+        return false;
+    }
+    nlohmann::json items = nlohmann::json::array();
+    for (const UiItem& i : layout_.items)
+        items.push_back({{"path", i.object->path()},
+                         {"x", i.box.pos.x},
+                         {"y", i.box.pos.y},
+                         {"w", i.box.size.x},
+                         {"h", i.box.size.y}});
+    nlohmann::json doc{{"width", w}, {"height", h}, {"items", items}};
+    std::string lf = layout_file_for(file);
+    std::ofstream out(lf);
+    out << doc.dump(1) << "\n";
+    if (!out) {
+        err = "cannot write the screenshot's layout '" + lf + "'";
+        return false;
+    }
+    return true;
+}
+
+} // namespace outpost::render

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/frontend/input_mapper.h"
+#include "platform/frontend/ui_layout.h"
+#include "platform/render/font.h"
+#include "platform/render/frame_overlay.h"
+#include "platform/render/quad_batch.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/sprites.h"
+#include "platform/render/ui_renderer.h"
+
+namespace outpost {
+class World;
+}
+
+namespace outpost::render {
+
+struct RendererConfig {
+    std::string font_file;
+    std::string sprite_folder;
+};
+
+// One frame of the window, in this order: the main camera's view of the shapes (cleared to
+// its background), playing videos over it, the interfaces of enabled canvases, the
+// overlays of later layers, and the touch stick.
+class Renderer {
+public:
+    explicit Renderer(const RendererConfig& config);
+    bool init(std::string& err);
+
+    void render(World& world, glm::ivec2 size, const InputMapper* mapper);
+    // The interface as last laid out; its objects hold until the world steps again.
+    const UiLayout& layout() const { return layout_; }
+    UiLayout& layout() { return layout_; }
+    void add_overlay(std::unique_ptr<FrameOverlay> o) { overlays_.push_back(std::move(o)); }
+    size_t shapes_drawn() const { return scene_.shapes_drawn(); }
+    std::vector<std::string> take_errors() { return scene_.take_errors(); }
+
+    // Writes the frame last rendered as a PNG, and beside it NAME.layout.json with the
+    // window box of every laid-out interface object, for checks of the picture.
+    bool screenshot(const std::string& file, std::string& err) const;
+
+private:
+    RendererConfig config_;
+    glm::ivec2 size_{0, 0};
+    Font font_;
+    Sprites sprites_;
+    QuadBatch quads_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    UiLayout layout_;
+    std::vector<std::unique_ptr<FrameOverlay>> overlays_;
+};
+
+// Where the layout of a screenshot goes: "shots/menu.png" -> "shots/menu.layout.json".
+std::string layout_file_for(const std::string& png_file);
+
+} // namespace outpost::render
