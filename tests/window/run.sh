@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs one window script under a virtual X server in a folder of its own, then checks the
+# screenshots it took against NAME.checks.
+set -u
+xvfb_run="$1"; outpost="$2"; checker="$3"; script="$4"; out="$5"
+checks="${script%.txt}.checks"
+rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
+# No sound card is needed: SDL's silent driver takes the mixed sound.
+SDL_AUDIODRIVER=dummy "$xvfb_run" -a -s "-screen 0 1280x720x24" \
+  "$outpost" play --memory-prefs --size 1280x720 --script "$script" > play.out 2>&1
+status=$?
+cat play.out
+if [ $status -ne 0 ]; then
+  echo "outpost play ended with status $status"
+  exit 1
+fi
+"$checker" "$checks" "$out"

@@ -1,0 +1,17 @@
+# Screenshots of the window under a virtual X server: each tests/window/NAME.txt runs through
+# `outpost play --script`, and NAME.checks says what its pictures must show. Registered only
+# where xvfb-run exists.
+add_executable(outpost_shotcheck ${CMAKE_SOURCE_DIR}/tools/shot_check.cpp)
+target_link_libraries(outpost_shotcheck PRIVATE outpost_stb nlohmann_json::nlohmann_json)
+
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  file(GLOB WINDOW_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/window/*.txt)
+  foreach(script ${WINDOW_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME window.${name}
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/run.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
+              $<TARGET_FILE:outpost_shotcheck> ${script} ${CMAKE_CURRENT_BINARY_DIR}/window/${name})
+    set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120)
+  endforeach()
+endif()
