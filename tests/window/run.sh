@@ -5,7 +5,10 @@ set -u
 xvfb_run="$1"; outpost="$2"; checker="$3"; script="$4"; out="$5"
 checks="${script%.txt}.checks"
 rm -rf "$out" && mkdir -p "$out" && cd "$out" || exit 1
-# No sound card is needed: SDL's silent driver takes the mixed sound.
+# No sound card is needed: SDL's silent driver takes the mixed sound. Under the sanitizers,
+# leaks are not looked for in this process: the session bus and display driver libraries
+# keep memory to the end (ours is checked by the suites); other errors still stop it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy "$xvfb_run" -a -s "-screen 0 1280x720x24" \
   "$outpost" play --memory-prefs --size 1280x720 --script "$script" > play.out 2>&1
 status=$?

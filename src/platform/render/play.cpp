@@ -85,7 +85,24 @@ int run_script(Game& g, const std::string& file) {
     return console.run(in);
 }
 
+// A person sees the game's log as it is written, as the console's `log` would show it.
+class PrintSink : public LogSink {
+public:
+    void write(std::string_view line) override {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+};
+
 int run_person(Game& g) {
+    PrintSink sink;
+    g.world.log().add_sink(&sink);
+    struct Remove {
+        World& w;
+        LogSink* s;
+        ~Remove() { w.log().remove_sink(s); }
+    } remove{g.world, &sink};
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double behind = 0;
@@ -109,9 +126,7 @@ int run_person(Game& g) {
     return 0;
 }
 
-} // namespace
-
-int run_play(World& world, const PlayOptions& o) {
+int play_in_window(World& world, const PlayOptions& o) {
     render::RendererConfig rc;
     rc.font_file = OUTPOST_FONT_FILE;
     rc.sprite_folder = world.assets().path("sprites");
@@ -140,6 +155,16 @@ int run_play(World& world, const PlayOptions& o) {
         std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n", g.drawn, s,
                      s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
     }
+    return status;
+}
+
+} // namespace
+
+int run_play(World& world, const PlayOptions& o) {
+    // SDL's connection to the session bus goes with it at the end, not at exit.
+    SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");
+    int status = play_in_window(world, o);
+    SDL_Quit();
     return status;
 }
 
