@@ -72,7 +72,9 @@ bool load(const std::string& file, Picture& p, std::string& err) {
     }
     p.rgb.assign(px, px + static_cast<size_t>(p.w) * static_cast<size_t>(p.h) * 3);
     stbi_image_free(px);
-    std::string lf = file.size() > 4 && file.substr(file.size() - 4) == ".png" ? file.substr(0, file.size() - 4) : file;
+    std::string lf = file.size() > 4 && file.substr(file.size() - 4) == ".png"
+                         ? file.substr(0, file.size() - 4)
+                         : file;
     std::ifstream in(lf + ".layout.json");
     p.layout = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     if (!p.layout.is_object() || !p.layout["items"].is_array()) {
@@ -92,7 +94,8 @@ bool not_blank(const Picture& p, std::string& err) {
     size_t most = 0;
     for (auto& [k, n] : counts) most = std::max(most, n);
     if (static_cast<double>(most) > 0.98 * static_cast<double>(total) || counts.size() < 3) {
-        err = "the picture is blank (" + std::to_string(counts.size()) + " colours, the commonest covers " +
+        err = "the picture is blank (" + std::to_string(counts.size()) +
+              " colours, the commonest covers " +
               std::to_string(100.0 * static_cast<double>(most) / static_cast<double>(total)) + "%)";
         return false;
     }
@@ -116,7 +119,8 @@ bool options(const std::vector<std::string>& w, size_t at, Options& o, std::stri
                     return false;
                 }
             at += 5;
-        } else if ((w[at] == "share" || w[at] == "max" || w[at] == "tolerance") && at + 1 < w.size()) {
+        } else if ((w[at] == "share" || w[at] == "max" || w[at] == "tolerance") &&
+                   at + 1 < w.size()) {
             double& v = w[at] == "share" ? o.share : w[at] == "max" ? o.max : o.tolerance;
             if (w[at] == "max") o.share = 0;
             if (!number(w[at + 1], v)) {
@@ -132,12 +136,14 @@ bool options(const std::vector<std::string>& w, size_t at, Options& o, std::stri
     return true;
 }
 
-bool holds(const Picture& p, double x, double y, double bw, double bh, const double rgb[3], const Options& o,
-           std::string& err) {
+bool holds(const Picture& p, double x, double y, double bw, double bh, const double rgb[3],
+           const Options& o, std::string& err) {
     double x0 = x + bw * o.part[0], y0 = y + bh * o.part[1];
     double x1 = x + bw * o.part[2], y1 = y + bh * o.part[3];
-    int ix0 = std::max(0, static_cast<int>(std::ceil(x0))), iy0 = std::max(0, static_cast<int>(std::ceil(y0)));
-    int ix1 = std::min(p.w, static_cast<int>(std::floor(x1))), iy1 = std::min(p.h, static_cast<int>(std::floor(y1)));
+    int ix0 = std::max(0, static_cast<int>(std::ceil(x0))),
+        iy0 = std::max(0, static_cast<int>(std::ceil(y0)));
+    int ix1 = std::min(p.w, static_cast<int>(std::floor(x1))),
+        iy1 = std::min(p.h, static_cast<int>(std::floor(y1)));
     if (ix1 <= ix0 || iy1 <= iy0) {
         err = "the box is empty or off the picture";
         return false;
@@ -146,7 +152,9 @@ bool holds(const Picture& p, double x, double y, double bw, double bh, const dou
     double sum[3] = {0, 0, 0};
     for (int yy = iy0; yy < iy1; ++yy)
         for (int xx = ix0; xx < ix1; ++xx) {
-            const unsigned char* c = &p.rgb[(static_cast<size_t>(yy) * static_cast<size_t>(p.w) + static_cast<size_t>(xx)) * 3];
+            const unsigned char* c = &p.rgb[(static_cast<size_t>(yy) * static_cast<size_t>(p.w) +
+                                             static_cast<size_t>(xx)) *
+                                            3];
             bool near = true;
             for (int k = 0; k < 3; ++k) {
                 sum[k] += c[k];
@@ -159,7 +167,8 @@ bool holds(const Picture& p, double x, double y, double bw, double bh, const dou
     if (share + 1e-9 < o.share || share - 1e-9 > o.max) {
         char buf[240];
         std::snprintf(buf, sizeof buf,
-                      "%.1f%% of %zu pixels near %g %g %g (wanted %.1f%% to %.1f%%); mean colour %.0f %.0f %.0f",
+                      "%.1f%% of %zu pixels near %g %g %g (wanted %.1f%% to %.1f%%); mean colour "
+                      "%.0f %.0f %.0f",
                       share * 100, total, rgb[0], rgb[1], rgb[2], o.share * 100, o.max * 100,
                       sum[0] / static_cast<double>(total), sum[1] / static_cast<double>(total),
                       sum[2] / static_cast<double>(total));
@@ -170,19 +179,21 @@ bool holds(const Picture& p, double x, double y, double bw, double bh, const dou
 }
 
 bool check(const std::vector<std::string>& w, const Picture& p, std::string& err) {
-    if (w[0] == "not-blank") return w.size() == 1 ? not_blank(p, err) : (err = "usage: not-blank", false);
+    if (w[0] == "not-blank")
+        return w.size() == 1 ? not_blank(p, err) : (err = "usage: not-blank", false);
     double rgb[3];
     Options o;
     if (w[0] == "ui") {
-        if (w.size() < 5 || !number(w[2], rgb[0]) || !number(w[3], rgb[1]) || !number(w[4], rgb[2])) {
+        if (w.size() < 5 || !number(w[2], rgb[0]) || !number(w[3], rgb[1]) ||
+            !number(w[4], rgb[2])) {
             err = "usage: ui PATH R G B [part X0 Y0 X1 Y1] [share S] [tolerance T]";
             return false;
         }
         if (!options(w, 5, o, err)) return false;
         for (const auto& item : p.layout["items"])
             if (item.value("path", "") == w[1])
-                return holds(p, item.value("x", 0.0), item.value("y", 0.0), item.value("w", 0.0), item.value("h", 0.0),
-                             rgb, o, err);
+                return holds(p, item.value("x", 0.0), item.value("y", 0.0), item.value("w", 0.0),
+                             item.value("h", 0.0), rgb, o, err);
         err = "no laid-out object '" + w[1] + "' in the picture";
         return false;
     }

@@ -52,8 +52,8 @@ TEST_F(MapperTest, KeysHoldControlsAndAddUpOnAnAxis) {
     frame();
     EXPECT_EQ(in().axis2(Control::Move), glm::vec2(1, 1));
     EXPECT_TRUE(in().down(Control::Jump));
-    mapper.key("S", true, ui);  // takes back W's push...
-    mapper.key("Up", true, ui); // ...and Up gives it again: no more than a full push
+    mapper.key("S", true, ui);      // takes back W's push...
+    mapper.key("Up", true, ui);     // ...and Up gives it again: no more than a full push
     mapper.key("space", false, ui); // names match whatever their case
     frame();
     EXPECT_EQ(in().axis2(Control::Move), glm::vec2(1, 1));
@@ -107,7 +107,8 @@ TEST_F(MapperTest, AClickBesideButtonsTakesTheMouseForLookingUntilEscape) {
 
 TEST_F(MapperTest, FingersMoveOnTheLeftLookOnTheRightAndHoldOnScreenControls) {
     mapper.finger(1, PointerPhase::Down, {300, 500}, ui);
-    mapper.finger(1, PointerPhase::Move, {300 + 0.12f * 720 * 0.5f, 500}, ui); // half a push to the right
+    mapper.finger(1, PointerPhase::Move, {300 + 0.12f * 720 * 0.5f, 500},
+                  ui); // half a push to the right
     mapper.finger(2, PointerPhase::Down, {900, 400}, ui);
     mapper.finger(2, PointerPhase::Move, {920, 380}, ui);
     frame();

@@ -16,17 +16,22 @@ using namespace outpost::testing;
 
 namespace {
 
-std::string wav_bytes(int rate, int channels, int bits, int format, const std::vector<int>& samples) {
+std::string wav_bytes(int rate, int channels, int bits, int format,
+                      const std::vector<int>& samples) {
     std::string data;
     for (int s : samples)
         for (int b = 0; b < bits / 8; ++b) data.push_back(static_cast<char>((s >> (8 * b)) & 0xFF));
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string fmt = u16(static_cast<uint16_t>(format)) + u16(static_cast<uint16_t>(channels)) +
-                      u32(static_cast<uint32_t>(rate)) + u32(static_cast<uint32_t>(rate * channels * bits / 8)) +
-                      u16(static_cast<uint16_t>(channels * bits / 8)) + u16(static_cast<uint16_t>(bits));
-    std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "LIST" + u32(3) + "abc" + std::string(1, '\0') +
-                       "data" + u32(static_cast<uint32_t>(data.size())) + data;
+    std::string fmt =
+        u16(static_cast<uint16_t>(format)) + u16(static_cast<uint16_t>(channels)) +
+        u32(static_cast<uint32_t>(rate)) + u32(static_cast<uint32_t>(rate * channels * bits / 8)) +
+        u16(static_cast<uint16_t>(channels * bits / 8)) + u16(static_cast<uint16_t>(bits));
+    std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "LIST" + u32(3) + "abc" +
+                       std::string(1, '\0') + "data" + u32(static_cast<uint32_t>(data.size())) +
+                       data;
     return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
 }
 
@@ -57,7 +62,7 @@ TEST(Wav, RefusesWhatItCannotPlay) {
         {"cut short in a chunk", good.substr(0, good.size() - 4), "runs past the end"},
         {"compressed samples", wav_bytes(22050, 1, 16, 2, {1}), "unsupported sample format"},
         {"six channels", wav_bytes(22050, 6, 16, 1, {1, 2, 3, 4, 5, 6}), "channels"},
-        {"no data", good.substr(0, 36) , "no data chunk"},
+        {"no data", good.substr(0, 36), "no data chunk"},
     };
     for (const Case& c : cases) {
         SoundData d;
@@ -72,13 +77,20 @@ TEST(Rolloff, FallsWithDistanceByItsCurve) {
         Rolloff r;
         float d, want;
     } cases[] = {
-        {Rolloff::Logarithmic, 0.5f, 1},   {Rolloff::Logarithmic, 1, 1},      {Rolloff::Logarithmic, 4, 0.25f},
+        {Rolloff::Logarithmic, 0.5f, 1},
+        {Rolloff::Logarithmic, 1, 1},
+        {Rolloff::Logarithmic, 4, 0.25f},
         {Rolloff::Logarithmic, 1000, 1.0f / 500}, // holds its level past the maximum distance
-        {Rolloff::Linear, 1, 1},           {Rolloff::Linear, 250.5f, 0.5f},   {Rolloff::Linear, 500, 0},
-        {Rolloff::Linear, 900, 0},         {Rolloff::Custom, 4, 0.25f},       {Rolloff::Linear, NAN, 0},
+        {Rolloff::Linear, 1, 1},
+        {Rolloff::Linear, 250.5f, 0.5f},
+        {Rolloff::Linear, 500, 0},
+        {Rolloff::Linear, 900, 0},
+        {Rolloff::Custom, 4, 0.25f},
+        {Rolloff::Linear, NAN, 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(rolloff_gain(c.r, c.d, 1, 500), c.want, 1e-5) << static_cast<int>(c.r) << " at " << c.d;
+        EXPECT_NEAR(rolloff_gain(c.r, c.d, 1, 500), c.want, 1e-5)
+            << static_cast<int>(c.r) << " at " << c.d;
 }
 
 // A world with one source of a steady tone-free level (every sample 0.5), so loudness reads
@@ -90,7 +102,8 @@ protected:
         AudioListener::volume = 1;
         put_clip("steady", 1.0f, std::vector<float>(kRate, 0.5f));
         std::vector<float> ramp(kRate);
-        for (int i = 0; i < kRate; ++i) ramp[static_cast<size_t>(i)] = static_cast<float>(i) / kRate;
+        for (int i = 0; i < kRate; ++i)
+            ramp[static_cast<size_t>(i)] = static_cast<float>(i) / kRate;
         put_clip("ramp", 1.0f, ramp);
     }
     void TearDown() override { AudioListener::volume = 1; }
@@ -109,8 +122,9 @@ protected:
     void scene(const std::string& source_fields, glm::vec3 at = {0, 0, 0}) {
         load(R"({"objects": [
           {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "AudioListener"}]},
-          {"name": "Src", "position": [)" + std::to_string(at.x) + "," + std::to_string(at.y) + "," +
-             std::to_string(at.z) + R"(], "components": [{"type": "AudioSource", )" + source_fields + "}]}]}");
+          {"name": "Src", "position": [)" +
+             std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
+             R"(], "components": [{"type": "AudioSource", )" + source_fields + "}]}]}");
     }
     AudioSource& src() { return *world().find("Src")->get_component<AudioSource>(); }
     // Mixes `n` output frames after taking the world's state; returns the last frame.
@@ -139,10 +153,11 @@ TEST_F(MixerTest, PlaysAtTheSourceVolumeUnderTheMasterVolume) {
 
 TEST_F(MixerTest, PositionalSoundFadesWithDistanceAndPansToItsSide) {
     // the camera looks along +z; +x is on its right
-    scene(R"("clip": "steady", "loop": true, "spatial_blend": 1, "rolloff": "Linear", "min_distance": 1, "max_distance": 9)",
-          {5, 0, 0});
+    scene(
+        R"("clip": "steady", "loop": true, "spatial_blend": 1, "rolloff": "Linear", "min_distance": 1, "max_distance": 9)",
+        {5, 0, 0});
     glm::vec2 s = mix();
-    EXPECT_NEAR(s.x, 0, 1e-3);            // all in the right ear
+    EXPECT_NEAR(s.x, 0, 1e-3);                         // all in the right ear
     EXPECT_NEAR(s.y, 0.5f * 0.5f * 1.41421356f, 1e-3); // half way to silence
     src().spatial_blend = 0;
     s = mix();
@@ -193,7 +208,7 @@ TEST_F(MixerTest, OneShotsPlayOverTheClipAndStopEndsEverything) {
     glm::vec2 s = mix(200);
     EXPECT_EQ(mixer.voice_count(), 2u);
     EXPECT_NEAR(s.x, 0.25f + 0.25f, 1e-3); // each at the source's volume
-    s = mix(200); // the same one-shot does not start twice
+    s = mix(200);                          // the same one-shot does not start twice
     EXPECT_EQ(mixer.voice_count(), 2u);
     src().stop();
     mix(2000);

@@ -19,13 +19,62 @@ struct PlaceCase {
 TEST(UiLayout, PlacesRectsByAnchorsPivotAndSize) {
     RefBox parent{{100, 50}, {400, 200}};
     const PlaceCase cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40}, {0, 0}, {250, 130}, {100, 40}},
-        {"moved from the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40}, {10, -20}, {260, 110}, {100, 40}},
-        {"bottom-left corner, pivot there", {0, 0}, {0, 0}, {0, 0}, {30, 20}, {5, 6}, {105, 56}, {30, 20}},
-        {"top-right corner, pivot there", {1, 1}, {1, 1}, {1, 1}, {30, 20}, {-5, -6}, {465, 224}, {30, 20}},
-        {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}, {400, 200}},
-        {"stretched, less a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {110, 55}, {380, 190}},
-        {"a strip along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 64}, {0, 0}, {100, 186}, {400, 64}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 40},
+         {0, 0},
+         {250, 130},
+         {100, 40}},
+        {"moved from the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 40},
+         {10, -20},
+         {260, 110},
+         {100, 40}},
+        {"bottom-left corner, pivot there",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {30, 20},
+         {5, 6},
+         {105, 56},
+         {30, 20}},
+        {"top-right corner, pivot there",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {30, 20},
+         {-5, -6},
+         {465, 224},
+         {30, 20}},
+        {"stretched over the parent",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {100, 50},
+         {400, 200}},
+        {"stretched, less a margin",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-20, -10},
+         {0, 0},
+         {110, 55},
+         {380, 190}},
+        {"a strip along the top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, 64},
+         {0, 0},
+         {100, 186},
+         {400, 64}},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +136,8 @@ TEST_F(UiLayoutWorld, LaysOutActiveRectsOfEnabledCanvasesInDrawingOrder) {
     load(kCanvases);
     UiLayout ui;
     layout_ui(world(), {2560, 1440}, ui); // twice the reference size
-    EXPECT_EQ(order(ui), (std::vector<std::string>{"Hud", "Hud/Panel", "Hud/Panel/Group/Icon", "Top/Cover"}));
+    EXPECT_EQ(order(ui),
+              (std::vector<std::string>{"Hud", "Hud/Panel", "Hud/Panel/Group/Icon", "Top/Cover"}));
     // the canvas's own rect spans the window
     EXPECT_EQ(item(ui, "Hud").box.size, glm::vec2(2560, 1440));
     // the panel hangs from the top-left corner, 10 units in, in pixels at scale 2
@@ -123,12 +173,14 @@ TEST_F(UiLayoutWorld, TouchesReachTheTopmostButtonThroughItsOwnPartsOnly) {
     load(kButtons);
     UiLayout ui;
     layout_ui(world(), {1280, 720}, ui);
-    auto button_of = [&](const char* name) { return world().find_any(name)->get_component<Button>(); };
-    EXPECT_EQ(button_at(ui, {640, 360}), button_of("Play"));     // on its label
-    EXPECT_EQ(button_at(ui, {545, 315}), button_of("Play"));     // on its own image
-    EXPECT_EQ(button_at(ui, {500, 360}), nullptr);               // beside it
-    EXPECT_EQ(button_at(ui, {240, 360}), nullptr);               // an unusable button takes no touch
-    EXPECT_EQ(button_at(ui, {640, 110}), button_of("Inside"));   // a plain frame does not block
+    auto button_of = [&](const char* name) {
+        return world().find_any(name)->get_component<Button>();
+    };
+    EXPECT_EQ(button_at(ui, {640, 360}), button_of("Play"));   // on its label
+    EXPECT_EQ(button_at(ui, {545, 315}), button_of("Play"));   // on its own image
+    EXPECT_EQ(button_at(ui, {500, 360}), nullptr);             // beside it
+    EXPECT_EQ(button_at(ui, {240, 360}), nullptr);             // an unusable button takes no touch
+    EXPECT_EQ(button_at(ui, {640, 110}), button_of("Inside")); // a plain frame does not block
     world().find_any("Modal")->set_active(true);
     layout_ui(world(), {1280, 720}, ui);
     EXPECT_EQ(button_at(ui, {640, 360}), nullptr); // a panel drawn over it keeps the touch

@@ -14,7 +14,8 @@ namespace {
 
 bool same_key(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -28,7 +29,8 @@ Button* shortcut_button(const UiLayout& ui, std::string_view key) {
 } // namespace
 
 void InputMapper::key(std::string_view name, bool down, const UiLayout& ui) {
-    auto held = std::find_if(keys_.begin(), keys_.end(), [&](const std::string& k) { return same_key(k, name); });
+    auto held = std::find_if(keys_.begin(), keys_.end(),
+                             [&](const std::string& k) { return same_key(k, name); });
     if (!down) {
         if (held != keys_.end()) keys_.erase(held);
         return;
@@ -44,7 +46,8 @@ void InputMapper::key(std::string_view name, bool down, const UiLayout& ui) {
 
 void InputMapper::mouse_button(int button, bool down, glm::vec2 pos, const UiLayout& ui) {
     if (mouse_is_finger_) {
-        if (button == 1) finger(kMouseFinger, down ? PointerPhase::Down : PointerPhase::Up, pos, ui);
+        if (button == 1)
+            finger(kMouseFinger, down ? PointerPhase::Down : PointerPhase::Up, pos, ui);
         return;
     }
     if (captured_) {
@@ -73,13 +76,21 @@ void InputMapper::mouse_motion(glm::vec2 pos, glm::vec2 delta) {
     pointer_move(kMouseClick, pos);
 }
 
-void InputMapper::wheel(float notches) { scroll_ += notches * settings_.scroll_per_notch; }
+void InputMapper::wheel(float notches) {
+    scroll_ += notches * settings_.scroll_per_notch;
+}
 
 void InputMapper::finger(int64_t id, PointerPhase phase, glm::vec2 pos, const UiLayout& ui) {
     switch (phase) {
-    case PointerPhase::Down: pointer_down(id, pos, ui); break;
-    case PointerPhase::Move: pointer_move(id, pos); break;
-    case PointerPhase::Up: pointer_up(id, pos, ui); break;
+    case PointerPhase::Down:
+        pointer_down(id, pos, ui);
+        break;
+    case PointerPhase::Move:
+        pointer_move(id, pos);
+        break;
+    case PointerPhase::Up:
+        pointer_up(id, pos, ui);
+        break;
     }
 }
 
@@ -102,7 +113,8 @@ void InputMapper::pointer_down(int64_t id, glm::vec2 pos, const UiLayout& ui) {
         return;
     }
     bool left = pos.x < window_.x * 0.5f;
-    if (left && std::none_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.role == Role::Stick; }))
+    if (left && std::none_of(pointers_.begin(), pointers_.end(),
+                             [](const Pointer& p) { return p.role == Role::Stick; }))
         pointers_.push_back({id, Role::Stick, nullptr, pos, pos});
     else if (!left)
         pointers_.push_back({id, Role::Look, nullptr, pos, pos});
@@ -119,7 +131,8 @@ void InputMapper::pointer_move(int64_t id, glm::vec2 pos) {
 }
 
 void InputMapper::pointer_up(int64_t id, glm::vec2 pos, const UiLayout& ui) {
-    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == id; });
+    auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                           [&](const Pointer& p) { return p.id == id; });
     if (it == pointers_.end()) return;
     Pointer p = *it;
     pointers_.erase(it);
@@ -152,8 +165,8 @@ void InputMapper::write(World& world) {
         if (InputState::find(b->control, c)) {
             at(c).x = 1;
         } else if (reported_.insert(b->object().serial()).second) {
-            world.log().write("error: button '" + b->object().path() + "': unknown control '" + b->control +
-                              "' (controls: " + InputState::names() + ")");
+            world.log().write("error: button '" + b->object().path() + "': unknown control '" +
+                              b->control + "' (controls: " + InputState::names() + ")");
         }
     }
     at(Control::Look) += look_;
@@ -161,7 +174,8 @@ void InputMapper::write(World& world) {
     for (int i = 0; i < InputState::kCount; ++i) {
         glm::vec2 x = v[static_cast<size_t>(i)];
         auto c = static_cast<Control>(i);
-        if (c != Control::Look && c != Control::Scroll) x = glm::clamp(x, glm::vec2(-1), glm::vec2(1));
+        if (c != Control::Look && c != Control::Scroll)
+            x = glm::clamp(x, glm::vec2(-1), glm::vec2(1));
         world.input().set(c, x.x, x.y);
     }
 }
@@ -172,8 +186,9 @@ void InputMapper::frame_done() {
 }
 
 bool InputMapper::holds(const Button* b) const {
-    return b && std::any_of(pointers_.begin(), pointers_.end(),
-                            [&](const Pointer& p) { return p.role == Role::Button && p.button.get() == b; });
+    return b && std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) {
+               return p.role == Role::Button && p.button.get() == b;
+           });
 }
 
 InputMapper::Stick InputMapper::stick() const {

@@ -18,6 +18,8 @@ constexpr KeyBinding kBindings[] = {
 };
 } // namespace
 
-std::span<const KeyBinding> key_bindings() { return kBindings; }
+std::span<const KeyBinding> key_bindings() {
+    return kBindings;
+}
 
 } // namespace outpost

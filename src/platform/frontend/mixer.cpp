@@ -88,7 +88,8 @@ void Mixer::sync(const World& world, SoundBank& bank) {
                 double want = s->time * d->rate;
                 if (!v || v->plays != s->plays() || v->data != d) {
                     if (v) v->dying = true;
-                    voices_.push_back({key, 0, d, want, 0, false, s->plays(), 1, gain, gain, false, false});
+                    voices_.push_back(
+                        {key, 0, d, want, 0, false, s->plays(), 1, gain, gain, false, false});
                     v = &voices_.back();
                 } else {
                     double n = static_cast<double>(d->frames());
@@ -117,8 +118,8 @@ void Mixer::sync(const World& world, SoundBank& bank) {
             uint64_t number = s->one_shots_started() - (shots.size() - 1 - i);
             double at = std::max(0.0, static_cast<double>(o.clip->length - o.remaining)) * d->rate;
             glm::vec2 g = gain * std::max(0.0f, o.volume);
-            voices_.push_back({key, number, d, at, d->rate * step_scale, false, 0, std::max(0.0f, o.volume), g, g,
-                               true, false});
+            voices_.push_back({key, number, d, at, d->rate * step_scale, false, 0,
+                               std::max(0.0f, o.volume), g, g, true, false});
         }
         st.one_shots_started = s->one_shots_started();
         st.seen = true;

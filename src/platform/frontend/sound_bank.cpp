@@ -16,7 +16,8 @@ const SoundData* SoundBank::get(const AudioClip& clip) {
     // The name comes from the clip table; it may only name a file in the sound folder.
     if (file.empty()) {
         err = "sound clip '" + clip.name + "' names no file";
-    } else if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos || file.find("..") != std::string::npos) {
+    } else if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos ||
+               file.find("..") != std::string::npos) {
         err = "sound clip '" + clip.name + "': file '" + file + "' is not a plain file name";
     } else {
         std::ifstream in(folder_ + "/" + file, std::ios::binary);
@@ -41,6 +42,8 @@ void SoundBank::put(const std::string& file, SoundData data) {
     cache_[file] = std::make_unique<SoundData>(std::move(data));
 }
 
-std::vector<std::string> SoundBank::take_errors() { return std::exchange(errors_, {}); }
+std::vector<std::string> SoundBank::take_errors() {
+    return std::exchange(errors_, {});
+}
 
 } // namespace outpost

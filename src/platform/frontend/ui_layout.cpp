@@ -71,8 +71,9 @@ void layout_ui(const World& world, glm::vec2 window, UiLayout& out) {
     std::vector<Canvas*> roots;
     world.find_components(roots);
     std::erase_if(roots, [](Canvas* c) { return !c->enabled() || under_canvas(c->object()); });
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sort_order < b->sort_order;
+    });
     for (Canvas* c : roots) {
         float s = canvas_scale(c->reference_size, window);
         Walk walk{out, s, window.y};
@@ -92,7 +93,8 @@ Button* button_at(const UiLayout& layout, glm::vec2 point) {
     for (auto it = layout.items.rbegin(); it != layout.items.rend(); ++it) {
         SceneObject* o = it->object;
         if (!it->box.contains(point)) continue;
-        if (!o->get_component<Image>() && !o->get_component<Text>() && !o->get_component<Button>()) continue;
+        if (!o->get_component<Image>() && !o->get_component<Text>() && !o->get_component<Button>())
+            continue;
         Button* b = o->get_component_in_parent<Button>();
         return b && b->clickable() ? b : nullptr;
     }

@@ -40,7 +40,7 @@ float canvas_scale(glm::vec2 reference, glm::vec2 window);
 struct UiItem {
     SceneObject* object = nullptr;
     PixelBox box;
-    float scale = 1; // window pixels per reference unit
+    float scale = 1;     // window pixels per reference unit
     uint64_t serial = 0; // the object's, to recognise it in later frames
 };
 

@@ -11,7 +11,9 @@ struct SoundData {
     int rate = 0;
     int channels = 0;
     std::vector<float> samples;
-    size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    size_t frames() const {
+        return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+    }
 };
 
 // Reads a RIFF WAVE file's bytes: PCM of 8, 16, 24 or 32 bits, or 32-bit float, in one or

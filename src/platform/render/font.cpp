@@ -68,7 +68,8 @@ bool Font::load(const std::string& path, std::string& err) {
     }
     ttf_.assign(std::istreambuf_iterator<char>(in), {});
     info_ = std::make_unique<Info>();
-    if (ttf_.empty() || !stbtt_InitFont(&info_->font, ttf_.data(), stbtt_GetFontOffsetForIndex(ttf_.data(), 0))) {
+    if (ttf_.empty() ||
+        !stbtt_InitFont(&info_->font, ttf_.data(), stbtt_GetFontOffsetForIndex(ttf_.data(), 0))) {
         err = "'" + path + "' is not a TrueType font";
         info_.reset();
         return false;
@@ -83,7 +84,8 @@ float Font::line_height(int px) const {
 }
 
 float Font::ascent(int px) const {
-    return static_cast<float>(info_->ascent) * stbtt_ScaleForPixelHeight(&info_->font, static_cast<float>(px));
+    return static_cast<float>(info_->ascent) *
+           stbtt_ScaleForPixelHeight(&info_->font, static_cast<float>(px));
 }
 
 Font::Face& Font::face(int px) {
@@ -130,7 +132,8 @@ Font::Face& Font::face(int px) {
 float Font::width(std::string_view s, int px) {
     Face& f = face(px);
     float w = 0;
-    for (size_t i = 0; i < s.size();) w += f.chars[static_cast<size_t>(glyph_index(next_cp(s, i)))].xadvance;
+    for (size_t i = 0; i < s.size();)
+        w += f.chars[static_cast<size_t>(glyph_index(next_cp(s, i)))].xadvance;
     return w;
 }
 
@@ -140,7 +143,8 @@ void Font::draw(QuadBatch& batch, std::string_view s, glm::vec2 pos, int px, glm
     float x = pos.x, y = pos.y;
     for (size_t i = 0; i < s.size();) {
         stbtt_aligned_quad q;
-        stbtt_GetPackedQuad(f.chars.data(), f.size, f.size, glyph_index(next_cp(s, i)), &x, &y, &q, 0);
+        stbtt_GetPackedQuad(f.chars.data(), f.size, f.size, glyph_index(next_cp(s, i)), &x, &y, &q,
+                            0);
         PixelBox b{{q.x0, q.y0}, {q.x1 - q.x0, q.y1 - q.y0}};
         batch.quad(b, color, f.texture, QuadMode::Coverage, {q.s0, q.t0}, {q.s1, q.t1});
     }
@@ -151,13 +155,16 @@ std::vector<std::string> Font::wrap(std::string_view s, int px, float max_width)
     size_t start = 0;
     while (start <= s.size()) {
         size_t nl = s.find('\n', start);
-        std::string_view para = s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         std::string line;
         size_t i = 0;
         while (i < para.size()) {
             size_t j = para.find(' ', i);
-            std::string_view word = para.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
-            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            std::string_view word =
+                para.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
+            std::string candidate =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
             if (!line.empty() && width(candidate, px) > max_width) {
                 lines.push_back(line);
                 line = std::string(word);

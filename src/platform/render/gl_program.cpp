@@ -17,7 +17,8 @@ GLuint compile(GLenum stage, const char* src, std::string& err) {
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        err = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+        err = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+              " shader: " + log.data();
         glDeleteShader(s);
         return 0;
     }

@@ -31,7 +31,8 @@ void report(const std::vector<std::string>& lines) {
 void fit_camera(World& world, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
     if (SceneObject* o = world.main_camera())
-        if (Camera* c = o->get_component<Camera>()) c->aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        if (Camera* c = o->get_component<Camera>())
+            c->aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
 }
 
 struct Game {
@@ -43,7 +44,8 @@ struct Game {
     InputMapper mapper;
     long long drawn = 0;
 
-    Game(World& w, const render::RendererConfig& rc) : world(w), renderer(rc), bank(w.assets().path("audio")) {}
+    Game(World& w, const render::RendererConfig& rc)
+        : world(w), renderer(rc), bank(w.assets().path("audio")) {}
 
     void step(bool with_devices) {
         fit_camera(world, window.size());
@@ -74,14 +76,15 @@ int run_script(Game& g, const std::string& file) {
         g.window.present();
         ++g.drawn;
     });
-    console.add_command("screenshot", [&](std::span<const std::string_view> words, Console&, std::string& err) {
-        if (words.size() != 1) {
-            err = "usage: screenshot FILE";
-            return false;
-        }
-        g.draw(false);
-        return g.renderer.screenshot(std::string(words[0]), err);
-    });
+    console.add_command("screenshot",
+                        [&](std::span<const std::string_view> words, Console&, std::string& err) {
+                            if (words.size() != 1) {
+                                err = "usage: screenshot FILE";
+                                return false;
+                            }
+                            g.draw(false);
+                            return g.renderer.screenshot(std::string(words[0]), err);
+                        });
     return console.run(in);
 }
 
@@ -152,8 +155,8 @@ int play_in_window(World& world, const PlayOptions& o) {
     if (o.report_fps) {
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         glm::ivec2 sz = g.window.size();
-        std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n", g.drawn, s,
-                     s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
+        std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n",
+                     g.drawn, s, s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
     }
     return status;
 }

@@ -10,8 +10,8 @@ class World;
 struct PlayOptions {
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
-    std::string script;  // empty: a person plays
-    bool touch = false;  // the mouse stands in for a finger
+    std::string script; // empty: a person plays
+    bool touch = false; // the mouse stands in for a finger
     bool report_fps = false;
 };
 

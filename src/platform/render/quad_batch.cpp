@@ -51,9 +51,11 @@ bool QuadBatch::init(std::string& err) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     return true;
 }
@@ -77,7 +79,8 @@ void QuadBatch::use(GLuint texture, QuadMode mode) {
     mode_ = mode;
 }
 
-void QuadBatch::quad(const PixelBox& b, glm::vec4 c, GLuint texture, QuadMode mode, glm::vec2 uv0, glm::vec2 uv1) {
+void QuadBatch::quad(const PixelBox& b, glm::vec4 c, GLuint texture, QuadMode mode, glm::vec2 uv0,
+                     glm::vec2 uv1) {
     if (b.size.x <= 0 || b.size.y <= 0 || c.w <= 0) return;
     use(texture, mode);
     glm::vec2 p0 = b.pos, p1 = b.pos + b.size;
@@ -115,8 +118,8 @@ void QuadBatch::flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(float)), verts_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(float)),
+                 verts_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts_.size() / kFloats));
     glBindVertexArray(0);
     verts_.clear();

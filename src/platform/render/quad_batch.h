@@ -18,8 +18,8 @@ class QuadBatch {
 public:
     bool init(std::string& err);
     void begin(glm::vec2 window);
-    void quad(const PixelBox& box, glm::vec4 color, GLuint texture = 0, QuadMode mode = QuadMode::Color,
-              glm::vec2 uv0 = {0, 0}, glm::vec2 uv1 = {1, 1});
+    void quad(const PixelBox& box, glm::vec4 color, GLuint texture = 0,
+              QuadMode mode = QuadMode::Color, glm::vec2 uv0 = {0, 0}, glm::vec2 uv1 = {1, 1});
     // Colours at the top and at the bottom, blended down the quad.
     void gradient(const PixelBox& box, glm::vec4 top, glm::vec4 bottom);
     void flush();

@@ -71,7 +71,8 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
 
 std::string layout_file_for(const std::string& png) {
     std::string base = png;
-    if (base.size() >= 4 && base.compare(base.size() - 4, 4, ".png") == 0) base.resize(base.size() - 4);
+    if (base.size() >= 4 && base.compare(base.size() - 4, 4, ".png") == 0)
+        base.resize(base.size() - 4);
     return base + ".layout.json";
 }
 
@@ -88,7 +89,8 @@ bool Renderer::screenshot(const std::string& file, std::string& err) const {
     std::vector<unsigned char> flipped(px.size());
     size_t row = static_cast<size_t>(w) * 3;
     for (int y = 0; y < h; ++y)
-        std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row, flipped.data() + static_cast<size_t>(y) * row);
+        std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row,
+                    flipped.data() + static_cast<size_t>(y) * row);
     if (!stbi_write_png(file.c_str(), w, h, 3, flipped.data(), static_cast<int>(row))) {
         err = "cannot write the screenshot '" + file + "'";
         return false;

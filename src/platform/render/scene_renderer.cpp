@@ -128,7 +128,8 @@ void SceneRenderer::draw_one(const Shape& s, const glm::mat4& view_proj, bool tr
     case ShapeKind::Capsule: {
         float r = s.radius;
         float straight = std::max(0.0f, s.height - 2 * r);
-        if (straight > 0) submit(tube_, glm::scale(world, {r, straight, r}), view_proj, s.color, s.lit, false);
+        if (straight > 0)
+            submit(tube_, glm::scale(world, {r, straight, r}), view_proj, s.color, s.lit, false);
         for (float side : {-1.0f, 1.0f}) {
             glm::mat4 cap = glm::translate(world, {0, side * straight * 0.5f, 0});
             submit(sphere_, glm::scale(cap, glm::vec3(r)), view_proj, s.color, s.lit, false);

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,13 +39,13 @@ private:
         bool used = false;
     };
     void draw_one(const Shape& s, const glm::mat4& view_proj, bool transparent_pass);
-    void submit(const GpuMesh& mesh, const glm::mat4& model, const glm::mat4& view_proj, const glm::vec4& color,
-                bool lit, bool two_sided);
+    void submit(const GpuMesh& mesh, const glm::mat4& model, const glm::mat4& view_proj,
+                const glm::vec4& color, bool lit, bool two_sided);
     const GpuMesh* mesh_of(const Shape& s);
 
     GLuint program_ = 0;
-    GLint u_mvp_ = -1, u_normal_ = -1, u_color_ = -1, u_light_dir_ = -1, u_light_color_ = -1, u_ambient_ = -1,
-          u_lit_ = -1, u_two_sided_ = -1;
+    GLint u_mvp_ = -1, u_normal_ = -1, u_color_ = -1, u_light_dir_ = -1, u_light_color_ = -1,
+          u_ambient_ = -1, u_lit_ = -1, u_two_sided_ = -1;
     GpuMesh box_, sphere_, tube_, plane_;
     std::map<uint64_t, CachedMesh> meshes_; // by object serial
     std::vector<std::string> errors_;

@@ -17,7 +17,8 @@ GLuint Sprites::texture(const std::string& name) {
     bool plain = name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
                  name.find("..") == std::string::npos;
     int w = 0, h = 0, n = 0;
-    unsigned char* px = plain ? stbi_load((folder_ + "/" + name + ".png").c_str(), &w, &h, &n, 4) : nullptr;
+    unsigned char* px =
+        plain ? stbi_load((folder_ + "/" + name + ".png").c_str(), &w, &h, &n, 4) : nullptr;
     if (px) {
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);

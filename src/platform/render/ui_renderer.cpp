@@ -35,7 +35,8 @@ void UiRenderer::text(const PixelBox& box, const std::string& s, float size, glm
     float top = box.pos.y + (box.size.y - lh * static_cast<float>(lines.size())) * 0.5f;
     for (size_t i = 0; i < lines.size(); ++i) {
         float w = font_.width(lines[i], px);
-        glm::vec2 at{box.pos.x + (box.size.x - w) * 0.5f, top + lh * static_cast<float>(i) + font_.ascent(px)};
+        glm::vec2 at{box.pos.x + (box.size.x - w) * 0.5f,
+                     top + lh * static_cast<float>(i) + font_.ascent(px)};
         font_.draw(batch_, lines[i], glm::round(at), px, color);
     }
 }

@@ -16,7 +16,8 @@ namespace outpost::render {
 // looks: darker while held down or just clicked, faded while not usable.
 class UiRenderer {
 public:
-    UiRenderer(QuadBatch& batch, Font& font, Sprites& sprites) : batch_(batch), font_(font), sprites_(sprites) {}
+    UiRenderer(QuadBatch& batch, Font& font, Sprites& sprites)
+        : batch_(batch), font_(font), sprites_(sprites) {}
 
     void draw(const UiLayout& ui, const InputMapper* mapper);
     // Text centred in a box (also for the window's own pictures).

@@ -29,8 +29,8 @@ bool Window::open(const WindowOptions& o, std::string& err) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.size.x, o.size.y,
-                               flags);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               o.size.x, o.size.y, flags);
     if (!window_) {
         err = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -50,7 +50,9 @@ glm::ivec2 Window::size() const {
     return {w, h};
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::pump(World& world, InputMapper* mapper, UiLayout& ui) {
     glm::ivec2 px = size();
@@ -77,15 +79,18 @@ void Window::pump(World& world, InputMapper* mapper, UiLayout& ui) {
             mapper->mouse_button(e.button.button == SDL_BUTTON_LEFT    ? 1
                                  : e.button.button == SDL_BUTTON_RIGHT ? 3
                                                                        : 2,
-                                 e.type == SDL_MOUSEBUTTONDOWN, glm::vec2(e.button.x, e.button.y) * to_px, ui);
+                                 e.type == SDL_MOUSEBUTTONDOWN,
+                                 glm::vec2(e.button.x, e.button.y) * to_px, ui);
             relayout();
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            mapper->mouse_motion(glm::vec2(e.motion.x, e.motion.y) * to_px, glm::vec2(e.motion.xrel, e.motion.yrel));
+            mapper->mouse_motion(glm::vec2(e.motion.x, e.motion.y) * to_px,
+                                 glm::vec2(e.motion.xrel, e.motion.yrel));
             break;
         case SDL_MOUSEWHEEL:
-            mapper->wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            mapper->wheel(static_cast<float>(
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -101,7 +106,8 @@ void Window::pump(World& world, InputMapper* mapper, UiLayout& ui) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mapper->release_all();
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (mapper && mapper->mouse_captured() != captured_) {

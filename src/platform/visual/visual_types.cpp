@@ -11,7 +11,8 @@ namespace outpost {
 
 template <>
 const EnumInfo& enum_info<ShapeKind>() {
-    static const EnumInfo e{"ShapeKind", {{"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Plane", 3}, {"Mesh", 4}}};
+    static const EnumInfo e{"ShapeKind",
+                            {{"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Plane", 3}, {"Mesh", 4}}};
     return e;
 }
 
@@ -28,8 +29,9 @@ bool Shape::mesh_valid(std::string& err) const {
         }
     for (size_t i = 0; i < triangles.size(); ++i)
         if (triangles[i] < 0 || static_cast<size_t>(triangles[i]) >= vertices.size()) {
-            err = "triangle index " + std::to_string(triangles[i]) + " (entry " + std::to_string(i) +
-                  ") is out of range for " + std::to_string(vertices.size()) + " vertices";
+            err = "triangle index " + std::to_string(triangles[i]) + " (entry " +
+                  std::to_string(i) + ") is out of range for " + std::to_string(vertices.size()) +
+                  " vertices";
             return false;
         }
     return true;
