@@ -45,6 +45,19 @@ std::string_view rest_from(std::string_view line, const Words& words, size_t ind
     return r;
 }
 
+// The object named by the rest of a line (a name or a path), inactive ones included.
+SceneObject* named_object(World& world, std::string_view line, const Words& words, const char* usage,
+                          std::string& err) {
+    if (words.w.size() < 2) {
+        err = std::string("usage: ") + usage;
+        return nullptr;
+    }
+    std::string_view name = rest_from(line, words, 1);
+    SceneObject* o = world.find_any(name);
+    if (!o) err = "no object '" + std::string(name) + "'";
+    return o;
+}
+
 bool need(std::span<const std::string_view> w, size_t n, const char* usage, std::string& err) {
     if (w.size() == n) return true;
     err = std::string("usage: ") + usage;
@@ -142,16 +155,8 @@ bool Console::execute(std::string_view line, std::string& err) {
     if (cmd == "prefs") return prefs(args, err);
     if (cmd == "input") return input(args, err);
     if (cmd == "active") {
-        if (args.empty()) {
-            err = "usage: active OBJECT";
-            return false;
-        }
-        std::string_view name = rest_from(line, words, 1);
-        SceneObject* o = world_.find_any(name);
-        if (!o) {
-            err = "no object '" + std::string(name) + "'";
-            return false;
-        }
+        SceneObject* o = named_object(world_, line, words, "active OBJECT", err);
+        if (!o) return false;
         print(o->active_in_hierarchy() ? "true" : "false");
         return true;
     }
@@ -161,16 +166,8 @@ bool Console::execute(std::string_view line, std::string& err) {
         return true;
     }
     if (cmd == "press") {
-        if (args.empty()) {
-            err = "usage: press OBJECT";
-            return false;
-        }
-        std::string_view name = rest_from(line, words, 1);
-        SceneObject* o = world_.find_any(name);
-        if (!o) {
-            err = "no object '" + std::string(name) + "'";
-            return false;
-        }
+        SceneObject* o = named_object(world_, line, words, "press OBJECT", err);
+        if (!o) return false;
         Button* b = o->get_component<Button>();
         if (!b) {
             err = "object '" + o->path() + "' has no Button";

@@ -77,6 +77,28 @@ struct is_asset<AssetRef<X>> : std::true_type {
 template <class V>
 concept Record = !std::is_base_of_v<Component, V> && requires(Describe<V>& d) { V::describe(d); };
 
+// Points a reference at `o` itself, its transform, or its first component of the type.
+template <class X>
+bool assign_ref(Ref<X>& r, SceneObject* o, std::string& err) {
+    if (!o) {
+        r = nullptr;
+        return true;
+    }
+    if constexpr (std::is_same_v<X, SceneObject>) {
+        r = o;
+    } else if constexpr (std::is_same_v<X, Transform>) {
+        r = &o->transform();
+    } else {
+        X* c = o->get_component<X>();
+        if (!c) {
+            err = "object '" + o->path() + "' has no " + type_name_of(typeid(X));
+            return false;
+        }
+        r = c;
+    }
+    return true;
+}
+
 template <int N, class V>
 void print_floats(const V& v, std::string& out) {
     for (int i = 0; i < N; ++i) {
@@ -316,46 +338,12 @@ TypeDesc make_desc() {
                 }
             }
             if (!dest || ctx.check_mode()) return true;
-            V& r = *static_cast<V*>(dest);
-            if (!o) {
-                r = nullptr;
-                return true;
-            }
-            if constexpr (std::is_same_v<X, SceneObject>) {
-                r = o;
-            } else if constexpr (std::is_same_v<X, Transform>) {
-                r = &o->transform();
-            } else {
-                X* c = o->get_component<X>();
-                if (!c) {
-                    err = "object '" + o->path() + "' has no " + type_name_of(typeid(X));
-                    return false;
-                }
-                r = c;
-            }
-            return true;
+            return assign_ref(*static_cast<V*>(dest), o, err);
         };
         d.parse = [](void* dest, std::string_view s, const ValueCtx& ctx, std::string& err) {
             SceneObject* o = nullptr;
             if (!parse_object_ref(s, ctx, &o, err)) return false;
-            V& r = *static_cast<V*>(dest);
-            if (!o) {
-                r = nullptr;
-                return true;
-            }
-            if constexpr (std::is_same_v<X, SceneObject>) {
-                r = o;
-            } else if constexpr (std::is_same_v<X, Transform>) {
-                r = &o->transform();
-            } else {
-                X* c = o->get_component<X>();
-                if (!c) {
-                    err = "object '" + o->path() + "' has no " + type_name_of(typeid(X));
-                    return false;
-                }
-                r = c;
-            }
-            return true;
+            return assign_ref(*static_cast<V*>(dest), o, err);
         };
     } else if constexpr (is_asset<V>::value) {
         using A = typename is_asset<V>::type;
