@@ -27,7 +27,7 @@ void CameraControl::on_start() {
     AimingRigComponent = playerObj ? playerObj->get_component<AimingRig>() : nullptr;
     InputComponent = playerObj ? playerObj->get_component<PlayerInput>() : nullptr;
     OriginShifterComponent = playerObj ? playerObj->get_component<OriginShifter>() : nullptr;
-    AnimationComponent = get_component<ClipPlayerStandIn>();
+    AnimationComponent = get_component<ClipPlayer>();
     zoomDistance = 0;
     currentDistance = 0;
     offsetAmt = offset;
@@ -82,7 +82,7 @@ void CameraControl::on_frame() {
 
 void CameraControl::steer(Rig& r, float now, float dt, float sdt) {
     if (allowThirdPerson) toggle_input(r, now);
-    if (!r.clips || !r.clips->is_playing()) {
+    if (!r.clips || !r.clips->is_playing_any()) {
         CameraYawAmt = 0;
         CameraPitchAmt = 0;
         CameraRollAmt = 0;

@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "camera/ClipPlayerStandIn.h"
 #include "camera/SightCast.h"
+#include "platform/anim/clip_player.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/kits/fps/AimingRig.h"
@@ -37,7 +37,7 @@ public:
     Ref<PlayerCharacter> PlayerCharacterComponent;
     Ref<PlayerInput> InputComponent;
     Ref<WeaponSway> WeaponSwayComponent;
-    Ref<ClipPlayerStandIn> AnimationComponent;
+    Ref<ClipPlayer> AnimationComponent;
     float CameraYawAmt = 0;
     float CameraPitchAmt = 0;
     float CameraRollAmt = 0;
@@ -126,7 +126,7 @@ private:
         WeaponSway* sway;
         BodyModel* body;
         OriginShifter* shifter;     // optional
-        ClipPlayerStandIn* clips;   // optional: none plays no shake
+        ClipPlayer* clips;          // optional: none plays no shake
         WeaponInventory* inventory; // optional: none throws nothing
         const char* missing;        // the first required part that is not there
     };

@@ -48,7 +48,7 @@ protected:
         sway = weapons->get_component<WeaponSway>();
         inventory = weapons->get_component<WeaponInventory>();
         touch = world().find("Touch")->get_component<TouchInput>();
-        clips = cam->object().get_component<ClipPlayerStandIn>();
+        clips = cam->object().get_component<ClipPlayer>();
         rig->set_sight_cast(casts.fn());
     }
 
@@ -88,7 +88,7 @@ protected:
     WeaponSway* sway;
     WeaponInventory* inventory;
     TouchInput* touch;
-    ClipPlayerStandIn* clips;
+    ClipPlayer* clips;
 };
 
 inline void expect_near(glm::vec3 a, glm::vec3 b, float tol = 1e-4f) {

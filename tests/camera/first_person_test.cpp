@@ -83,8 +83,8 @@ TEST_F(FirstPerson, ShakeAmountsCountOnlyWhileAClipPlays) {
     EXPECT_EQ(rig->CameraRollAmt, 0.0f);
     expect_near(camera_angles(), {0, 0, 0});
 
-    clips->playing = true;
-    rig->CameraPitchAmt = 1;
+    ASSERT_TRUE(clips->play("shake")); // a quarter of a second
+    rig->CameraPitchAmt = 1;           // what the clip animates
     rig->bobAngles = {1, 2, 3};
     step();
     EXPECT_EQ(rig->CameraPitchAmt, 1.0f);
@@ -93,6 +93,10 @@ TEST_F(FirstPerson, ShakeAmountsCountOnlyWhileAClipPlays) {
     expect_near(camera_angles(), {3.6875f, 2, 357}, 1e-3f);
     expect_near(rig->tempCamAngles * glm::vec3(0, 0, 1),
                 cam->local_rotation() * glm::vec3(0, 0, 1));
+    step(3);
+    EXPECT_EQ(rig->CameraPitchAmt, 1.0f);
+    step(); // the clip ended after the last frame's hooks
+    EXPECT_EQ(rig->CameraPitchAmt, 0.0f);
 }
 
 TEST_F(FirstPerson, PlacesPivotAndCameraAtTheEyePoint) {

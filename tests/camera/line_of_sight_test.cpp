@@ -1,5 +1,6 @@
 // Walls between the player and the orbiting camera pull it in at once; it eases back out.
 #include "camera_rig.h"
+#include "platform/physics/box_collider.h"
 
 using namespace outpost;
 using namespace outpost::testing;
@@ -62,6 +63,52 @@ TEST_F(LineOfSight, CorrectionIsTheHitDistanceBeyondTheZoomPlusThePadding) {
     EXPECT_FLOAT_EQ(rig->AdjustLineOfSight({0, 0, 0}, {0, 0, 1}), -1.5f);
     rig->rayTestPadding = 2;
     EXPECT_FLOAT_EQ(rig->AdjustLineOfSight({0, 0, 0}, {0, 0, 1}), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The same with the world's physics doing the sweep against a real wall.
+class LineOfSightThroughPhysics : public CameraRig {
+protected:
+    LineOfSightThroughPhysics() {
+        rig->set_sight_cast(nullptr);
+        rig->offset = {0, 1};
+        rig->clipMask = LayerMask::of({8});
+        step(20);
+        tap();
+        step(40);
+        wall = world().create_object("Wall");
+        wall->transform().set_position({2, 1, 0.5f}); // faces the sweep at z = 0.6
+        auto* box = wall->add_component<BoxCollider>();
+        box->size = {4, 4, 0.2f};
+    }
+    float camera_distance() { return 3 - cam->position().z; }
+    SceneObject* wall;
+};
+
+TEST_F(LineOfSightThroughPhysics, WallOnAClipLayerPullsTheCameraInAndItEasesOut) {
+    wall->set_layer(9); // not in the mask
+    step();
+    EXPECT_NEAR(camera_distance(), 5, 1e-4f);
+
+    wall->set_layer(8);
+    step();
+    // The sphere of 0.3 touches the face at 2.1 m: correction 2.1 - 5 - 0.5 = -3.4, and the
+    // camera sits at the touching point at once.
+    EXPECT_NEAR(rig->targetDistance, -3.4f, 1e-3f);
+    EXPECT_NEAR(camera_distance(), 2.1f, 1e-3f);
+    step(); // the smooth-damp would pass -3.4 here and stops on it
+    EXPECT_NEAR(camera_distance(), 1.6f, 1e-3f);
+
+    wall->set_active(false);
+    step();
+    EXPECT_EQ(rig->targetDistance, 0.0f);
+    // From rest at -3.4 with smooth time 0.15: -3.4 -> -2.706986.
+    EXPECT_NEAR(camera_distance(), 5 - 2.706986f, 1e-3f);
+    step(32);
+    EXPECT_NEAR(camera_distance(), 5, 1e-3f);
 }
 
 } // namespace
