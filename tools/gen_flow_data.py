@@ -235,6 +235,176 @@ def menu_scene():
     return {"objects": [camera(), ads(), guns, canvas]}
 
 
+# --- the kits' prefabs: the player rig and the enemy soldier ----------------------------
+
+PLAYER_LAYER = 11  # what soldiers' sight and bullets look for
+HITBOX_LAYER = 0
+
+
+def shape(kind, color, **fields):
+    c = {"type": "Shape", "kind": kind, "color": list(color)}
+    c.update({k: list(v) if isinstance(v, tuple) else v for k, v in fields.items()})
+    return c
+
+
+# Slot g is the shop's gun g. Values of the guns the shop does not set: the chosen gun takes
+# the shop's damage, force and range at start.
+GUN_SPECS = [
+    # automatic, fire rate, magazine, reserve, reload time
+    (False, 4, 12, 60, 1.2), (True, 9, 25, 100, 1.6), (True, 8, 30, 120, 1.7),
+    (False, 1.2, 8, 32, 2.2), (True, 10, 30, 150, 1.8), (True, 7, 30, 120, 1.8),
+    (True, 9, 40, 160, 2.0), (False, 0.8, 5, 25, 2.6), (True, 11, 50, 200, 2.4),
+    (True, 12, 30, 180, 1.9), (True, 13, 100, 300, 3.0)]
+
+
+def gun(g):
+    automatic, rate, magazine, reserve, reload = GUN_SPECS[g]
+    firearm = {"type": "Firearm", "held": g == 0, "selectable": g == 0,
+               "damage": 20 + 5 * g, "force": 200 + 60 * g, "range": 300 + 100 * g,
+               "fireRate": rate, "automatic": automatic, "magazineSize": magazine,
+               "magazine": magazine, "reserve": reserve, "reloadTime": reload,
+               "recoil": 0.4 + 0.05 * g}
+    tone = 0.15 + 0.05 * g
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "components": [
+        firearm, shape("Box", (tone, tone, tone + 0.05, 1), size=(0.07, 0.11, 0.5),
+                       center=(0, 0, 0.2))]}
+
+
+def player_prefab():
+    """The player rig: "FPS Player" (tagged "Player") with its body, the camera pivot with
+    the main camera, and the weapon root with the eleven guns under the pivot."""
+    aiming = {"type": "AimingRig", "strafeRollSprint": 2, "strafeRollWalk": 1,
+              "lookRollNormal": 0.3, "lookRollSlowMotion": 0.1, "lookRollSwim": 0.3}
+    body = {"name": "Body", "id": "body", "components": [{"type": "BodyModel"}], "children": [
+        {"name": "Torso", "components": [
+            shape("Capsule", (0.2, 0.35, 0.65, 1), radius=0.38, height=1.5, center=(0, 0.75, 0))]},
+        {"name": "Head", "position": [0, 1.62, 0], "components": [
+            shape("Sphere", (0.85, 0.7, 0.55, 1), radius=0.16)]},
+        {"name": "Rifle", "position": [0.22, 1.2, 0.35], "components": [
+            shape("Box", (0.15, 0.15, 0.18, 1), size=(0.07, 0.1, 0.6))]}]}
+    lean = {"name": "LeanPoint", "id": "lean", "layer": PLAYER_LAYER, "position": [0, 1.6, 0],
+            "components": [{"type": "SphereCollider", "radius": 0.2}]}
+    camera = {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "components": [
+        {"type": "Camera", "field_of_view": 60, "near_clip": 0.05},
+        {"type": "AudioListener"},
+        {"type": "CameraControl", "playerObj": "player", "weaponObj": "weapons",
+         "clipMask": [0]}]}
+    weapons = {"name": "Weapons", "id": "weapons", "tag": "gun", "position": [0.22, -0.2, 0.35],
+               "components": [
+                   {"type": "WeaponSway"},
+                   {"type": "WeaponInventory", "weapons": ["gun%d" % g for g in range(GUNS)]},
+                   {"type": "AmmoDisplay"}],
+               "children": [gun(g) for g in range(GUNS)]}
+    pivot = {"name": "Pivot", "id": "pivot", "position": [0, 1.6, 0],
+             "components": [{"type": "LookController", "input": "player"}],
+             "children": [camera, weapons]}
+    player = {"name": "FPS Player", "id": "player", "tag": "Player", "layer": PLAYER_LAYER,
+              "components": [
+                  {"type": "PlayerInput"},  # first: the others read this frame's controls
+                  {"type": "TouchInput"},
+                  {"type": "PlayerCharacter", "weaponRoot": "weapons", "detachedFromRoot": True,
+                   "inventory": "weapons", "viewCamera": "camera", "look": "pivot"},
+                  {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
+                  {"type": "CharacterMotor"},
+                  {"type": "PlayerMotor", "bodyCapsule": "player", "bodyObject": "body",
+                   "rootObject": None, "leanPoint": "lean", "leanCollider": "lean"},
+                  aiming,
+                  {"type": "HeadBob"}],
+              "children": [body, lean, pivot]}
+    return {"objects": [player]}
+
+
+def hitbox(name, pos, size, factor, look):
+    return {"name": name, "tag": "HitBox", "layer": HITBOX_LAYER, "position": list(pos),
+            "components": [{"type": "BoxCollider", "size": list(size)},
+                           {"type": "SoldierHitBox", "factor": factor}, look]}
+
+
+def soldier_prefab():
+    """An enemy soldier: tagged "Enemy", walking the navigation mesh, with hit boxes under
+    its first child and its second child (index 1) kept for the health bar."""
+    body = {"name": "Body", "children": [
+        hitbox("NeckHead", (0, 1.62, 0), (0.3, 0.36, 0.3), 2,
+               shape("Sphere", (0.8, 0.65, 0.5, 1), radius=0.16)),
+        hitbox("Torso", (0, 1.12, 0), (0.5, 0.64, 0.3), 1,
+               shape("Box", (0.6, 0.18, 0.15, 1), size=(0.5, 0.64, 0.3))),
+        hitbox("Legs", (0, 0.4, 0), (0.4, 0.8, 0.3), 0.7,
+               shape("Box", (0.3, 0.12, 0.1, 1), size=(0.4, 0.8, 0.3))),
+        {"name": "Rifle", "position": [0.2, 1.25, 0.35], "components": [
+            shape("Box", (0.1, 0.1, 0.1, 1), size=(0.06, 0.08, 0.6))]}]}
+    health_bar = {"name": "HealthBar", "position": [0, 2.1, 0]}
+    return {"objects": [{"name": "Soldier", "tag": "Enemy", "components": [
+        {"type": "NavAgent", "speed": 3, "radius": 0.4, "height": 1.8},
+        {"type": "SoldierHealth"},
+        {"type": "SoldierBrain"},
+        {"type": "MinimapIcon"}], "children": [body, health_bar]}]}
+
+
+# --- the battlefield of the gameplay scenes ----------------------------------------------
+
+
+def player_rig():
+    # WeaponController is the flow's; it finds the weapon root by its tag "gun".
+    return {"prefab": "FPSPlayer", "name": "FPS Player", "id": "player", "position": [0, 0, 0],
+            "components": [{"type": "WeaponController"}]}
+
+
+def soldier(name, pos, level):
+    """A pre-placed soldier; later levels aim better, fire faster, see further, run faster."""
+    brain = {"accuracy": round(0.35 + 0.05 * level, 2), "fireRate": round(0.6 + 0.08 * level, 2),
+             "attackRange": 14 + level, "speed": round(2.4 + 0.15 * level, 2),
+             "bulletDamage": round(4 + 0.6 * level, 1)}
+    return {"prefab": "Soldier", "name": name, "position": list(pos),
+            "fields": {"SoldierBrain": brain}}
+
+
+def battlefield_settings():
+    # A coarser mesh than the default builds in a fraction of the time and still keeps
+    # soldiers clear of the cover.
+    return {"navigation": {"cell_size": 0.3}}
+
+
+def battlefield():
+    """Ground to walk on (the navigation mesh is built from it) and cover that blocks both
+    walking and sight, and the light of the view."""
+    objs = [{"name": "Ground", "position": [0, -0.5, 25], "components": [
+        {"type": "BoxCollider", "size": [64, 1, 90], "navigation": "Walkable"},
+        shape("Box", (0.42, 0.45, 0.33, 1), size=(64, 1, 90))]}]
+    # Walls round the edge, so that nobody walks off the world.
+    for i, (pos, size) in enumerate([((0, 1.5, -20.5), (64, 3, 1)), ((0, 1.5, 70.5), (64, 3, 1)),
+                                     ((-32.5, 1.5, 25), (1, 3, 92)), ((32.5, 1.5, 25), (1, 3, 92))]):
+        objs.append({"name": "Wall%d" % i, "position": list(pos), "components": [
+            {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
+            shape("Box", (0.55, 0.5, 0.42, 1), size=size)]})
+    cover = [((-6, 0.6, 8), (2, 1.2, 1)), ((5, 0.6, 12), (2.5, 1.2, 1)),
+             ((0, 1, 17), (3, 2, 1)), ((-11, 1, 24), (1.5, 2, 4)), ((11, 1, 27), (1.5, 2, 4)),
+             ((-4, 0.6, 31), (2, 1.2, 1)), ((6, 0.6, 36), (2, 1.2, 1))]
+    for i, (pos, size) in enumerate(cover):
+        objs.append({"name": "Cover%d" % i, "position": list(pos), "components": [
+            {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
+            shape("Box", (0.5, 0.42, 0.3, 1), size=size)]})
+    light = {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]}
+    return [{"name": "Battlefield", "children": objs}, light]
+
+
+def minimap_view(camera_id="minimapcam"):
+    # On the HUD's minimap: the map's root rectangle is the minimap object's own.
+    return {"type": "MinimapView", "mapCamera": camera_id, "playerIcon": "minimapplayer"}
+
+
+def minimap_player_icon():
+    return ui("PlayerIcon", [rect((14, 14)), image("minimap_player", color=[0.2, 0.6, 1, 1])],
+              id="minimapplayer")
+
+
+def minimap_camera():
+    # The camera copies the player's place into its own local place, so it hangs 30 m above.
+    return {"name": "MinimapRig", "position": [0, 30, 0], "children": [
+        {"name": "MinimapCamera", "id": "minimapcam", "rotation": [90, 0, 0], "components": [
+            {"type": "Camera", "orthographic": True, "orthographic_size": 30, "aspect": 1},
+            {"type": "rotataion", "target": "player"}]}]}
+
+
 # --- the gameplay scenes -----------------------------------------------------------------
 
 
@@ -247,7 +417,8 @@ def gameplay_scene(level_time, spread, waves):
         ui("HealthBar", [rect((360, 32), (220, -40), (0, 1)), image("health", fill=1)],
            [ui("Label", [rect((80, 32), (-220, 0)), text("HP", 22)])], id="health"),
         ui("AmmoText", [rect((260, 60), (-160, 60), (1, 0)), text("", 32)], id="ammo"),
-        ui("Minimap", [rect((240, 240), (-140, -140), (1, 1)), image("minimap")], id="minimap"),
+        ui("Minimap", [rect((240, 240), (-140, -140), (1, 1)), image("minimap"), minimap_view()],
+           [minimap_player_icon()], id="minimap"),
         button("PauseButton", "II", "Pause", size=(80, 80), pos=(60, -60), anchor=(0, 1))],
         shown=True)
     screens = [
@@ -277,20 +448,15 @@ def gameplay_scene(level_time, spread, waves):
             button("Resume", "Play on", "Resume", pos=(160, -60))]),
     ]
     gui = {"type": "GuiManager", "uipanel": ["s%d" % i for i in range(14)],
-           "Minimap": "minimap", "GunAmmoText": "ammo", "Phealth": "health", "Playerweapon": "gun",
-           "weapon": "gun"}
+           "Minimap": "minimap", "GunAmmoText": "ammo", "Phealth": "health"}
     canvas = ui("Canvas", [{"type": "Canvas"}, gui], screens, id=GUI)
 
-    player = {"name": "FPS Player", "id": "player", "tag": "Player", "position": [0, 1, 0],
-              "components": [{"type": "StandinPlayer"}, {"type": "WeaponController"}],
-              "children": [{"name": "Gun", "id": "gun", "tag": "gun", "position": [0.3, -0.2, 0.5],
-                            "components": [{"type": "WeaponInventory"}]}]}
+    player = player_rig()
     groups = []
     for level in range(1, 11):
         n = 1 + (level - 1) // 3
-        soldiers = [{"prefab": "StandinSoldier", "name": "Soldier%d" % (k + 1),
-                     "position": [spread * (k - (n - 1) / 2), 0, 20 + 2 * level]}
-                    for k in range(n)]
+        soldiers = [soldier("Soldier%d" % (k + 1), (spread * (k - (n - 1) / 2), 0, 20 + 2 * level),
+                            level) for k in range(n)]
         groups.append({"name": "Level%d" % level, "id": "grp%d" % level, "active": False,
                        "children": soldiers})
     enemies = {"name": "Enemies", "children": groups}
@@ -298,8 +464,8 @@ def gameplay_scene(level_time, spread, waves):
         "type": "LevelManager", "EnemyPool": ["grp%d" % i for i in range(1, 11)],
         "PlayerSpawner": "spawner", "LevelTotalTime": level_time}]}
     spawn_points = {"name": "PlayerSpawnPoints", "children": [
-        point("Point0", "ps0", (-spread, 1, -10)), point("Point1", "ps1", (0, 1, -12)),
-        point("Point2", "ps2", (spread, 1, -10))]}
+        point("Point0", "ps0", (-spread, 0, -10)), point("Point1", "ps1", (0, 0, -12)),
+        point("Point2", "ps2", (spread, 0, -10))]}
     spawner = {"name": "PlayerSpawner", "id": "spawner", "active": False, "components": [
         {"type": "playerspwan", "spwanpoint": ["ps0", "ps1", "ps2"]}]}
     wave_points = {"name": "WaveSpawnPoints", "children": [
@@ -308,14 +474,13 @@ def gameplay_scene(level_time, spread, waves):
     wavespawner = {"name": "Wavespawner", "components": [{
         "type": "Wavespawner", "Wavespwanpoint": ["wp0", "wp1", "wp2", "wp3"],
         "timeBetweenwaves": 5,
-        "waves": [{"name": name, "Enemy": "StandinSoldier", "count": count, "rate": rate}
+        "waves": [{"name": name, "Enemy": "Soldier", "count": count, "rate": rate}
                   for name, count, rate in waves]}]}
-    minimap_camera = {"name": "MinimapCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
-                      "components": [{"type": "rotataion", "target": "player"}]}
     # The player comes first: its frame publishes the hit points that the HUD bar and the
     # level clock read in the same frame.
-    return {"objects": [camera(), ads(), player, canvas, manager, enemies, spawn_points,
-                        spawner, wave_points, wavespawner, minimap_camera]}
+    return {"settings": battlefield_settings(),
+            "objects": [player, ads(), canvas, manager, enemies, spawn_points, spawner,
+                        wave_points, wavespawner, minimap_camera()] + battlefield()}
 
 
 def write(relative, content):
@@ -345,8 +510,8 @@ def write_json(relative, value):
 
 def main():
     write("text/GunUpgrades.txt", gun_table())
-    write_json("prefabs/StandinSoldier.json", {"objects": [
-        {"name": "Soldier", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]}]})
+    write_json("prefabs/FPSPlayer.json", player_prefab())
+    write_json("prefabs/Soldier.json", soldier_prefab())
     write_json("scenes/MainMenu.json", menu_scene())
     write_json("scenes/Scene1.json", gameplay_scene(
         120, 4, [("Scouts", 2, 1), ("Patrol", 3, 1.5), ("Assault", 4, 2)]))

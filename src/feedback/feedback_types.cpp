@@ -1,12 +1,14 @@
 #include "feedback/feedback_types.h"
 
 #include "feedback/MiniMapMath.h"
+#include "feedback/canvasactive.h"
 #include "platform/engine/reflect/describe.h"
 
 namespace outpost {
 
 void register_feedback_types() {
     registry().add<MiniMapMath>("MiniMapMath");
+    registry().add<canvasactive>("canvasactive");
 }
 
 } // namespace outpost

@@ -5,7 +5,7 @@
 #include "flow/LevelManager.h"
 #include "flow/Wavespawner.h"
 #include "flow_fixture.h"
-#include "platform/kits/standin/StandinPlayer.h"
+#include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
 
@@ -25,7 +25,12 @@ protected:
         prefs().set("CurrentGunIndex", gun);
         load_scene("Scene1");
         LevelManager::instance->LevelTotalTime = seconds;
+        // The level's soldiers must not end the run before what a test looks at does.
+        player().invulnerable = true;
         take_log();
+    }
+    PlayerCharacter& player() {
+        return *world().find("FPS Player")->get_component<PlayerCharacter>();
     }
     LevelManager& level() { return *LevelManager::instance.get(); }
     bool failed() { return gui().currentpanel == 8 && active("Canvas/LevelFailed"); }
@@ -99,7 +104,8 @@ TEST_F(LevelRun, TheClockFailsTheLevelHalfASecondAfterItRunsOutAndOnlyOnce) {
 TEST_F(LevelRun, HealthAtZeroFailsTheLevelHalfASecondLater) {
     start(1, 10, 120);
     run_seconds(12);
-    world().find("FPS Player")->get_component<StandinPlayer>()->TakeDamage(150);
+    player().invulnerable = false;
+    player().TakeDamage(150);
     EXPECT_NEAR(run_until_failed(), 12.5, 1.5 * kFrame);
 }
 

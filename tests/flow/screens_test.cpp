@@ -5,7 +5,7 @@
 
 #include "flow/GuiManager.h"
 #include "flow_fixture.h"
-#include "platform/kits/standin/StandinPlayer.h"
+#include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -253,9 +253,9 @@ TEST_F(Screens, ASceneThatCannotBeLoadedIsLoggedAndTheSceneRunsOn) {
 
 TEST_F(Screens, TheHealthBarShowsTheHitPointsAsAFractionOfAHundred) {
     play();
-    auto* player = world().find("FPS Player")->get_component<StandinPlayer>();
+    auto* player = world().find("FPS Player")->get_component<PlayerCharacter>();
     for (auto [health, fill] : {std::pair{57.0f, 0.57f}, {120.0f, 1.0f}, {-5.0f, 0.0f}}) {
-        player->health = health;
+        player->hitPoints = health;
         frames(1);
         EXPECT_EQ(gui().PlayerHealth, health);
         EXPECT_FLOAT_EQ(gui().Phealth->fill, fill);

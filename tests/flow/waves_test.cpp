@@ -6,7 +6,6 @@
 #include "flow/GuiManager.h"
 #include "flow/Wavespawner.h"
 #include "flow_fixture.h"
-#include "platform/kits/standin/StandinEnemy.h"
 #include "platform/prefs/prefs_store.h"
 
 using namespace outpost;
@@ -19,9 +18,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class Waves : public FlowTest {
 protected:
     Waves() {
-        put_prefab(
-            world(), "TestEnemy",
-            R"({"objects": [{"name": "Enemy", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]}]})");
+        put_prefab(world(), "TestEnemy", R"({"objects": [{"name": "Enemy", "tag": "Enemy"}]})");
     }
     // A gameplay scene with the controller's fourteen screens, `points` spawn points at
     // x = 0, 10, 20, ... and a spawner with the given waves ("count:rate" each).
@@ -63,10 +60,11 @@ protected:
         while (!done() && now() < limit) frames(1);
         return now();
     }
+    // Enemies leave at once, however a kit's soldiers take their time to go.
     void kill_all() {
-        std::vector<StandinEnemy*> all;
-        world().find_components(all);
-        for (StandinEnemy* e : all) e->Die();
+        std::vector<SceneObject*> all;
+        world().find_all_with_tag("Enemy", all);
+        for (SceneObject* e : all) world().destroy(e);
     }
     Wavespawner* spawner = nullptr;
 };
@@ -124,14 +122,13 @@ TEST_F(Waves, BeatingTheLastWaveCompletesTheLevelOneSecondAfterTheSearch) {
 }
 
 TEST_F(Waves, APrePlacedEnemyStillStandingKeepsTheSpawnerWaiting) {
-    start({{1, 10}, {1, 10}}, 4, 5,
-          R"({"name": "Guard", "tag": "Enemy", "components": [{"type": "StandinEnemy"}]},)");
+    start({{1, 10}, {1, 10}}, 4, 5, R"({"name": "Guard", "tag": "Enemy"},)");
     run_until([&] { return spawner->state == SpawnState::waiting; });
     for (auto& o : world().objects())
-        if (o->name() == "Enemy") o->get_component<StandinEnemy>()->Die();
+        if (o->name() == "Enemy") world().destroy(o.get());
     run_seconds(5);
     EXPECT_EQ(spawner->state, SpawnState::waiting);
-    world().find("Guard")->get_component<StandinEnemy>()->Die();
+    world().destroy(world().find("Guard"));
     run_seconds(1.05);
     EXPECT_EQ(spawner->state, SpawnState::counting);
 }

@@ -1,8 +1,25 @@
 #include "platform/kits/fps/AimingRig.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/world.h"
+#include "platform/kits/fps/PlayerInput.h"
 
 namespace outpost {
+
+void AimingRig::on_frame() {
+    const PlayerInput* in = get_component<PlayerInput>();
+    float dt = world().time().delta;
+    if (!in || !(dt > 0)) return;
+    // The weapon lags behind the turn of the view, then settles back.
+    float side = std::clamp(-in->lookX * swayPerLook, -swayLimit, swayLimit);
+    float raise = std::clamp(-in->lookY * swayPerLook, -swayLimit, swayLimit);
+    float k = 1 - std::exp(-swaySmooth * dt);
+    weaponSide += (side - weaponSide) * k;
+    weaponRaise += (raise - weaponRaise) * k;
+}
 
 void AimingRig::describe(Describe<AimingRig>& d) {
     d.field("strafeRollSprint", &AimingRig::strafeRollSprint)
@@ -14,7 +31,10 @@ void AimingRig::describe(Describe<AimingRig>& d) {
         .field("rollReturnRateSwim", &AimingRig::rollReturnRateSwim)
         .field("weaponSide", &AimingRig::weaponSide)
         .field("weaponRaise", &AimingRig::weaponRaise)
-        .field("weaponDip", &AimingRig::weaponDip);
+        .field("weaponDip", &AimingRig::weaponDip)
+        .field("swayPerLook", &AimingRig::swayPerLook)
+        .field("swayLimit", &AimingRig::swayLimit)
+        .field("swaySmooth", &AimingRig::swaySmooth);
 }
 
 } // namespace outpost

@@ -1,11 +1,142 @@
 #include "platform/kits/fps/Firearm.h"
 
+#include <algorithm>
+
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/world.h"
+#include "platform/kits/damage.h"
+#include "platform/kits/fps/PlayerCharacter.h"
+#include "platform/kits/fps/PlayerInput.h"
+#include "platform/kits/fps/PlayerMotor.h"
+#include "platform/kits/fps/WeaponInventory.h"
+#include "platform/kits/kit_time.h"
+#include "platform/kits/push.h"
+#include "platform/physics/physics_world.h"
 
 namespace outpost {
 
+void Firearm::on_start() {
+    inventory_ = object().get_component_in_parent<WeaponInventory>();
+}
+
+PlayerCharacter* Firearm::owner() const {
+    WeaponInventory* inv = inventory_.get();
+    return inv ? inv->character() : nullptr;
+}
+
+void Firearm::on_frame() {
+    WeaponInventory* inv = inventory_.get();
+    if (!inv || inv->currentFirearm != this) return;
+    float now = world().time().time();
+    if (reloading && reached(now, reload_end_)) {
+        int n = std::min(magazineSize - magazine, reserve);
+        magazine += std::max(0, n);
+        reserve -= std::max(0, n);
+        reloading = false;
+    }
+    if (meleeActive && reached(now, melee_end_)) meleeActive = false;
+    PlayerCharacter* player = owner();
+    const PlayerInput* in = player ? player->get_component<PlayerInput>() : nullptr;
+    if (!in || player->dead) return;
+    if (in->reloadDown) Reload();
+    if (automatic ? in->fireHeld : in->fireDown) {
+        // An empty magazine reloads instead of firing.
+        if (magazine <= 0)
+            Reload();
+        else
+            Fire();
+    }
+}
+
+bool Firearm::Fire() {
+    WeaponInventory* inv = inventory_.get();
+    PlayerCharacter* player = owner();
+    if (!inv || !player || player->dead) return false;
+    float now = world().time().time();
+    if (reloading || meleeActive || inv->offhandThrowing || !inv->ready(now) || magazine <= 0)
+        return false;
+    if (fireRate > 0 && !reached(now, lastShotTime + 1.0f / fireRate)) return false;
+    --magazine;
+    ++shotsFired;
+    lastShotTime = now;
+    strike(range, damage);
+    if (LookController* look = player->look.get()) look->AddRecoil(recoil, 0);
+    return true;
+}
+
+bool Firearm::Reload() {
+    if (reloading || meleeActive || magazine >= magazineSize || reserve <= 0) return false;
+    reloading = true;
+    reload_end_ = world().time().time() + reloadTime;
+    return true;
+}
+
+bool Firearm::Melee() {
+    PlayerCharacter* player = owner();
+    if (!player || player->dead || meleeActive || reloading) return false;
+    meleeActive = true;
+    melee_end_ = world().time().time() + meleeTime;
+    strike(meleeRange, meleeDamage);
+    return true;
+}
+
+void Firearm::strike(float distance, float amount) {
+    lastHitObject = nullptr;
+    PlayerCharacter* player = owner();
+    Transform* view = player ? player->viewCamera.get() : nullptr;
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    if (!view || !physics) return;
+    const PlayerMotor* motor = player->get_component<PlayerMotor>();
+    QueryFilter f{.layers = layers,
+                  .hit_triggers = false,
+                  .source = motor ? motor->bodyCapsule.get() : nullptr};
+    glm::vec3 dir = view->forward();
+    CastHit hit;
+    if (!physics->ray_cast(view->position(), dir, distance, hit, f)) return;
+    SceneObject* target = hit.object.get();
+    if (!target) return;
+    lastHitObject = target;
+
+    if (Damageable* d = target->get_component_in_parent<Damageable>()) {
+        DamageInfo info;
+        info.amount = amount;
+        info.point = hit.point;
+        info.direction = dir;
+        info.attacker = &player->object();
+        info.from_player = true;
+        d->ApplyDamage(info);
+    }
+    classify_soldier_hit(*target, amount);
+    push_body(*target, dir * (force * pushPerForce));
+}
+
 void Firearm::describe(Describe<Firearm>& d) {
-    d.field("lastShotTime", &Firearm::lastShotTime).field("isSilenced", &Firearm::isSilenced);
+    d.field("lastShotTime", &Firearm::lastShotTime)
+        .field("isSilenced", &Firearm::isSilenced)
+        .field("held", &Firearm::held)
+        .field("selectable", &Firearm::selectable)
+        .field("damage", &Firearm::damage)
+        .field("force", &Firearm::force)
+        .field("range", &Firearm::range)
+        .field("fireRate", &Firearm::fireRate)
+        .field("automatic", &Firearm::automatic)
+        .field("magazineSize", &Firearm::magazineSize)
+        .field("magazine", &Firearm::magazine)
+        .field("reserve", &Firearm::reserve)
+        .field("reloadTime", &Firearm::reloadTime)
+        .field("reloading", &Firearm::reloading)
+        .field("meleeDamage", &Firearm::meleeDamage)
+        .field("meleeRange", &Firearm::meleeRange)
+        .field("meleeTime", &Firearm::meleeTime)
+        .field("meleeActive", &Firearm::meleeActive)
+        .field("recoil", &Firearm::recoil)
+        .field("pushPerForce", &Firearm::pushPerForce)
+        .field("layers", &Firearm::layers)
+        .field("shotsFired", &Firearm::shotsFired)
+        .field("lastHitObject", &Firearm::lastHitObject)
+        .op("Fire", &Firearm::Fire)
+        .op("Reload", &Firearm::Reload)
+        .op("Melee", &Firearm::Melee);
 }
 
 } // namespace outpost

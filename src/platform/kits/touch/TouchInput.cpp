@@ -1,6 +1,7 @@
 #include "platform/kits/touch/TouchInput.h"
 
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/world.h"
 
 namespace outpost {
 
@@ -19,12 +20,19 @@ void TouchInput::set_axis(std::string_view name, float value) {
     axes.push_back({std::string(name), value});
 }
 
+void TouchInput::on_frame() {
+    float scroll = world().input().axis(Control::Scroll);
+    if (scroll == fed_scroll_) return;
+    fed_scroll_ = scroll;
+    set_axis("Mouse Scroll Wheel", scroll);
+}
+
 void TouchAxis::describe(Describe<TouchAxis>& d) {
     d.field("name", &TouchAxis::name).field("value", &TouchAxis::value);
 }
 
 void TouchInput::describe(Describe<TouchInput>& d) {
-    d.field("axes", &TouchInput::axes);
+    d.field("axes", &TouchInput::axes).op("SetAxis", &TouchInput::SetAxis);
 }
 
 } // namespace outpost

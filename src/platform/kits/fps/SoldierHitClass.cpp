@@ -1,0 +1,27 @@
+// How the player's weapons class a hit on an enemy soldier. A head hit passes the damage
+// the weapon did with this hit; any other part passes the shop's damage of the gun in use.
+#include "feedback/canvasactive.h"
+#include "flow/GuiManager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/kits/fps/Firearm.h"
+#include "platform/kits/soldier/SoldierHitBox.h"
+
+namespace outpost {
+
+void classify_soldier_hit(SceneObject& hit_object, float weapon_damage) {
+    if (hit_object.layer() != 0 || !hit_object.compare_tag("HitBox")) return;
+    bool head = hit_object.name() == "NeckHead";
+    if (SoldierHitBox* box = hit_object.get_component<SoldierHitBox>())
+        box->ApplyDamage(head ? weapon_damage : static_cast<float>(GuiManager::FGunDamage));
+    // The marker goes to the top of the hierarchy that holds the hit box.
+    Transform* parent = hit_object.transform().parent();
+    if (!parent) return;
+    canvasactive* marker = parent->root().object().get_component<canvasactive>();
+    if (!marker) return;
+    if (head)
+        marker->Headshot = true;
+    else
+        marker->Bodyshot = true;
+}
+
+} // namespace outpost
