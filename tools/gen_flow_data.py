@@ -266,8 +266,8 @@ def gun(g):
                "recoil": 0.4 + 0.05 * g}
     tone = 0.15 + 0.05 * g
     return {"name": "Gun%d" % g, "id": "gun%d" % g, "components": [
-        firearm, shape("Box", (tone, tone, tone + 0.05, 1), size=(0.07, 0.11, 0.5),
-                       center=(0, 0, 0.2))]}
+        firearm, shape("Box", (tone, tone, tone + 0.05, 1), size=(0.06, 0.09, 0.45),
+                       center=(0, 0, 0.3))]}
 
 
 def player_prefab():
@@ -287,9 +287,10 @@ def player_prefab():
     camera = {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "components": [
         {"type": "Camera", "field_of_view": 60, "near_clip": 0.05},
         {"type": "AudioListener"},
+        # The orbit of third person looks over the right shoulder from head height.
         {"type": "CameraControl", "playerObj": "player", "weaponObj": "weapons",
-         "clipMask": [0]}]}
-    weapons = {"name": "Weapons", "id": "weapons", "tag": "gun", "position": [0.22, -0.2, 0.35],
+         "clipMask": [0], "offset": [0.35, 1.5]}]}
+    weapons = {"name": "Weapons", "id": "weapons", "tag": "gun", "position": [0.2, -0.2, 0.3],
                "components": [
                    {"type": "WeaponSway"},
                    {"type": "WeaponInventory", "weapons": ["gun%d" % g for g in range(GUNS)]},

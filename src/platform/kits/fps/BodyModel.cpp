@@ -8,8 +8,9 @@
 namespace outpost {
 
 void BodyModel::on_frame() {
-    SceneObject* cam = world().main_camera();
-    CameraControl* rig = cam ? cam->get_component<CameraControl>() : nullptr;
+    if (!rig_)
+        if (SceneObject* cam = world().main_camera()) rig_ = cam->get_component<CameraControl>();
+    CameraControl* rig = rig_.get();
     if (rig && rig->thirdPersonActive) {
         firstPersonMesh = MeshDisplay::Hidden;
         fullBodyMesh = MeshDisplay::Drawn;

@@ -6,6 +6,7 @@
 
 namespace outpost {
 
+class CameraControl;
 class Shape;
 template <class T>
 class Describe;
@@ -28,6 +29,7 @@ public:
 
 private:
     void show(SceneObject& under, bool drawn);
+    Ref<CameraControl> rig_;
     std::vector<Shape*> shapes_; // kept in capacity
     int shown_ = -1; // what the shapes were last set to: bit 0 full body, bit 1 first person
 };
