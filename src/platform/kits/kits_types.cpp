@@ -19,6 +19,7 @@
 #include "platform/kits/soldier/SoldierBullet.h"
 #include "platform/kits/soldier/SoldierHealth.h"
 #include "platform/kits/soldier/SoldierHitBox.h"
+#include "platform/kits/npc/npc_kit_types.h"
 #include "platform/kits/touch/TouchInput.h"
 
 namespace outpost {
@@ -45,6 +46,7 @@ void register_kits_types() {
     r.add<SoldierBrain>("SoldierBrain");
     r.add<MinimapIcon>("MinimapIcon");
     r.add<MinimapView>("MinimapView");
+    register_npc_kit_types();
 }
 
 } // namespace outpost

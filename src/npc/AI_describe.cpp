@@ -1,0 +1,165 @@
+// The agent's fields, in the order the level designer sees them, and its operations.
+#include "npc/AI.h"
+
+#include "platform/anim/animator.h"
+#include "platform/anim/clip_player.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/reflect/describe.h"
+#include "platform/kits/fps/Firearm.h"
+#include "platform/kits/fps/PlayerMotor.h"
+#include "platform/kits/fps/WeaponInventory.h"
+#include "platform/kits/npc/CharacterHealth.h"
+#include "platform/kits/npc/FactionRegistry.h"
+#include "platform/kits/npc/NpcSpawnPoint.h"
+#include "platform/kits/npc/NpcWeapon.h"
+#include "platform/kits/npc/WaypointRoute.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/physics/collider.h"
+
+namespace outpost {
+
+void AI::describe(Describe<AI>& d) {
+    d.field("spawned", &AI::spawned)
+        .field("playerObj", &AI::playerObj)
+        .field("playerTransform", &AI::playerTransform)
+        .field("NPCMgrObj", &AI::NPCMgrObj)
+        .field("PlayerMotorComponent", &AI::PlayerMotorComponent)
+        .field("NpcWeaponComponent", &AI::NpcWeaponComponent)
+        .field("WeaponInventoryComponent", &AI::WeaponInventoryComponent)
+        .field("FirearmComponent", &AI::FirearmComponent)
+        .field("CharacterHealthComponent", &AI::CharacterHealthComponent)
+        .field("NpcSpawnPointComponent", &AI::NpcSpawnPointComponent)
+        .field("FactionRegistryComponent", &AI::FactionRegistryComponent)
+        .field("TargetAIComponent", &AI::TargetAIComponent)
+        .field("agent", &AI::agent)
+        .field("colliders", &AI::colliders)
+        .field("collisionState", &AI::collisionState)
+        .field("myTransform", &AI::myTransform)
+        .field("upVec", &AI::upVec);
+    d.field("useAnimator", &AI::useAnimator)
+        .field("AnimationComponent", &AI::AnimationComponent)
+        .field("AnimatorComponent", &AI::AnimatorComponent)
+        .field("objectWithAnims", &AI::objectWithAnims)
+        .field("walkAnimSpeed", &AI::walkAnimSpeed)
+        .field("runAnimSpeed", &AI::runAnimSpeed)
+        .field("shootAnimSpeed", &AI::shootAnimSpeed)
+        .field("idleYaw", &AI::idleYaw)
+        .field("movingYaw", &AI::movingYaw)
+        .field("yawAmt", &AI::yawAmt);
+    d.field("randomSpawnChance", &AI::randomSpawnChance)
+        .field("runSpeed", &AI::runSpeed)
+        .field("walkSpeed", &AI::walkSpeed)
+        .field("speedAmt", &AI::speedAmt)
+        .field("lastRunTime", &AI::lastRunTime)
+        .field("huntPlayer", &AI::huntPlayer)
+        .field("standWatch", &AI::standWatch)
+        .field("waypointRoute", &AI::waypointRoute)
+        .field("firstWaypoint", &AI::firstWaypoint)
+        .field("curWayPoint", &AI::curWayPoint)
+        .field("countBackwards", &AI::countBackwards)
+        .field("patrolOnce", &AI::patrolOnce)
+        .field("walkOnPatrol", &AI::walkOnPatrol)
+        .field("pickNextDestDist", &AI::pickNextDestDist)
+        .field("startPosition", &AI::startPosition)
+        .field("spawnTime", &AI::spawnTime)
+        .field("followOnUse", &AI::followOnUse)
+        .field("followPlayer", &AI::followPlayer)
+        .field("leadPlayer", &AI::leadPlayer)
+        .field("orderedMove", &AI::orderedMove)
+        .field("followed", &AI::followed)
+        .field("cancelRotate", &AI::cancelRotate)
+        .field("commandedTime", &AI::commandedTime);
+    d.field("factionNum", &AI::factionNum)
+        .field("ignoreFriendlyFire", &AI::ignoreFriendlyFire)
+        .field("playerAttacked", &AI::playerAttacked)
+        .field("attackedTime", &AI::attackedTime)
+        .field("damaged", &AI::damaged);
+    d.field("vocalFx", &AI::vocalFx)
+        .field("vocalVol", &AI::vocalVol)
+        .field("stayFx1", &AI::stayFx1)
+        .field("stayFx2", &AI::stayFx2)
+        .field("followFx1", &AI::followFx1)
+        .field("followFx2", &AI::followFx2)
+        .field("moveToFx1", &AI::moveToFx1)
+        .field("moveToFx2", &AI::moveToFx2)
+        .field("jokeFx", &AI::jokeFx)
+        .field("jokeFx2", &AI::jokeFx2)
+        .field("jokeActivate", &AI::jokeActivate)
+        .field("jokePlaying", &AI::jokePlaying)
+        .field("jokeCount", &AI::jokeCount)
+        .field("talkedTime", &AI::talkedTime)
+        .field("tauntSnds", &AI::tauntSnds)
+        .field("tauntDelay", &AI::tauntDelay)
+        .field("tauntChance", &AI::tauntChance)
+        .field("tauntVol", &AI::tauntVol)
+        .field("alertSnds", &AI::alertSnds)
+        .field("alertVol", &AI::alertVol)
+        .field("alertTaunt", &AI::alertTaunt)
+        .field("lastTauntTime", &AI::lastTauntTime)
+        .field("cancelAttackTaunt", &AI::cancelAttackTaunt)
+        .field("footstepsFx", &AI::footstepsFx)
+        .field("footSteps", &AI::footSteps)
+        .field("footStepVol", &AI::footStepVol)
+        .field("walkStepTime", &AI::walkStepTime)
+        .field("runStepTime", &AI::runStepTime)
+        .field("stepInterval", &AI::stepInterval);
+    d.field("shootRange", &AI::shootRange)
+        .field("attackRange", &AI::attackRange)
+        .field("attackRangeAmt", &AI::attackRangeAmt)
+        .field("listenRange", &AI::listenRange)
+        .field("sneakRangeMod", &AI::sneakRangeMod)
+        .field("shootAngle", &AI::shootAngle)
+        .field("shotDuration", &AI::shotDuration)
+        .field("delayShootTime", &AI::delayShootTime)
+        .field("randShotDelay", &AI::randShotDelay)
+        .field("eyeHeight", &AI::eyeHeight)
+        .field("drawDebugGizmos", &AI::drawDebugGizmos)
+        .field("searchMask", &AI::searchMask)
+        .field("target", &AI::target)
+        .field("targetEyeHeight", &AI::targetEyeHeight)
+        .field("targetVisible", &AI::targetVisible)
+        .field("targetPos", &AI::targetPos)
+        .field("targetDistance", &AI::targetDistance)
+        .field("targetDirection", &AI::targetDirection)
+        .field("hits", &AI::hits)
+        .field("sightBlocked", &AI::sightBlocked)
+        .field("playerIsBehind", &AI::playerIsBehind)
+        .field("pursueTarget", &AI::pursueTarget)
+        .field("lastVisibleTargetPosition", &AI::lastVisibleTargetPosition)
+        .field("timeout", &AI::timeout)
+        .field("heardPlayer", &AI::heardPlayer)
+        .field("heardTarget", &AI::heardTarget)
+        .field("attackTime", &AI::attackTime)
+        .field("attackFinished", &AI::attackFinished)
+        .field("turning", &AI::turning);
+    d.field("weaponObj", &AI::weaponObj)
+        .field("TargetCharacterHealthComponent", &AI::TargetCharacterHealthComponent)
+        .field("animSpeed", &AI::animSpeed)
+        .field("recycleNpcObjOnDeath", &AI::recycleNpcObjOnDeath)
+        .field("playerFollow", &AI::playerFollow)
+        .field("stepTime", &AI::stepTime)
+        .field("lastVisibleTime", &AI::lastVisibleTime)
+        .field("targetRadius", &AI::targetRadius)
+        .field("damagedState", &AI::damagedState)
+        .field("lastDamageTime", &AI::lastDamageTime)
+        .field("attackHit", &AI::attackHit);
+
+    d.op("SpawnNPC", &AI::SpawnNPC)
+        .op("TravelToPoint", &AI::TravelToPoint)
+        .op("SetSpeed", &AI::SetSpeed)
+        .op("PickNextWaypoint", &AI::PickNextWaypoint)
+        .op("GoToPosition", &AI::GoToPosition)
+        .op("ChangeFaction", &AI::ChangeFaction)
+        .op("CommandNPC", &AI::CommandNPC)
+        .op("CanSeeTarget", &AI::CanSeeTarget)
+        .op("SearchTarget", &AI::SearchTarget)
+        .op("StandWatch", &AI::StandWatch)
+        .op("Patrol", &AI::Patrol)
+        .op("AttackTarget", &AI::AttackTarget)
+        .op("Shoot", &AI::Shoot)
+        .op("RotateTowards", &AI::RotateTowards)
+        .op("UpdateModelYaw", &AI::UpdateModelYaw)
+        .op("PlayFootSteps", &AI::PlayFootSteps);
+}
+
+} // namespace outpost

@@ -1,0 +1,134 @@
+#include "platform/kits/npc/NpcWeapon.h"
+
+#include <algorithm>
+
+#include "npc/AI.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/reflect/describe.h"
+#include "platform/engine/world.h"
+#include "platform/physics/physics_world.h"
+
+namespace outpost {
+
+Damageable* find_damageable(SceneObject* o) {
+    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+        for (const auto& c : t->object().components())
+            if (!c->is_removed())
+                if (auto* d = dynamic_cast<Damageable*>(c.get())) return d;
+    return nullptr;
+}
+
+void NpcWeapon::on_create() {
+    if (!AIComponent) AIComponent = object().get_component_in_parent<AI>();
+}
+
+bool NpcWeapon::target_alive() const {
+    AI* ai = AIComponent.get();
+    if (!ai || !ai->target) return false;
+    Transform* t = ai->target.get();
+    if (t == ai->playerTransform.get() || t == ai->LeanTransform()) return true;
+    AI* other = ai->TargetAIComponent.get();
+    return other && other->enabled();
+}
+
+void NpcWeapon::FireAtTarget() {
+    if (reloading || burstLeft > 0) return;
+    burstLeft = std::max(1, world().random().range(burstMin, burstMax + 1));
+    fire_one();
+    if (burstLeft > 0) start_sequence(Burst(), "Burst");
+}
+
+Sequence NpcWeapon::Burst() {
+    while (burstLeft > 0) {
+        co_await seconds(burstInterval);
+        if (!target_alive()) break;
+        fire_one();
+    }
+    burstLeft = 0;
+}
+
+Sequence NpcWeapon::Reload() {
+    reloading = true;
+    co_await seconds(reloadTime);
+    ammo = magazineSize;
+    reloading = false;
+}
+
+void NpcWeapon::fire_one() {
+    AI* ai = AIComponent.get();
+    if (ammo <= 0) {
+        burstLeft = 0;
+        if (!reloading) start_sequence(Reload(), "Reload");
+        return;
+    }
+    --ammo;
+    --burstLeft;
+    ++shotsFired;
+    lastFireTime = world().time().time();
+    if (fireFx && fireSnd) fireFx->play_one_shot(fireSnd.get(), fireVol);
+
+    glm::vec3 origin = muzzle ? muzzle->position() : ai ? ai->EyePoint() : transform().position();
+    glm::vec3 aim = ai ? ai->lastVisibleTargetPosition : origin + transform().forward();
+    glm::vec3 dir = aim - origin;
+    if (glm::dot(dir, dir) < 1e-12f) dir = transform().forward();
+    dir = glm::normalize(dir);
+    // Stray within the weapon's spread: a turn about the vertical, then about the side axis.
+    Random& rng = world().random();
+    float yaw = rng.range(-inaccuracy, inaccuracy);
+    float pitch = rng.range(-inaccuracy, inaccuracy);
+    glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), dir);
+    if (glm::dot(side, side) > 1e-8f) {
+        dir = glm::angleAxis(glm::radians(pitch), glm::normalize(side)) * dir;
+        dir = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) * dir;
+    }
+
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    if (!physics) return;
+    QueryFilter filter;
+    filter.layers = hitMask;
+    physics->ray_cast_all(origin, dir, range, hits_, filter);
+    Transform& shooter = ai ? ai->transform() : transform();
+    for (const CastHit& h : hits_) {
+        SceneObject* o = h.object.get();
+        if (!o || o->transform().is_child_of(shooter)) continue; // its own body
+        lastHit = h;
+        if (Damageable* d = find_damageable(o)) {
+            DamageInfo hit;
+            hit.amount = damage;
+            hit.point = h.point;
+            hit.direction = dir;
+            hit.attacker = &shooter.object();
+            d->ApplyDamage(hit);
+            ++shotsLanded;
+        }
+        break;
+    }
+    if (ammo <= 0 && !reloading) start_sequence(Reload(), "Reload");
+}
+
+void NpcWeapon::describe(Describe<NpcWeapon>& d) {
+    d.field("damage", &NpcWeapon::damage)
+        .field("range", &NpcWeapon::range)
+        .field("burstMin", &NpcWeapon::burstMin)
+        .field("burstMax", &NpcWeapon::burstMax)
+        .field("burstInterval", &NpcWeapon::burstInterval)
+        .field("magazineSize", &NpcWeapon::magazineSize)
+        .field("ammo", &NpcWeapon::ammo)
+        .field("reloadTime", &NpcWeapon::reloadTime)
+        .field("inaccuracy", &NpcWeapon::inaccuracy)
+        .field("hitMask", &NpcWeapon::hitMask)
+        .field("muzzle", &NpcWeapon::muzzle)
+        .field("fireFx", &NpcWeapon::fireFx)
+        .field("fireSnd", &NpcWeapon::fireSnd)
+        .field("fireVol", &NpcWeapon::fireVol)
+        .field("AIComponent", &NpcWeapon::AIComponent)
+        .field("reloading", &NpcWeapon::reloading)
+        .field("burstLeft", &NpcWeapon::burstLeft)
+        .field("shotsFired", &NpcWeapon::shotsFired)
+        .field("shotsLanded", &NpcWeapon::shotsLanded)
+        .field("lastFireTime", &NpcWeapon::lastFireTime)
+        .field("lastHit", &NpcWeapon::lastHit)
+        .op("FireAtTarget", &NpcWeapon::FireAtTarget);
+}
+
+} // namespace outpost
