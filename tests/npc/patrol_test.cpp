@@ -1,0 +1,130 @@
+// Patrols along a waypoint route: the first waypoint, the back-and-forth order, patrolling
+// once, a route of one waypoint, and a first waypoint the route does not have.
+#include "npc_fixture.h"
+
+#include "platform/kits/npc/WaypointRoute.h"
+
+namespace outpost::testing {
+namespace {
+
+std::string route_entry(int count, float spacing = 8) {
+    std::string kids, ids;
+    for (int i = 0; i < count; ++i) {
+        float x = -spacing * (count - 1) / 2 + spacing * i;
+        kids += (i ? "," : "") + std::string(R"({"name": "W)") + std::to_string(i) +
+                R"(", "id": "w)" + std::to_string(i) + R"(", "position": )" + vec({x, 1, 5}) + "}";
+        ids += (i ? ", " : "") + std::string("\"w") + std::to_string(i) + "\"";
+    }
+    return R"({"name": "Route", "id": "route", "components": [{"type": "WaypointRoute", "waypoints": [)" +
+           ids + R"(]}], "children": [)" + kids + "]}";
+}
+
+class PatrolTest : public NpcTest {
+protected:
+    WaypointRoute& route() { return *world().find("Route")->get_component<WaypointRoute>(); }
+    int waypoint_of(const AI& a) { return route().index_of(a.curWayPoint.get()); }
+
+    // The waypoints the agent heads for, in order, over `seconds`.
+    std::vector<int> visits(AI& a, double seconds) {
+        std::vector<int> out{waypoint_of(a)};
+        for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
+            step();
+            if (waypoint_of(a) != out.back()) out.push_back(waypoint_of(a));
+        }
+        return out;
+    }
+};
+
+// Running there lasts while walkOnPatrol is clear, as a spawn point leaves it; a patrol that
+// walks takes the walk up at its first pass.
+TEST_F(PatrolTest, SecondWaypointFirstAtARun) {
+    load_fight(route_entry(4) + "," +
+                   agent_entry("P", {-12, 1, -2},
+                               R"("waypointRoute": "route", "firstWaypoint": 2, "walkOnPatrol": false)") +
+                   "," + agent_entry("Walker", {-12, 1, -6}, R"("waypointRoute": "route", "firstWaypoint": 2)"),
+               {{25, 1, 25}});
+    EXPECT_EQ(route().index_of(ai("Walker").curWayPoint.get()), 1);
+    EXPECT_EQ(ai("Walker").speedAmt, ai("Walker").walkSpeed);
+    AI& p = ai("P");
+    EXPECT_EQ(waypoint_of(p), 1);
+    EXPECT_EQ(p.speedAmt, p.runSpeed);
+    EXPECT_EQ(p.agent->speed, p.runSpeed);
+    EXPECT_EQ(p.stepInterval, p.runStepTime);
+    EXPECT_EQ(p.startPosition, route().waypoints[1]->position());
+    EXPECT_LT(glm::distance(p.agent->destination, glm::vec3(-4, 1, 5)), 0.01f);
+}
+
+TEST_F(PatrolTest, WalksBackAndForth) {
+    load_fight(route_entry(4) + "," +
+                   agent_entry("P", {-12, 1, 2}, R"("waypointRoute": "route", "walkSpeed": 4)"),
+               {{25, 1, 25}});
+    AI& p = ai("P");
+    std::vector<int> seen = visits(p, 30);
+    seen.resize(std::min<size_t>(seen.size(), 8));
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 2, 1, 0, 1}));
+    EXPECT_EQ(p.speedAmt, 4); // walking between waypoints after the first run
+}
+
+TEST_F(PatrolTest, PatrolOnceStopsAtTheLastWaypointAsItsHome) {
+    load_fight(route_entry(4) + "," +
+                   agent_entry("P", {-12, 1, 2},
+                               R"("waypointRoute": "route", "walkSpeed": 4, "patrolOnce": true)"),
+               {{25, 1, 25}});
+    AI& p = ai("P");
+    std::vector<int> seen = visits(p, 20);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
+    glm::vec3 last = route().waypoints[3]->position();
+    EXPECT_EQ(p.startPosition, last);
+    EXPECT_LT(glm::distance(pos("P"), last), p.pickNextDestDist + 0.1f);
+    EXPECT_EQ(p.stepInterval, -1); // standing guard there
+    run(3);
+    EXPECT_LT(glm::distance(pos("P"), last), p.pickNextDestDist + 0.1f);
+}
+
+TEST_F(PatrolTest, OneWaypointBecomesHome) {
+    load_fight(route_entry(1) + "," +
+                   agent_entry("P", {-10, 1, -10}, R"("waypointRoute": "route", "walkSpeed": 4)"),
+               {{25, 1, 25}});
+    AI& p = ai("P");
+    run(8);
+    glm::vec3 w = route().waypoints[0]->position();
+    EXPECT_EQ(p.startPosition, w);
+    EXPECT_EQ(waypoint_of(p), 0);
+    EXPECT_LT(glm::distance(pos("P"), w), p.pickNextDestDist + 0.1f);
+    EXPECT_EQ(p.stepInterval, -1);
+}
+
+TEST_F(PatrolTest, PickNextWaypointOrder) {
+    load_fight(route_entry(2) + "," +
+                   agent_entry("P", {-4, 1, 5}, R"("waypointRoute": "route", "spawned": true)"),
+               {{25, 1, 25}});
+    AI& p = ai("P");
+    int at = 0;
+    std::vector<int> order{at};
+    for (int i = 0; i < 5; ++i) {
+        at = route().index_of(p.PickNextWaypoint(nullptr, at).get());
+        order.push_back(at);
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 0, 1, 0, 1}));
+    // A route of one waypoint has nowhere else to go.
+    route().waypoints.resize(1);
+    p.countBackwards = false;
+    EXPECT_FALSE(p.PickNextWaypoint(nullptr, 0));
+}
+
+TEST_F(PatrolTest, FirstWaypointOutsideTheRouteIsReportedAndTheAgentGuards) {
+    load_fight(route_entry(3) + "," +
+                   agent_entry("P", {-10, 1, -10}, R"("waypointRoute": "route", "firstWaypoint": 5)"),
+               {{25, 1, 25}});
+    AI& p = ai("P");
+    std::vector<std::string> log = take_log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "error: AI on 'P': firstWaypoint 5 is not a waypoint of its route (1 to 3); "
+                      "it stands guard");
+    EXPECT_FALSE(p.curWayPoint);
+    run(1);
+    EXPECT_EQ(p.stepInterval, -1);
+}
+
+} // namespace
+} // namespace outpost::testing
