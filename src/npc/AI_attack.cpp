@@ -64,9 +64,11 @@ Sequence AI::AttackTarget() {
             co_await next_frame();
         }
 
+        // Nobody to shout at: an attack that has lost its target ends silently, or a hunt
+        // that timed out would shout the next hunt's alert on its way out.
+        if (!target) co_return;
         attack_voice();
 
-        if (!target) co_return;
         float distance = glm::distance(transform().position(), target->position());
 
         bool dropped = false;

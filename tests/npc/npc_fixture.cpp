@@ -57,11 +57,11 @@ void NpcTest::load_fight(const std::string& objects, FightOptions o) {
       {"name": "Player Root", "id": "root", "children": [
         {"name": "Player", "id": "player", "tag": "Player", "layer": 11, "position": )" +
              vec(o.player) + R"(, "components": [
-          {"type": "CapsuleCollider", "radius": 0.4, "height": 2},
+          {"type": "HitCounter"}, {"type": "CapsuleCollider", "radius": 0.4, "height": 2},
           {"type": "PlayerCharacter", "weaponRoot": "weapons", "inventory": "weapons"},
           {"type": "PlayerMotor", "bodyObject": "body", "rootObject": "root", "bodyCapsule": "player",
            "leanPoint": "lean", "leanCollider": "lean"},
-          {"type": "AimingRig"}, {"type": "PlayerInput"}, {"type": "HitCounter"}],
+          {"type": "AimingRig"}, {"type": "PlayerInput"}],
          "children": [
           {"name": "Body", "id": "body", "components": [{"type": "BodyModel"}]},
           {"name": "Lean", "id": "lean", "layer": 11, "position": [0.6, 0.8, 0], "components": [
