@@ -20,6 +20,7 @@ namespace {
 
 // Layers 0, 10, 11, 13 and 20: the level, the bodies of the player and of the agents.
 constexpr uint32_t kSearchLayers = 1059841u;
+constexpr size_t kReservedHits = 64;
 
 void set_up_source(AudioSource& s, float volume) {
     s.volume = volume;
@@ -71,6 +72,8 @@ void AI::on_enable() {
     object().get_components_in_children(found);
     colliders.assign(found.begin(), found.end());
     attackRangeAmt = attackRange;
+    // Room for the hits of a crowded sight line, so that casts in a fight do not allocate.
+    hits.reserve(kReservedHits);
 
     idle_pose();
 

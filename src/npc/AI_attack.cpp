@@ -1,4 +1,6 @@
 // The attack: hunting the target, the voice, the shot cycle and turning to face a point.
+#include <cmath>
+
 #include "npc/AI.h"
 
 #include "platform/anim/animator.h"
@@ -6,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/world.h"
 #include "platform/kits/npc/NpcWeapon.h"
+#include "platform/math/angles.h"
 #include "platform/math/euler.h"
 #include "platform/math/interpolation.h"
 #include "platform/math/rotation.h"
@@ -208,7 +211,10 @@ Sequence AI::RotateTowards(glm::vec3 position, float rotationSpeed, float turnTi
         glm::quat toward = slerp(transform().rotation(), look_rotation(direction),
                                  rotationSpeed * world().time().delta);
         float yaw = quat_to_euler(toward).y;
-        transform().set_rotation(euler_to_quat(glm::vec3(0, yaw, 0)));
+        // A turn that has arrived writes nothing: each write makes the physics resync every
+        // collider before the next cast, and a fight has many agents facing their targets.
+        if (std::abs(delta_angle(quat_to_euler(transform().rotation()).y, yaw)) > 1e-4f)
+            transform().set_rotation(euler_to_quat(glm::vec3(0, yaw, 0)));
         co_await next_frame();
     }
     cancelRotate = false;

@@ -86,11 +86,21 @@ void NpcWeapon::fire_one() {
     if (!physics) return;
     QueryFilter filter;
     filter.layers = hitMask;
-    physics->ray_cast_all(origin, dir, range, hits_, filter);
     Transform& shooter = ai ? ai->transform() : transform();
-    for (const CastHit& h : hits_) {
+    // The nearest hit that is not the shooter's own body: a closest-hit ray, taken again
+    // from just past each of its own colliders, rather than every hit along the range.
+    constexpr float kPast = 0.01f;
+    constexpr int kMaxOwnHits = 4;
+    float left = range;
+    CastHit h;
+    for (int i = 0; i <= kMaxOwnHits && left > 0; ++i) {
+        if (!physics->ray_cast(origin, dir, left, h, filter)) break;
         SceneObject* o = h.object.get();
-        if (!o || o->transform().is_child_of(shooter)) continue; // its own body
+        if (o && o->transform().is_child_of(shooter)) {
+            origin = h.point + dir * kPast;
+            left -= h.distance + kPast;
+            continue;
+        }
         lastHit = h;
         if (Damageable* d = find_damageable(o)) {
             DamageInfo hit;

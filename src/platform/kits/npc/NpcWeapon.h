@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
@@ -53,7 +51,6 @@ private:
     bool target_alive() const;
     Sequence Burst();
     Sequence Reload();
-    std::vector<CastHit> hits_;
 };
 
 // The component that takes damage on `o` or the nearest of its parents, if any.
