@@ -145,6 +145,14 @@ CLIPS = {
     "voice_go": lambda rng: voice(rng, [(150, 700, 1200, 0.18), (140, 400, 800, 0.25)]),
     "voice_cover": lambda rng: voice(rng, [(160, 500, 900, 0.15), (150, 650, 1100, 0.15), (135, 350, 2000, 0.25)]),
     "voice_down": lambda rng: voice(rng, [(170, 600, 1000, 0.2), (120, 300, 870, 0.35)]),
+    # The agents' lines: the reply to stay, to follow, the alert, a taunt, and the joke that
+    # many quick commands earn.
+    "voice_stay": lambda rng: voice(rng, [(140, 550, 1700, 0.2), (125, 700, 1100, 0.3)]),
+    "voice_follow": lambda rng: voice(rng, [(155, 450, 1000, 0.16), (150, 600, 1400, 0.16), (140, 350, 900, 0.22)]),
+    "voice_alert": lambda rng: voice(rng, [(190, 750, 1300, 0.14), (200, 800, 1250, 0.3)]),
+    "voice_taunt": lambda rng: voice(rng, [(130, 400, 2100, 0.18), (150, 650, 1000, 0.18), (110, 300, 800, 0.3)]),
+    "voice_joke": lambda rng: voice(rng, [(160 + 25 * (k % 3), (420, 680, 540)[k % 3], (1900, 1050, 1500)[k % 3], 0.22)
+                                          for k in range(9)]),
 }
 
 
