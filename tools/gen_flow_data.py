@@ -484,6 +484,138 @@ def gameplay_scene(level_time, spread, waves):
                         wave_points, wavespawner, minimap_camera()] + battlefield()}
 
 
+# --- the NPC agents: their prefabs, the forces of the gameplay scenes, a test arena --------
+
+AGENT_LAYER = 13
+NPC_PLAYER_LAYER = 11  # where the player's body sits for the agents' sight and shots
+
+
+def npc_shape(kind, color, **fields):
+    c = {"type": "Shape", "kind": kind, "color": list(color)}
+    c.update({k: list(v) if isinstance(v, tuple) else v for k, v in fields.items()})
+    return c
+
+
+def agent_prefab(name, faction, colour):
+    """An agent standing on its feet: a body capsule and a head on the agents' layer (the head
+    takes double damage), a model child that turns and plays the clips, and its gun."""
+    friendly = faction == 1
+    ai = {"type": "AI", "factionNum": faction, "eyeHeight": 1.6, "objectWithAnims": "model",
+          "runSpeed": 5, "walkSpeed": 1.5, "walkStepTime": 0.55, "runStepTime": 0.32,
+          "footSteps": ["footstep"], "footStepVol": 0.4,
+          "alertSnds": ["voice_alert", "voice_cover"], "tauntSnds": ["voice_taunt", "voice_down"],
+          "tauntChance": 0.3, "tauntDelay": 4}
+    if friendly:
+        ai.update({"followOnUse": True, "stayFx1": "voice_stay", "stayFx2": "voice_down",
+                   "followFx1": "voice_follow", "followFx2": "voice_go",
+                   "moveToFx1": "voice_go", "moveToFx2": "voice_cover", "jokeFx": "voice_joke",
+                   "ignoreFriendlyFire": True})
+    weapon = {"type": "NpcWeapon", "damage": 4 if friendly else 5, "inaccuracy": 2.5,
+              "burstMin": 1, "burstMax": 3, "burstInterval": 0.12, "magazineSize": 24,
+              "reloadTime": 2.2, "fireFx": "rifle", "fireSnd": "shot", "fireVol": 0.8}
+    clips = {"type": "ClipPlayer", "clips": [
+        {"name": "idle", "length": 2.0}, {"name": "walk", "length": 1.1},
+        {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
+    model = {"name": "Model", "id": "model", "components": [clips], "children": [
+        {"name": "Torso", "components": [
+            npc_shape("Capsule", colour, radius=0.33, height=1.45, center=(0, 0.725, 0))]},
+        {"name": "Face", "position": [0, 1.62, 0], "components": [
+            npc_shape("Sphere", (0.85, 0.7, 0.55, 1), radius=0.16)]}]}
+    rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [
+        npc_shape("Box", (0.12, 0.12, 0.12, 1), size=(0.06, 0.08, 0.6)),
+        {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 1, "max_distance": 60,
+         "rolloff": "Linear"}]}
+    head = {"name": "Head", "layer": AGENT_LAYER, "position": [0, 1.62, 0], "components": [
+        {"type": "SphereCollider", "radius": 0.17},
+        {"type": "CharacterBodyPart", "damageFactor": 2}]}
+    root = {"name": name, "layer": AGENT_LAYER, "components": [
+        {"type": "NavAgent", "speed": 5, "acceleration": 12, "radius": 0.4, "height": 1.8},
+        {"type": "CapsuleCollider", "radius": 0.35, "height": 1.45, "center": [0, 0.725, 0]},
+        {"type": "CharacterHealth", "hitPoints": 100},
+        weapon, ai], "children": [model, head, rifle]}
+    return {"objects": [root]}
+
+
+def npc_agent(prefab, name, pos, yaw=0, **ai_fields):
+    o = {"prefab": prefab, "name": name, "position": list(pos), "rotation": [0, yaw, 0]}
+    if ai_fields:
+        o["fields"] = {"AI": ai_fields}
+    return o
+
+
+def npc_route(name, id, points):
+    return {"name": name, "id": id, "components": [
+        {"type": "WaypointRoute", "waypoints": ["%s_%d" % (id, i) for i in range(len(points))]}],
+        "children": [{"name": "Point%d" % i, "id": "%s_%d" % (id, i), "position": list(p)}
+                     for i, p in enumerate(points)]}
+
+
+def npc_spawn_point(name, pos, yaw, **fields):
+    c = {"type": "NpcSpawnPoint", "NPCPrefab": "HostileAgent"}
+    c.update(fields)
+    return {"name": name, "position": list(pos), "rotation": [0, yaw, 0], "components": [c]}
+
+
+def npc_manager():
+    return {"name": "NPC Manager", "components": [{"type": "FactionRegistry"}]}
+
+
+def npc_forces(env):
+    """What fights beside and against the player in a gameplay scene: a friend who follows on
+    use, two hostile guards, a hostile patrol and a friendly one, and a spawn point at the far
+    end whose hunters come after the player once the level has run a while."""
+    far = 62 if env == 0 else 58
+    return [
+        npc_manager(),
+        npc_agent("FriendlyAgent", "Buddy", (3, 0, -2)),
+        npc_agent("FriendlyAgent", "Sentry", (-8, 0, 4), 20),
+        npc_route("AlliedRoute", "allied", [(-14, 0, -6), (-14, 0, 10), (14, 0, 10), (14, 0, -6)]),
+        npc_agent("FriendlyAgent", "Scout", (-13, 0, -4), waypointRoute="allied"),
+        npc_agent("HostileAgent", "Guard1", (-14, 0, 44), 160),
+        npc_agent("HostileAgent", "Guard2", (15, 0, 48), 200),
+        npc_route("HostileRoute", "hostile", [(-18, 0, 34), (0, 0, 40), (18, 0, 34), (0, 0, 52)]),
+        npc_agent("HostileAgent", "Patrol1", (-18, 0, 36), 180, waypointRoute="hostile"),
+        npc_agent("HostileAgent", "Patrol2", (18, 0, 36), 180, waypointRoute="hostile",
+                  firstWaypoint=3),
+        npc_spawn_point("HunterSpawn", (0, 0, far), 180, huntPlayer=True, maxActive=2,
+                        totalSpawns=4 + 2 * env, startDelay=25, spawnDelay=12),
+    ]
+
+
+def npc_arena():
+    """A small yard for trying the agents out: hunters from a spawn point come for the
+    player, past a hostile guard and a patrol; the player stands still."""
+    ground = {"name": "Ground", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "size": [40, 1, 40], "navigation": "Walkable"},
+        npc_shape("Box", (0.42, 0.45, 0.33, 1), size=(40, 1, 40))]}
+    cover = [{"name": "Cover%d" % i, "position": list(p), "components": [
+        {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
+        npc_shape("Box", (0.5, 0.42, 0.3, 1), size=size)]}
+        for i, (p, size) in enumerate([((-6, 1, 6), (3, 2, 1)), ((7, 0.6, 9), (2, 1.2, 1))])]
+    # Until the kit's player rig lands, the player here is its body and hit points.
+    player = {"name": "Player", "id": "player", "tag": "Player", "layer": NPC_PLAYER_LAYER,
+              "position": [0, 0, -12], "components": [
+                  {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
+                  {"type": "PlayerMotor", "bodyCapsule": "player"},
+                  {"type": "CharacterHealth", "hitPoints": 100}]}
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -12],
+              "components": [{"type": "Camera"}, {"type": "AudioListener"},
+                             {"type": "CameraControl", "playerObj": "player", "weaponObj": None}]}
+    return {"settings": {"navigation": {"cell_size": 0.3}}, "objects": [
+        ground] + cover + [player, camera, npc_manager(),
+        npc_agent("HostileAgent", "Guard", (-9, 0, 12), 180),
+        npc_route("Route", "route", [(8, 0, 14), (-8, 0, 16)]),
+        npc_agent("HostileAgent", "Patrol", (8, 0, 15), 180, waypointRoute="route"),
+        npc_spawn_point("HunterSpawn", (0, 0, 18), 180, huntPlayer=True, maxActive=2,
+                        startDelay=1, spawnDelay=4)]}
+
+
+def write_npc_data():
+    write_json("prefabs/FriendlyAgent.json", agent_prefab("FriendlyAgent", 1, (0.2, 0.45, 0.3, 1)))
+    write_json("prefabs/HostileAgent.json", agent_prefab("HostileAgent", 2, (0.55, 0.2, 0.15, 1)))
+    write_json("scenes/NpcArena.json", npc_arena())
+
+
 def write(relative, content):
     path = os.path.join(DATA, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -518,6 +650,7 @@ def main():
         120, 4, [("Scouts", 2, 1), ("Patrol", 3, 1.5), ("Assault", 4, 2)]))
     write_json("scenes/Scene2.json", gameplay_scene(
         150, 5, [("Scouts", 3, 1.5), ("Patrol", 4, 2), ("Assault", 5, 2)]))
+    write_npc_data()
 
 
 if __name__ == "__main__":

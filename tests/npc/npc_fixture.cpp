@@ -68,7 +68,7 @@ void NpcTest::load_fight(const std::string& objects, FightOptions o) {
             {"type": "SphereCollider", "radius": 0.15}]}]}]},
       {"name": "Pivot", "components": [{"type": "LookController"}], "children": [
         {"name": "Main Camera", "tag": "MainCamera", "components": [
-          {"type": "Camera"}, {"type": "ClipPlayerStandIn"},
+          {"type": "Camera"},
           {"type": "CameraControl", "playerObj": "player", "weaponObj": "weapons"}]}]},
       {"name": "Weapons", "id": "weapons", "components": [
         {"type": "WeaponSway"}, {"type": "WeaponInventory", "currentFirearm": "gun"}],

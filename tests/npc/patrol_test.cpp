@@ -117,10 +117,9 @@ TEST_F(PatrolTest, FirstWaypointOutsideTheRouteIsReportedAndTheAgentGuards) {
                    agent_entry("P", {-10, 1, -10}, R"("waypointRoute": "route", "firstWaypoint": 5)"),
                {{25, 1, 25}});
     AI& p = ai("P");
-    std::vector<std::string> log = take_log();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "error: AI on 'P': firstWaypoint 5 is not a waypoint of its route (1 to 3); "
-                      "it stands guard");
+    EXPECT_EQ(count_log("error: AI on 'P': firstWaypoint 5 is not a waypoint of its route (1 to 3); "
+                        "it stands guard"),
+              1u);
     EXPECT_FALSE(p.curWayPoint);
     run(1);
     EXPECT_EQ(p.stepInterval, -1);

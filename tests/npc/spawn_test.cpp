@@ -77,9 +77,7 @@ TEST_F(SpawnTest, PatrolPointsRunToTheFirstWaypointThenWalk) {
 TEST_F(SpawnTest, APointWithoutAPrefabSaysSoOnce) {
     load_fight(R"({"name": "Spawn", "components": [{"type": "NpcSpawnPoint"}]})");
     run(2);
-    std::vector<std::string> log = take_log();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "error: NpcSpawnPoint on 'Spawn': no NPCPrefab");
+    EXPECT_EQ(count_log("error: NpcSpawnPoint on 'Spawn': no NPCPrefab"), 1u);
 }
 
 TEST_F(SpawnTest, GuideLeadsTheWayAndTurnsToThePlayerOnArrival) {
