@@ -17,10 +17,12 @@ namespace {
 using namespace outpost;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmUp = 3600; // the sides find each other and close in
+constexpr int kWarmUp = 3600;  // the sides find each other and close in
 constexpr int kMeasured = 600; // ten seconds of the fight
 
-std::string num(float v) { return std::to_string(v); }
+std::string num(float v) {
+    return std::to_string(v);
+}
 
 std::string agent(int i, float x, float z, int faction) {
     std::string id = "a" + std::to_string(i);
@@ -32,8 +34,9 @@ std::string agent(int i, float x, float z, int faction) {
         {"type": "CharacterHealth", "hitPoints": 1e9},
         {"type": "NpcWeapon", "damage": 5, "inaccuracy": 3},
         {"type": "AI", "factionNum": )" +
-           std::to_string(faction) + R"(, "eyeHeight": 1.6, "walkSpeed": 1.5, "objectWithAnims": ")" +
-           id + R"(m", "movingYaw": 0, "footSteps": ["footstep"]}],
+           std::to_string(faction) +
+           R"(, "eyeHeight": 1.6, "walkSpeed": 1.5, "objectWithAnims": ")" + id +
+           R"(m", "movingYaw": 0, "footSteps": ["footstep"]}],
       "children": [
         {"name": "Model", "id": ")" +
            id + R"(m", "components": [{"type": "ClipPlayer", "clips": [
@@ -51,9 +54,10 @@ std::string fight_scene(int n) {
         {"name": "NPC Manager", "components": [{"type": "FactionRegistry"}]})";
     for (int x = -40; x <= 40; x += 20)
         for (int z = -40; z <= 40; z += 20)
-            s += R"(, {"name": "Pillar", "position": [)" + std::to_string(x + 10) + ", 1, " +
-                 std::to_string(z + 10) +
-                 R"(], "components": [{"type": "BoxCollider", "size": [2, 2, 2], "navigation": "Obstacle"}]})";
+            s +=
+                R"(, {"name": "Pillar", "position": [)" + std::to_string(x + 10) + ", 1, " +
+                std::to_string(z + 10) +
+                R"(], "components": [{"type": "BoxCollider", "size": [2, 2, 2], "navigation": "Obstacle"}]})";
     int per_side = n / 2;
     int rows = (per_side + 59) / 60;
     for (int i = 0; i < n; ++i) {

@@ -37,7 +37,9 @@ void set_up_source(AudioSource& s, float volume) {
 
 } // namespace
 
-float AI::now() const { return world().time().time(); }
+float AI::now() const {
+    return world().time().time();
+}
 
 void AI::on_enable() {
     myTransform = &transform();
@@ -113,7 +115,8 @@ void AI::read_player_refs() {
     playerObj = rig ? rig->playerObj.get() : nullptr;
     playerTransform = playerObj ? &playerObj->transform() : nullptr;
     SceneObject* weapons = rig ? rig->weaponObj.get() : nullptr;
-    WeaponInventoryComponent = weapons ? weapons->get_component_in_children<WeaponInventory>() : nullptr;
+    WeaponInventoryComponent =
+        weapons ? weapons->get_component_in_children<WeaponInventory>() : nullptr;
     PlayerMotorComponent = playerObj ? playerObj->get_component<PlayerMotor>() : nullptr;
 }
 
@@ -196,8 +199,9 @@ void AI::SpawnNPC() {
             return;
         }
         world().log().write("error: AI on '" + object().path() + "': firstWaypoint " +
-                            std::to_string(firstWaypoint) + " is not a waypoint of its route (1 to " +
-                            std::to_string(n) + "); it stands guard");
+                            std::to_string(firstWaypoint) +
+                            " is not a waypoint of its route (1 to " + std::to_string(n) +
+                            "); it stands guard");
     }
 
     TravelToPoint(startPosition);
@@ -220,7 +224,9 @@ bool AI::is_lean(const Transform* t) const {
     return t && t == LeanTransform();
 }
 
-glm::vec3 AI::EyePoint() const { return transform().position() + upVec * eyeHeight; }
+glm::vec3 AI::EyePoint() const {
+    return transform().position() + upVec * eyeHeight;
+}
 
 bool AI::agent_target_alive() const {
     AI* t = TargetAIComponent.get();

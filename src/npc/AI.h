@@ -193,7 +193,8 @@ public:
     Sequence Patrol();
     Sequence AttackTarget();
     Sequence Shoot();
-    Sequence RotateTowards(glm::vec3 position, float rotationSpeed, float turnTimer, bool attacking);
+    Sequence RotateTowards(glm::vec3 position, float rotationSpeed, float turnTimer,
+                           bool attacking);
     Sequence UpdateModelYaw();
     Sequence PlayFootSteps();
 

@@ -40,7 +40,8 @@ void AI::attack_voice() {
         voice->volume = tauntVol;
         voice->pitch = rng.range(0.94f, 1.0f);
         voice->spatial_blend = 1;
-        voice->clip = tauntSnds[static_cast<size_t>(rng.range(0, static_cast<int>(tauntSnds.size())))];
+        voice->clip =
+            tauntSnds[static_cast<size_t>(rng.range(0, static_cast<int>(tauntSnds.size())))];
         voice->play_one_shot(voice->clip.get());
         lastTauntTime = t;
     }
@@ -48,7 +49,8 @@ void AI::attack_voice() {
         voice->volume = alertVol;
         voice->pitch = rng.range(0.94f, 1.0f);
         voice->spatial_blend = 1;
-        voice->clip = alertSnds[static_cast<size_t>(rng.range(0, static_cast<int>(alertSnds.size())))];
+        voice->clip =
+            alertSnds[static_cast<size_t>(rng.range(0, static_cast<int>(alertSnds.size())))];
         voice->play_one_shot(voice->clip.get());
         lastTauntTime = t;
         alertTaunt = true;
@@ -118,7 +120,8 @@ Sequence AI::AttackTarget() {
             speedAmt = runSpeed;
 
             glm::vec3 forward = transform().forward();
-            glm::vec3 toward = lastVisibleTargetPosition - (transform().position() + transform().up() * eyeHeight);
+            glm::vec3 toward =
+                lastVisibleTargetPosition - (transform().position() + transform().up() * eyeHeight);
             toward.y = 0;
             float angle = angle_between(toward, forward);
             if (distance < shootRange && angle < shootAngle) {

@@ -42,12 +42,13 @@ TEST_F(BodyTest, NoModelChildNoYaw) {
 TEST_F(BodyTest, OneFootstepASecondWhileWalkingNoneStanding) {
     clip("step1", 0.2f);
     clip("step2", 0.2f);
-    load_fight(agent_entry("A", {0, 1, -20}, R"("footSteps": ["step1", "step2"], "footStepVol": 0.4)"),
-               {{20, 1, 20}});
+    load_fight(
+        agent_entry("A", {0, 1, -20}, R"("footSteps": ["step1", "step2"], "footStepVol": 0.4)"),
+        {{20, 1, 20}});
     AI& a = ai("A");
     run(1);
     a.startPosition = {0, 1, 25}; // a long walk home
-    run_until(now() + 0.31); // the guard's next pass sets off
+    run_until(now() + 0.31);      // the guard's next pass sets off
     ASSERT_EQ(a.stepInterval, a.walkStepTime);
     std::vector<float> at;
     for (int i = 0; i < 5 * 60; ++i) {

@@ -21,22 +21,24 @@ std::string vec(glm::vec3 v) {
 std::string agent_entry(const std::string& name, glm::vec3 at, const std::string& ai_fields,
                         float yaw, const std::string& extra_components,
                         const std::string& children) {
-    std::string s = R"({"name": ")" + name + R"(", "id": ")" + name + R"(", "layer": 13, "position": )" +
-                    vec(at) + R"(, "rotation": [0, )" + std::to_string(yaw) + R"(, 0], "components": [
+    std::string s = R"({"name": ")" + name + R"(", "id": ")" + name +
+                    R"(", "layer": 13, "position": )" + vec(at) + R"(, "rotation": [0, )" +
+                    std::to_string(yaw) + R"(, 0], "components": [
         {"type": "NavAgent", "base_offset": 1, "radius": 0.4, "height": 2},
         {"type": "CapsuleCollider", "radius": 0.4, "height": 2},
         {"type": "CharacterHealth"},
         {"type": "NpcWeapon", "inaccuracy": 0},)" +
                     extra_components + R"(
-        {"type": "AI")" + (ai_fields.empty() ? "" : ", " + ai_fields) + "}]";
+        {"type": "AI")" +
+                    (ai_fields.empty() ? "" : ", " + ai_fields) + "}]";
     if (!children.empty()) s += R"(, "children": [)" + children + "]";
     return s + "}";
 }
 
 std::string wall_entry(const std::string& name, glm::vec3 at, glm::vec3 size, int layer) {
-    return R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) + R"(, "position": )" +
-           vec(at) + R"(, "components": [{"type": "BoxCollider", "size": )" + vec(size) +
-           R"(, "navigation": "Obstacle"}]})";
+    return R"({"name": ")" + name + R"(", "layer": )" + std::to_string(layer) +
+           R"(, "position": )" + vec(at) + R"(, "components": [{"type": "BoxCollider", "size": )" +
+           vec(size) + R"(, "navigation": "Obstacle"}]})";
 }
 
 NpcTest::NpcTest() {
@@ -51,7 +53,8 @@ void NpcTest::load_fight(const std::string& objects, FightOptions o) {
     std::string s = R"({"objects": [
       {"name": "Floor", "position": [0, -0.5, 0], "components": [
         {"type": "BoxCollider", "size": [60, 1, 60], "navigation": "Walkable"}]})";
-    if (o.with_manager) s += R"(, {"name": "NPC Manager", "components": [{"type": "FactionRegistry"}]})";
+    if (o.with_manager)
+        s += R"(, {"name": "NPC Manager", "components": [{"type": "FactionRegistry"}]})";
     if (o.with_player)
         s += R"(,
       {"name": "Player Root", "id": "root", "children": [
@@ -101,7 +104,9 @@ glm::vec3 NpcTest::pos(const std::string& name) {
     return world().find_any(name)->transform().position();
 }
 
-void NpcTest::place_player(glm::vec3 p) { player->transform().set_position(p); }
+void NpcTest::place_player(glm::vec3 p) {
+    player->transform().set_position(p);
+}
 
 AudioClipRef NpcTest::clip(const std::string& name, float length) {
     auto c = std::make_unique<AudioClip>();

@@ -38,11 +38,13 @@ protected:
 // Running there lasts while walkOnPatrol is clear, as a spawn point leaves it; a patrol that
 // walks takes the walk up at its first pass.
 TEST_F(PatrolTest, SecondWaypointFirstAtARun) {
-    load_fight(route_entry(4) + "," +
-                   agent_entry("P", {-12, 1, -2},
-                               R"("waypointRoute": "route", "firstWaypoint": 2, "walkOnPatrol": false)") +
-                   "," + agent_entry("Walker", {-12, 1, -6}, R"("waypointRoute": "route", "firstWaypoint": 2)"),
-               {{25, 1, 25}});
+    load_fight(
+        route_entry(4) + "," +
+            agent_entry("P", {-12, 1, -2},
+                        R"("waypointRoute": "route", "firstWaypoint": 2, "walkOnPatrol": false)") +
+            "," +
+            agent_entry("Walker", {-12, 1, -6}, R"("waypointRoute": "route", "firstWaypoint": 2)"),
+        {{25, 1, 25}});
     EXPECT_EQ(route().index_of(ai("Walker").curWayPoint.get()), 1);
     EXPECT_EQ(ai("Walker").speedAmt, ai("Walker").walkSpeed);
     AI& p = ai("P");
@@ -113,13 +115,15 @@ TEST_F(PatrolTest, PickNextWaypointOrder) {
 }
 
 TEST_F(PatrolTest, FirstWaypointOutsideTheRouteIsReportedAndTheAgentGuards) {
-    load_fight(route_entry(3) + "," +
-                   agent_entry("P", {-10, 1, -10}, R"("waypointRoute": "route", "firstWaypoint": 5)"),
-               {{25, 1, 25}});
+    load_fight(
+        route_entry(3) + "," +
+            agent_entry("P", {-10, 1, -10}, R"("waypointRoute": "route", "firstWaypoint": 5)"),
+        {{25, 1, 25}});
     AI& p = ai("P");
-    EXPECT_EQ(count_log("error: AI on 'P': firstWaypoint 5 is not a waypoint of its route (1 to 3); "
-                        "it stands guard"),
-              1u);
+    EXPECT_EQ(
+        count_log("error: AI on 'P': firstWaypoint 5 is not a waypoint of its route (1 to 3); "
+                  "it stands guard"),
+        1u);
     EXPECT_FALSE(p.curWayPoint);
     run(1);
     EXPECT_EQ(p.stepInterval, -1);

@@ -10,7 +10,8 @@ class SightTest : public NpcTest {
 protected:
     // An agent at the origin facing +z (spawned: its sequences stay off), and a second one.
     void load_pair(glm::vec3 player_at, glm::vec3 other_at = {0.3f, 1, 12},
-                   const std::string& observer = R"("factionNum": 2)", const std::string& more = "") {
+                   const std::string& observer = R"("factionNum": 2)",
+                   const std::string& more = "") {
         load_fight(agent_entry("O", {0, 1, 0}, R"("spawned": true, )" + observer) + "," +
                        agent_entry("E", other_at, R"("spawned": true, "factionNum": 2)") +
                        (more.empty() ? "" : "," + more),
@@ -186,7 +187,8 @@ TEST_P(Walls, OnlySearchedLayersBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, Walls,
-                         ::testing::Values(WallCase{"Default", 0, false}, WallCase{"Ten", 10, false},
+                         ::testing::Values(WallCase{"Default", 0, false},
+                                           WallCase{"Ten", 10, false},
                                            WallCase{"Twenty", 20, false},
                                            WallCase{"NotSearched", 4, true},
                                            WallCase{"Ignored", 2, true}),

@@ -13,7 +13,8 @@ TEST(FactionTable, WhoTargetsWhom) {
                               {false, false, false, false}};
     for (int a = 0; a < 4; ++a)
         for (int b = 0; b < 4; ++b)
-            EXPECT_EQ(FactionRegistry::IsHostile(a + 1, b + 1), table[a][b]) << a + 1 << " " << b + 1;
+            EXPECT_EQ(FactionRegistry::IsHostile(a + 1, b + 1), table[a][b])
+                << a + 1 << " " << b + 1;
 }
 
 class SearchTest : public NpcTest {
@@ -22,10 +23,10 @@ protected:
     void load_search(const std::string& asker, glm::vec3 player_at, bool with_others = true) {
         std::string s = agent_entry("Asker", {0, 1, 0}, R"("spawned": true, )" + asker);
         if (with_others)
-            s += "," + agent_entry("Ally", {-3, 1, 0}, R"("spawned": true, "factionNum": 2)") + "," +
-                 agent_entry("Friend", {0, 1, -10}, R"("spawned": true, "factionNum": 1)") + "," +
-                 agent_entry("Rogue", {8, 1, 0}, R"("spawned": true, "factionNum": 3)") + "," +
-                 agent_entry("FarFriend", {0, 1, 28}, R"("spawned": true, "factionNum": 1)");
+            s += "," + agent_entry("Ally", {-3, 1, 0}, R"("spawned": true, "factionNum": 2)") +
+                 "," + agent_entry("Friend", {0, 1, -10}, R"("spawned": true, "factionNum": 1)") +
+                 "," + agent_entry("Rogue", {8, 1, 0}, R"("spawned": true, "factionNum": 3)") +
+                 "," + agent_entry("FarFriend", {0, 1, 28}, R"("spawned": true, "factionNum": 1)");
         load_fight(s, {player_at});
         step();
     }

@@ -103,8 +103,9 @@ TEST_F(AgentSetUp, RandomRemovalTakesAboutHalfAndUnregistersThem) {
     std::string agents;
     for (int i = 0; i < 40; ++i) {
         if (i) agents += ",";
-        agents += agent_entry("A" + std::to_string(i), {-20.0f + (i % 10) * 4, 1, -8.0f + (i / 10) * 4},
-                              R"("randomSpawnChance": 0.5)");
+        agents +=
+            agent_entry("A" + std::to_string(i), {-20.0f + (i % 10) * 4, 1, -8.0f + (i / 10) * 4},
+                        R"("randomSpawnChance": 0.5)");
     }
     load_fight(agents, {{0, 1, 25}});
     step();

@@ -11,20 +11,23 @@ namespace {
 class SpawnTest : public NpcTest {
 protected:
     void SetUp() override {
-        put_prefab(world(), "Soldier", "{\"objects\": [" + agent_entry("Soldier", {0, 0, 0}) + "]}");
+        put_prefab(world(), "Soldier",
+                   "{\"objects\": [" + agent_entry("Soldier", {0, 0, 0}) + "]}");
     }
     NpcSpawnPoint& point(const char* name = "Spawn") {
         return *world().find(name)->get_component<NpcSpawnPoint>();
     }
     std::string spawn_point(const std::string& fields, glm::vec3 at = {10, 1, 10}) {
         return R"({"name": "Spawn", "position": )" + vec(at) +
-               R"(, "components": [{"type": "NpcSpawnPoint", "NPCPrefab": "Soldier", )" + fields + "}]}";
+               R"(, "components": [{"type": "NpcSpawnPoint", "NPCPrefab": "Soldier", )" + fields +
+               "}]}";
     }
 };
 
 TEST_F(SpawnTest, HuntersComeOneAtATimeUpToTheLimit) {
-    load_fight(spawn_point(R"("huntPlayer": true, "maxActive": 2, "spawnDelay": 1, "totalSpawns": 3)"),
-               {{-10, 1, -10}});
+    load_fight(
+        spawn_point(R"("huntPlayer": true, "maxActive": 2, "spawnDelay": 1, "totalSpawns": 3)"),
+        {{-10, 1, -10}});
     step();
     NpcSpawnPoint& p = point();
     ASSERT_EQ(p.NpcList.size(), 1u);
@@ -61,7 +64,8 @@ TEST_F(SpawnTest, PatrolPointsRunToTheFirstWaypointThenWalk) {
     std::string route = R"({"name": "Route", "id": "route", "components": [
         {"type": "WaypointRoute", "waypoints": ["a", "b"]}], "children": [
         {"name": "A", "id": "a", "position": [-10, 1, 0]}, {"name": "B", "id": "b", "position": [10, 1, 0]}]})";
-    load_fight(route + "," + spawn_point(R"("waypointRoute": "route", "firstWaypoint": 2)", {0, 1, 10}),
+    load_fight(route + "," +
+                   spawn_point(R"("waypointRoute": "route", "firstWaypoint": 2)", {0, 1, 10}),
                {{-25, 1, -25}});
     step();
     AI& a = *point().NpcList[0];
@@ -106,7 +110,7 @@ TEST_F(SpawnTest, GuideLeadsTheWayAndTurnsToThePlayerOnArrival) {
     run(8);
     EXPECT_FALSE(g.followed);
     EXPECT_TRUE(g.turning || g.transform().forward().x > 0.3f); // toward the player, at +x
-    EXPECT_EQ(world().find("Trigger"), nullptr); // switched off
+    EXPECT_EQ(world().find("Trigger"), nullptr);                // switched off
 }
 
 } // namespace

@@ -11,7 +11,8 @@ class WeaponTest : public NpcTest {
 protected:
     void load_duel(const std::string& more = "") {
         // An arm held out to the side, clear of the body capsule.
-        std::string arm = R"({"name": "Arm", "layer": 13, "position": [-0.7, 0.2, 0], "components": [
+        std::string arm =
+            R"({"name": "Arm", "layer": 13, "position": [-0.7, 0.2, 0], "components": [
             {"type": "SphereCollider", "radius": 0.25}, {"type": "CharacterBodyPart", "damageFactor": 0.5}]})";
         load_fight(agent_entry("S", {0, 1, 0}, R"("spawned": true, "factionNum": 2)") + "," +
                        agent_entry("T", {0.3f, 1, 10}, R"("spawned": true)", 180, "", arm) +
@@ -178,17 +179,18 @@ TEST_P(Reaction, BadlyHurtAgentsTurnOnWhoeverHurtThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hits, Reaction,
-    ::testing::Values(ReactionCase{"FirstHitsAreTaken", 100, "player", false, R"("factionNum": 1)", ""},
-                      ReactionCase{"HurtByPlayer", 60, "player", false, R"("factionNum": 1)", "player"},
-                      ReactionCase{"FriendlyFireIgnored", 60, "player", false,
-                                   R"("factionNum": 1, "ignoreFriendlyFire": true)", ""},
-                      ReactionCase{"Blast", 60, "player", true, R"("factionNum": 1)", ""},
-                      ReactionCase{"Unknown", 60, "", false, R"("factionNum": 1)", ""},
-                      ReactionCase{"HurtByEnemy", 60, "enemy", false, R"("factionNum": 1)", "enemy"},
-                      ReactionCase{"OwnSide", 60, "friend", false, R"("factionNum": 1)", ""},
-                      ReactionCase{"AlreadyReacted", 60, "player", false,
-                                   R"("factionNum": 1, "damaged": true)", ""},
-                      ReactionCase{"Hunter", 60, "enemy", false, R"("huntPlayer": true)", ""}),
+    ::testing::Values(
+        ReactionCase{"FirstHitsAreTaken", 100, "player", false, R"("factionNum": 1)", ""},
+        ReactionCase{"HurtByPlayer", 60, "player", false, R"("factionNum": 1)", "player"},
+        ReactionCase{"FriendlyFireIgnored", 60, "player", false,
+                     R"("factionNum": 1, "ignoreFriendlyFire": true)", ""},
+        ReactionCase{"Blast", 60, "player", true, R"("factionNum": 1)", ""},
+        ReactionCase{"Unknown", 60, "", false, R"("factionNum": 1)", ""},
+        ReactionCase{"HurtByEnemy", 60, "enemy", false, R"("factionNum": 1)", "enemy"},
+        ReactionCase{"OwnSide", 60, "friend", false, R"("factionNum": 1)", ""},
+        ReactionCase{"AlreadyReacted", 60, "player", false, R"("factionNum": 1, "damaged": true)",
+                     ""},
+        ReactionCase{"Hunter", 60, "enemy", false, R"("huntPlayer": true)", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -72,7 +72,8 @@ void CharacterHealth::Die() {
         ai->set_enabled(false);
     }
     Transform& body = transform();
-    if (deadReplacement) world().instantiate(*deadReplacement.get(), body.position(), body.rotation());
+    if (deadReplacement)
+        world().instantiate(*deadReplacement.get(), body.position(), body.rotation());
     world().destroy(&object());
 }
 

@@ -12,10 +12,14 @@ namespace outpost {
 
 bool FactionRegistry::IsHostile(int of, int other) {
     switch (of) {
-    case 1: return other == 2 || other == 3;
-    case 2: return other == 1 || other == 3;
-    case 3: return other != 3;
-    default: return false;
+    case 1:
+        return other == 2 || other == 3;
+    case 2:
+        return other == 1 || other == 3;
+    case 3:
+        return other != 3;
+    default:
+        return false;
     }
 }
 

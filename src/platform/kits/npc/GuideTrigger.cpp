@@ -38,8 +38,7 @@ void GuideTrigger::on_frame() {
     }
     if (glm::distance(ai->transform().position(), goal->position()) > ai->pickNextDestDist) return;
     ai->cancelRotate = false;
-    if (ai->playerTransform)
-        ai->StartRotateTowards(ai->playerTransform->position(), 10, 2, false);
+    if (ai->playerTransform) ai->StartRotateTowards(ai->playerTransform->position(), 10, 2, false);
     ai->followed = false;
     object().set_active(false);
 }

@@ -29,7 +29,8 @@ AI* NpcSpawnPoint::SpawnNow() {
         return nullptr;
     }
     // The agent sets itself up and spawns once as it is created, not yet `spawned`.
-    SceneObject* o = world().instantiate(*NPCPrefab.get(), transform().position(), transform().rotation());
+    SceneObject* o =
+        world().instantiate(*NPCPrefab.get(), transform().position(), transform().rotation());
     AI* ai = o ? o->get_component_in_children<AI>() : nullptr;
     if (!ai) {
         world().log().write("error: NpcSpawnPoint on '" + object().path() + "': prefab '" +

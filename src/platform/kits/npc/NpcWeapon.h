@@ -25,13 +25,13 @@ public:
     int magazineSize = 30;
     int ammo = 30;
     float reloadTime = 2;
-    float inaccuracy = 2;                  // degrees a shot may stray from the aim line
-    LayerMask hitMask{1059841u};           // what shots stop at
-    Ref<Transform> muzzle;                 // none: from the agent's eye
-    Ref<AudioSource> fireFx;               // none: silent
+    float inaccuracy = 2;        // degrees a shot may stray from the aim line
+    LayerMask hitMask{1059841u}; // what shots stop at
+    Ref<Transform> muzzle;       // none: from the agent's eye
+    Ref<AudioSource> fireFx;     // none: silent
     AudioClipRef fireSnd;
     float fireVol = 1;
-    Ref<AI> AIComponent;                   // the agent that holds it; found when none
+    Ref<AI> AIComponent; // the agent that holds it; found when none
     bool reloading = false;
     int burstLeft = 0;
     int shotsFired = 0;
