@@ -142,7 +142,8 @@ TEST_F(View, TheUseRayShowsTheIconForAnAgentWithinReach) {
         arena({0, 0, 0}, R"({"name": "Agent", "layer": )" + std::to_string(c.layer) +
                              R"(, "position": [0, 0, )" + std::to_string(c.z) +
                              R"(], "components": [
-            {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}]})");
+            {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
+            {"type": "AI", "followOnUse": true}]})");
         frames(2);
         EXPECT_EQ(character->useIconShown, c.shown) << c.z << " m on layer " << c.layer;
         EXPECT_EQ(character->useTarget.get(), c.shown ? world().find("Agent") : nullptr);

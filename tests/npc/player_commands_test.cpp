@@ -30,16 +30,16 @@ TEST_F(PlayerCommands, FollowersAreSentWhereTheViewMeetsTheGroundTwiceASecondAtM
     run(1);
     ai("F").followPlayer = true;
     glm::vec3 eye(0, 1.6f, -10), down = glm::normalize(glm::vec3(0, -1.6f, 8));
-    EXPECT_TRUE(send_followers(world(), eye, down, nullptr));
+    EXPECT_TRUE(send_followers(world(), eye, down));
     EXPECT_NEAR(ai("F").startPosition.z, -2, 0.05f);
     EXPECT_TRUE(ai("F").orderedMove);
     step(6);
-    EXPECT_FALSE(send_followers(world(), eye, down, nullptr));
+    EXPECT_FALSE(send_followers(world(), eye, down));
     run(0.5);
-    EXPECT_TRUE(send_followers(world(), eye, down, nullptr));
+    EXPECT_TRUE(send_followers(world(), eye, down));
     // Looking up into the sky finds nowhere to send them.
     run(1);
-    EXPECT_FALSE(send_followers(world(), eye, {0, 1, 0}, nullptr));
+    EXPECT_FALSE(send_followers(world(), eye, {0, 1, 0}));
 }
 
 } // namespace

@@ -15,11 +15,11 @@
 #include "platform/kits/fps/WeaponSway.h"
 #include "platform/kits/minimap/MinimapIcon.h"
 #include "platform/kits/minimap/MinimapView.h"
+#include "platform/kits/npc/npc_kit_types.h"
 #include "platform/kits/soldier/SoldierBrain.h"
 #include "platform/kits/soldier/SoldierBullet.h"
 #include "platform/kits/soldier/SoldierHealth.h"
 #include "platform/kits/soldier/SoldierHitBox.h"
-#include "platform/kits/npc/npc_kit_types.h"
 #include "platform/kits/touch/TouchInput.h"
 
 namespace outpost {

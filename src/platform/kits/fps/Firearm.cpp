@@ -86,10 +86,10 @@ void Firearm::strike(float distance, float amount) {
     Transform* view = player ? player->viewCamera.get() : nullptr;
     PhysicsWorld* physics = PhysicsWorld::of(world());
     if (!view || !physics) return;
-    const PlayerMotor* motor = player->get_component<PlayerMotor>();
-    QueryFilter f{.layers = layers,
-                  .hit_triggers = false,
-                  .source = motor ? motor->bodyCapsule.get() : nullptr};
+    // No source collider: agents switch their collisions with the player's body off, and a
+    // shot from the body would pass through them. The view starts inside the body, which a
+    // ray does not report.
+    QueryFilter f{.layers = layers, .hit_triggers = false};
     glm::vec3 dir = view->forward();
     CastHit hit;
     if (!physics->ray_cast(view->position(), dir, distance, hit, f)) return;

@@ -1,8 +1,12 @@
 // The player's use action: a ray from the view as long as the player's reach, looking for
-// agents (layer 13), and the reticle's use icon while one is in reach.
+// agents (layer 13), and the reticle's use icon while one that takes orders is in reach.
+// A press orders that agent to follow or stay; a press with none in reach sends the agents
+// that follow to where the view meets the level.
+#include "npc/AI.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/PlayerCharacter.h"
-#include "platform/kits/fps/PlayerMotor.h"
+#include "platform/kits/fps/PlayerInput.h"
+#include "platform/kits/npc/PlayerCommands.h"
 #include "platform/physics/physics_world.h"
 
 namespace outpost {
@@ -17,16 +21,23 @@ void PlayerCharacter::UseAction() {
     Transform* cam = viewCamera.get();
     PhysicsWorld* physics = PhysicsWorld::of(world());
     if (dead || !cam || !physics) return;
-    const PlayerMotor* motor = get_component<PlayerMotor>();
-    QueryFilter f{.layers = LayerMask::of({kAgentLayer}),
-                  .hit_triggers = false,
-                  .source = motor ? motor->bodyCapsule.get() : nullptr};
+    // No source collider: agents switch their collisions with the player's body off, and a
+    // query from the body would skip them. The view starts inside the body, which a ray
+    // does not report, and the body's layer is not searched.
+    QueryFilter f{.layers = LayerMask::of({kAgentLayer}), .hit_triggers = false};
     CastHit hit;
-    if (!physics->ray_cast(cam->position(), cam->forward(), useReach, hit, f)) return;
-    useTarget = hit.object;
-    useIconShown = true;
-    // Commanding agents belongs here: which agents show the icon, the order given to the
-    // agent hit when the use control goes down, and sending followers to a point.
+    AI* agent = nullptr;
+    if (physics->ray_cast(cam->position(), cam->forward(), useReach, hit, f)) {
+        useTarget = hit.object;
+        agent = commandable_agent(hit.object.get());
+        useIconShown = agent != nullptr;
+    }
+    const PlayerInput* input = get_component<PlayerInput>();
+    if (!input || !input->useDown) return;
+    if (agent)
+        agent->CommandNPC();
+    else
+        send_followers(world(), cam->position(), cam->forward());
 }
 
 } // namespace outpost

@@ -21,7 +21,7 @@ AI* commandable_agent(SceneObject* hit) {
     return ai;
 }
 
-bool send_followers(World& world, glm::vec3 origin, glm::vec3 direction, const Collider* source) {
+bool send_followers(World& world, glm::vec3 origin, glm::vec3 direction) {
     SceneObject* manager = world.find("NPC Manager");
     FactionRegistry* registry = manager ? manager->get_component<FactionRegistry>() : nullptr;
     PhysicsWorld* physics = PhysicsWorld::of(world);
@@ -29,7 +29,6 @@ bool send_followers(World& world, glm::vec3 origin, glm::vec3 direction, const C
     if (world.time().time() < registry->lastFollowerOrderTime + kOrderInterval) return false;
     QueryFilter filter;
     filter.layers = LayerMask::of({0, 10});
-    filter.source = source;
     CastHit hit;
     if (!physics->ray_cast(origin, direction, kOrderReach, hit, filter)) return false;
     registry->SendFollowersTo(hit.point);

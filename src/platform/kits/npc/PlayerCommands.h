@@ -4,7 +4,6 @@
 namespace outpost {
 
 class AI;
-class Collider;
 class SceneObject;
 class World;
 
@@ -16,6 +15,6 @@ AI* commandable_agent(SceneObject* hit);
 
 // Sends the agents that follow the player to where a 500-unit ray along the view meets the
 // level (layers 0 and 10), at most once per half second. True when it sent them.
-bool send_followers(World& world, glm::vec3 origin, glm::vec3 direction, const Collider* source);
+bool send_followers(World& world, glm::vec3 origin, glm::vec3 direction);
 
 } // namespace outpost
