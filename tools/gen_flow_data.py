@@ -487,7 +487,6 @@ def gameplay_scene(level_time, spread, waves):
 # --- the NPC agents: their prefabs, the forces of the gameplay scenes, a test arena --------
 
 AGENT_LAYER = 13
-NPC_PLAYER_LAYER = 11  # where the player's body sits for the agents' sight and shots
 
 
 def npc_shape(kind, color, **fields):
@@ -582,6 +581,11 @@ def npc_forces(env):
     ]
 
 
+def with_npc_forces(scene, env):
+    scene["objects"] += npc_forces(env)
+    return scene
+
+
 def npc_arena():
     """A small yard for trying the agents out: hunters from a spawn point come for the
     player, past a hostile guard and a patrol; the player stands still."""
@@ -592,17 +596,9 @@ def npc_arena():
         {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
         npc_shape("Box", (0.5, 0.42, 0.3, 1), size=size)]}
         for i, (p, size) in enumerate([((-6, 1, 6), (3, 2, 1)), ((7, 0.6, 9), (2, 1.2, 1))])]
-    # Until the kit's player rig lands, the player here is its body and hit points.
-    player = {"name": "Player", "id": "player", "tag": "Player", "layer": NPC_PLAYER_LAYER,
-              "position": [0, 0, -12], "components": [
-                  {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
-                  {"type": "PlayerMotor", "bodyCapsule": "player"},
-                  {"type": "CharacterHealth", "hitPoints": 100}]}
-    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -12],
-              "components": [{"type": "Camera"}, {"type": "AudioListener"},
-                             {"type": "CameraControl", "playerObj": "player", "weaponObj": None}]}
+    player = {"prefab": "FPSPlayer", "name": "FPS Player", "position": [0, 0, -12]}
     return {"settings": {"navigation": {"cell_size": 0.3}}, "objects": [
-        ground] + cover + [player, camera, npc_manager(),
+        ground] + cover + [player, npc_manager(),
         npc_agent("HostileAgent", "Guard", (-9, 0, 12), 180),
         npc_route("Route", "route", [(8, 0, 14), (-8, 0, 16)]),
         npc_agent("HostileAgent", "Patrol", (8, 0, 15), 180, waypointRoute="route"),
@@ -646,10 +642,10 @@ def main():
     write_json("prefabs/FPSPlayer.json", player_prefab())
     write_json("prefabs/Soldier.json", soldier_prefab())
     write_json("scenes/MainMenu.json", menu_scene())
-    write_json("scenes/Scene1.json", gameplay_scene(
-        120, 4, [("Scouts", 2, 1), ("Patrol", 3, 1.5), ("Assault", 4, 2)]))
-    write_json("scenes/Scene2.json", gameplay_scene(
-        150, 5, [("Scouts", 3, 1.5), ("Patrol", 4, 2), ("Assault", 5, 2)]))
+    write_json("scenes/Scene1.json", with_npc_forces(gameplay_scene(
+        120, 4, [("Scouts", 2, 1), ("Patrol", 3, 1.5), ("Assault", 4, 2)]), 0))
+    write_json("scenes/Scene2.json", with_npc_forces(gameplay_scene(
+        150, 5, [("Scouts", 3, 1.5), ("Patrol", 4, 2), ("Assault", 5, 2)]), 1))
     write_npc_data()
 
 

@@ -51,5 +51,27 @@ TEST_F(ShippedData, ArenaLoadsWithItsForces) {
     EXPECT_EQ(world().find("HunterSpawn")->get_component<NpcSpawnPoint>()->spawnCount, 1);
 }
 
+TEST_F(ShippedData, GameplayScenesHoldBothSides) {
+    for (const char* scene : {"Scene1", "Scene2"}) {
+        ASSERT_EQ(world().load_scene(scene), "") << scene;
+        run(1);
+        EXPECT_EQ(count_log(kNavmeshLine), 0u) << scene;
+        SceneObject* m = world().find("NPC Manager");
+        ASSERT_NE(m, nullptr) << scene;
+        int friends = 0, hostiles = 0, patrols = 0, commandable = 0;
+        for (const Ref<AI>& r : m->get_component<FactionRegistry>()->agentList) {
+            (r->factionNum == 1 ? friends : hostiles) += 1;
+            patrols += r->curWayPoint ? 1 : 0;
+            commandable += r->followOnUse ? 1 : 0;
+        }
+        EXPECT_GE(friends, 2) << scene;
+        EXPECT_GE(hostiles, 3) << scene;
+        EXPECT_GE(patrols, 2) << scene;
+        EXPECT_GE(commandable, 1) << scene;
+        NpcSpawnPoint* hunters = world().find("HunterSpawn")->get_component<NpcSpawnPoint>();
+        EXPECT_TRUE(hunters->huntPlayer && hunters->NPCPrefab) << scene;
+    }
+}
+
 } // namespace
 } // namespace outpost::testing
