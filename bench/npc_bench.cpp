@@ -10,6 +10,7 @@
 #include "npc/AI.h"
 #include "platform/engine/world.h"
 #include "platform/kits/npc/NpcWeapon.h"
+#include "platform/nav/nav_agent.h"
 #include "platform/world_setup.h"
 
 namespace {
@@ -87,16 +88,60 @@ void BM_FightFrame(benchmark::State& state) {
         return total;
     };
     long shots_before = shots();
+    double moving = 0;
     {
         bench::AllocsPerFrame allocs(state);
-        for (auto _ : state) world->step(kFrame);
+        for (auto _ : state) {
+            world->step(kFrame);
+            // Counted outside the clock: how much of the crowd walks or runs.
+            state.PauseTiming();
+            for (AI* a : agents) moving += glm::length(a->agent->velocity()) > 0.1f ? 1 : 0;
+            state.ResumeTiming();
+        }
     }
     long fighting = 0;
     for (AI* a : agents) fighting += a->target ? 1 : 0;
     state.counters["shots_per_frame"] =
         static_cast<double>(shots() - shots_before) / static_cast<double>(state.iterations());
     state.counters["with_target"] = static_cast<double>(fighting);
+    state.counters["moving_per_frame"] = moving / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FightFrame)->Arg(100)->Arg(1000)->Iterations(kMeasured)->Unit(benchmark::kMicrosecond);
+
+// The same sides ordered to run across to each other's ground: ten seconds of a charge in
+// which most of the crowd moves while the front ranks meet and shoot. Pools of sequences
+// still grow here to their first peaks, so its allocations are those of a fight's start.
+void BM_FightCharge(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    auto world = make_world();
+    std::string err = world->load_scene_text(fight_scene(n));
+    if (!err.empty()) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    std::vector<AI*> agents;
+    world->find_components(agents);
+    for (AI* a : agents) {
+        glm::vec3 p = a->transform().position();
+        a->GoToPosition({-p.x * 3, 0, p.z}, true);
+    }
+    for (int i = 0; i < 60; ++i) world->step(kFrame);
+    double moving = 0;
+    {
+        bench::AllocsPerFrame allocs(state);
+        for (auto _ : state) {
+            world->step(kFrame);
+            state.PauseTiming();
+            for (AI* a : agents) moving += glm::length(a->agent->velocity()) > 0.1f ? 1 : 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["moving_per_frame"] = moving / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FightCharge)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kMeasured)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
