@@ -96,6 +96,44 @@ TEST_F(PatrolTest, OneWaypointBecomesHome) {
     EXPECT_EQ(p.stepInterval, -1);
 }
 
+TEST_F(PatrolTest, AnOrderedMoveTurnsThePatrolIntoAGuardThere) {
+    load_fight(route_entry(4) + "," +
+                   agent_entry("P", {-12, 1, 2}, R"("waypointRoute": "route", "walkSpeed": 4)"),
+               {{25, 1, 25}});
+    AI& p = ai("P");
+    run(3);
+    p.GoToPosition({-10, 1, -15}, true);
+    run(0.35);
+    EXPECT_EQ(p.speedAmt, p.runSpeed);
+    run(6);
+    EXPECT_LE(glm::distance(pos("P"), glm::vec3(-10, 1, -15)), p.pickNextDestDist);
+    Ref<Transform> at = p.curWayPoint;
+    run(5);
+    EXPECT_EQ(p.curWayPoint, at); // no longer patrolling
+    EXPECT_EQ(p.stepInterval, -1);
+    EXPECT_LE(glm::distance(pos("P"), glm::vec3(-10, 1, -15)), p.pickNextDestDist);
+}
+
+TEST_F(PatrolTest, AHuntThatTimesOutGoesBackToThePatrol) {
+    std::string pen = wall_entry("PenN", {15, 1.5f, 17}, {5, 3, 0.5f}) + "," +
+                      wall_entry("PenS", {15, 1.5f, 13}, {5, 3, 0.5f}) + "," +
+                      wall_entry("PenE", {17, 1.5f, 15}, {0.5f, 3, 5}) + "," +
+                      wall_entry("PenW", {13, 1.5f, 15}, {0.5f, 3, 5});
+    load_fight(route_entry(4) + "," + pen + "," +
+                   agent_entry("P", {-12, 1, 2},
+                               R"("waypointRoute": "route", "walkSpeed": 4, "factionNum": 2)"),
+               {{-11, 1, 12}});
+    AI& p = ai("P");
+    run(2);
+    ASSERT_TRUE(p.targetVisible);
+    ASSERT_GT(p.NpcWeaponComponent->shotsFired, 0);
+    place_player({15, 1, 15}); // into the pen, out of sight and silent
+    run(9);
+    std::vector<int> seen = visits(p, 10);
+    EXPECT_GE(seen.size(), 3u); // walking the route again
+    EXPECT_EQ(p.speedAmt, 4);
+}
+
 TEST_F(PatrolTest, PickNextWaypointOrder) {
     load_fight(route_entry(2) + "," +
                    agent_entry("P", {-4, 1, 5}, R"("waypointRoute": "route", "spawned": true)"),
