@@ -12,6 +12,8 @@ if(XVFB_RUN)
     add_test(NAME window.${name}
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/run.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
               $<TARGET_FILE:outpost_shotcheck> ${script} ${CMAKE_CURRENT_BINARY_DIR}/window/${name})
-    set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120)
+    # xvfb-run -a picks a free display by looking, so two starting at once can pick the same
+    set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120
+                         RESOURCE_LOCK virtual_x_server)
   endforeach()
 endif()
