@@ -1,0 +1,100 @@
+#include "bot/Autoplay.h"
+
+#include <chrono>
+
+#include "bot/Bot.h"
+#include "bot/Recorder.h"
+#include "bot/Transcript.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace outpost::bot {
+
+namespace {
+
+// The game's own log lines, shown in the transcript with --verbose.
+class TranscriptLogSink : public LogSink {
+public:
+    explicit TranscriptLogSink(Transcript& t) : t_(t) {}
+    void write(std::string_view line) override { t_.detail("log: " + std::string(line)); }
+
+private:
+    Transcript& t_;
+};
+
+void write_tallies(const Recorder& rec, Transcript& t) {
+    for (int env = 0; env < 2; ++env)
+        for (int level = 1; level <= 10; ++level) {
+            const LevelTally& l = rec.tally(env, level);
+            if (l.tries == 0) continue;
+            t.plain("battlefield " + std::to_string(env) + " level " + std::to_string(level) +
+                    ": won " + std::to_string(l.wins) + " of " + std::to_string(l.tries));
+        }
+}
+
+} // namespace
+
+AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) {
+    AutoplayResult r;
+    auto wall_start = std::chrono::steady_clock::now();
+    Transcript transcript(w, out, o.verbose);
+    TranscriptLogSink sink(transcript);
+    if (o.verbose) w.log().add_sink(&sink);
+
+    std::string err = w.load_scene(0);
+    if (!err.empty()) {
+        r.error = err;
+    } else {
+        Recorder rec(w, transcript);
+        Bot bot(w, transcript, BotOptions{o.env, o.seed});
+        double last_end = 0;
+        int ended = 0;
+        while (rec.won() + rec.lost() < o.levels) {
+            bot.tick();
+            rec.observe();
+            w.step(o.frame_time);
+            ++r.frames;
+            r.sim_time += o.frame_time;
+            rec.observe();
+            if (rec.won() + rec.lost() != ended) {
+                ended = rec.won() + rec.lost();
+                last_end = r.sim_time;
+            }
+            if (w.app().quit_requested()) {
+                r.error = "the game quit";
+                break;
+            }
+            if (r.sim_time - last_end > o.stuck_after) {
+                r.error = std::string("stuck on the screen '") + screen_name(bot.screen()) + "'";
+                break;
+            }
+        }
+        write_tallies(rec, transcript);
+        r.won = rec.won();
+        r.lost = rec.lost();
+        r.coins_earned = rec.coins_earned();
+        r.coins_spent = rec.coins_spent();
+        r.guns_owned = rec.guns_owned();
+    }
+    if (o.verbose) w.log().remove_sink(&sink);
+    w.input().clear();
+    r.game_time = w.time().now;
+    r.wall_time =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    if (!r.error.empty()) transcript.plain("error: " + r.error);
+    transcript.plain(summary_line(r));
+    return r;
+}
+
+std::string summary_line(const AutoplayResult& r) {
+    double fps = r.wall_time > 0 ? static_cast<double>(r.frames) / r.wall_time : 0;
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "summary: won=%d lost=%d coins_earned=%lld coins_spent=%lld guns_owned=%d "
+                  "game_time=%.1f wall_time=%.2f sim_fps=%.0f",
+                  r.won, r.lost, r.coins_earned, r.coins_spent, r.guns_owned, r.game_time,
+                  r.wall_time, fps);
+    return buf;
+}
+
+} // namespace outpost::bot

@@ -1,0 +1,289 @@
+#include "bot/FightPilot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "bot/Cover.h"
+#include "bot/NavPath.h"
+#include "bot/Screen.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/world.h"
+#include "platform/math/vector_angle.h"
+#include "platform/nav/nav_world.h"
+
+namespace outpost::bot {
+
+namespace {
+
+constexpr float kReaction = 0.15f;  // seconds from first sight to the first shot
+constexpr float kFightTurn = 9.0f;  // degrees per frame while aiming (540 a second)
+constexpr float kWalkTurn = 6.0f;   // degrees per frame while walking
+constexpr float kHeadRange = 15.0f; // nearer than this it aims for the head
+constexpr float kCloseIn = 25.0f;   // farther than this it walks up to its target
+constexpr float kBackOff = 5.0f;    // nearer than this it steps back
+constexpr float kCornerReached = 0.6f;
+
+// A press is one frame down and one frame up, so that each counts as a new press.
+float press_edge(bool want, bool& was) {
+    bool down = want && !was;
+    was = down;
+    return down ? 1.0f : 0.0f;
+}
+
+float flat_distance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+// "12 / 90" as the HUD writes the rounds in the magazine and in reserve.
+bool read_rounds(std::string_view s, int& magazine, int& reserve) {
+    size_t slash = s.find(" / ");
+    if (slash == std::string_view::npos) return false;
+    auto m = std::from_chars(s.data(), s.data() + slash, magazine);
+    auto r = std::from_chars(s.data() + slash + 3, s.data() + s.size(), reserve);
+    return m.ec == std::errc() && r.ec == std::errc();
+}
+
+} // namespace
+
+const char* FightPilot::plan_name(Plan p) {
+    switch (p) {
+    case Plan::Hunt:
+        return "hunt";
+    case Plan::Fight:
+        return "fight";
+    case Plan::Hide:
+        return "hide";
+    case Plan::Wait:
+        return "wait";
+    }
+    return "?";
+}
+
+void FightPilot::start_level(SceneObject& player) {
+    player_ = &player;
+    hand_.reset();
+    plan_ = Plan::Wait;
+    full_magazine_ = 0;
+    crouched_ = false;
+    reload_was_ = crouch_was_ = jump_was_ = false;
+    corners_.clear();
+    walk_goal_ = glm::vec3(1e9f);
+    next_path_ = 0;
+    stuck_since_ = -1;
+    target_ = nullptr;
+    has_cover_ = false;
+    hide_until_ = 0;
+    last_shot_ = -100;
+}
+
+void FightPilot::read_hud(ScreenReader& screen) {
+    float f = screen.fill("Canvas/Hud/HealthBar");
+    if (f >= 0) health_ = f;
+    int m = 0, r = 0;
+    if (read_rounds(screen.text("Canvas/Hud/AmmoText"), m, r)) {
+        magazine_ = m;
+        reserve_ = r;
+        full_magazine_ = std::max(full_magazine_, m);
+    } else {
+        magazine_ = reserve_ = -1;
+    }
+}
+
+glm::vec2 FightPilot::to_move_axes(glm::vec3 dir, float yaw) const {
+    float y = glm::radians(yaw);
+    glm::vec3 forward(std::sin(y), 0, std::cos(y));
+    glm::vec3 right(std::cos(y), 0, -std::sin(y));
+    glm::vec2 axes(glm::dot(dir, right), glm::dot(dir, forward));
+    float len = glm::length(axes);
+    return len > 1e-4f ? axes / len : glm::vec2(0.0f);
+}
+
+glm::vec2 FightPilot::walk(World& w, glm::vec3 feet, glm::vec3 goal, float& heading, float& left) {
+    double now = w.time().now;
+    NavWorld* nav = NavWorld::of(w);
+    if (nav && (now >= next_path_ || glm::distance(goal, walk_goal_) > 2.0f)) {
+        walk_corners(*nav, feet, goal, corners_);
+        walk_goal_ = goal;
+        next_path_ = now + 0.5;
+    }
+    glm::vec3 next = goal;
+    left = 0;
+    bool found = false;
+    for (size_t i = 1; i < corners_.size(); ++i) {
+        if (!found && flat_distance(corners_[i], feet) > kCornerReached) {
+            next = corners_[i];
+            found = true;
+            left = flat_distance(next, feet);
+        } else if (found) {
+            left += flat_distance(corners_[i], corners_[i - 1]);
+        }
+    }
+    if (!found) left = flat_distance(goal, feet);
+    glm::vec3 dir = next - feet;
+    dir.y = 0;
+    if (glm::length(dir) < 1e-3f) return {0, 0};
+    dir = glm::normalize(dir);
+    heading = angles_of(dir).yaw;
+
+    // Walking into something that does not give: hop, and look for the way again.
+    if (stuck_since_ < 0 || flat_distance(feet, last_feet_) > 0.3f) {
+        stuck_since_ = now;
+        last_feet_ = feet;
+    } else if (now - stuck_since_ > 1.0) {
+        want_jump_ = true;
+        next_path_ = 0;
+        stuck_since_ = now;
+    }
+    return to_move_axes(dir, view_.yaw);
+}
+
+void FightPilot::hunt(World& w, glm::vec3 feet, const Foe* foe) {
+    plan_ = Plan::Hunt;
+    target_ = nullptr;
+    if (magazine_ >= 0 && full_magazine_ > 0 && magazine_ * 2 < full_magazine_) want_reload_ = true;
+    if (!foe) return;
+    float heading = view_.yaw, left = 0;
+    move_ = walk(w, feet, foe->object->transform().position(), heading, left);
+    turn_rate_ = kWalkTurn;
+    glm::vec3 eye = feet + glm::vec3(0, 1.6f, 0);
+    // Near enough to meet it round the next corner: look where it is.
+    aim_ = foe->distance < kCloseIn ? angles_of(foe->body - eye) : ViewAngles{heading, 0};
+    sprint_ = left > 15.0f && foe->distance > kCloseIn && health_ > 0.3f;
+}
+
+void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
+    plan_ = Plan::Fight;
+    double now = w.time().now;
+    if (target_ != foe.object.get()) {
+        target_ = foe.object;
+        target_since_ = now;
+    }
+    SceneObject* cam = w.main_camera();
+    glm::vec3 eye = cam ? cam->transform().position() : feet + glm::vec3(0, 1.6f, 0);
+    bool head = foe.has_head && foe.distance < kHeadRange;
+    glm::vec3 point = head ? foe.head : foe.body;
+    aim_ = angles_of(point - eye);
+    turn_rate_ = kFightTurn;
+    float off = cam ? angle_between(cam->transform().forward(), point - eye) : 180.0f;
+    float tolerance = std::max(0.3f, glm::degrees(std::atan((head ? 0.1f : 0.22f) / foe.distance)));
+    if (magazine_ == 0) {
+        want_reload_ = true;
+    } else if (now - target_since_ >= kReaction && off <= tolerance) {
+        // Let go now and then, so that a gun that fires once per pull fires again.
+        fire_ = (++fire_frames_ % 6) != 0;
+        if (fire_) last_shot_ = now;
+        ++shots_;
+    }
+    if (foe.distance > kCloseIn) {
+        float heading = 0, left = 0;
+        move_ = walk(w, feet, foe.object->transform().position(), heading, left);
+    } else if (foe.distance < kBackOff) {
+        move_ = {0, -1};
+    } else {
+        if (now >= strafe_until_) {
+            strafe_ = static_cast<float>(random_.range(-1, 2)) * 0.6f;
+            strafe_until_ = now + random_.range(0.8f, 1.8f);
+        }
+        move_ = {strafe_, 0};
+    }
+}
+
+bool FightPilot::hide(World& w, glm::vec3 feet) {
+    NavWorld* nav = NavWorld::of(w);
+    if (!nav || !player_) return false;
+    double now = w.time().now;
+    if (!has_cover_) {
+        threats_.clear();
+        for (const Foe& f : sight_.foes())
+            if (f.in_view) threats_.push_back(f.body + glm::vec3(0, 0.4f, 0));
+        has_cover_ = find_cover(w, *nav, sight_, *player_, feet, threats_, cover_);
+        if (!has_cover_) return false;
+        hide_until_ = now + 1.0;
+    }
+    plan_ = Plan::Hide;
+    want_reload_ = magazine_ == 0 || (full_magazine_ > 0 && magazine_ < full_magazine_);
+    if (flat_distance(feet, cover_) > kCornerReached) {
+        float heading = 0, left = 0;
+        move_ = walk(w, feet, cover_, heading, left);
+        aim_ = {heading, 0};
+        turn_rate_ = kWalkTurn;
+        sprint_ = true;
+    } else {
+        want_crouch_ = true;
+    }
+    return true;
+}
+
+void FightPilot::wait_about(World& w) {
+    plan_ = Plan::Wait;
+    target_ = nullptr;
+    has_cover_ = false;
+    if (magazine_ >= 0 && magazine_ < full_magazine_ && reserve_ != 0) want_reload_ = true;
+    // Nothing on the minimap: turn slowly and watch.
+    aim_ = {view_.yaw + 1.5f, 0};
+    turn_rate_ = 1.5f;
+    (void)w;
+}
+
+void FightPilot::tick(World& w, ScreenReader& screen) {
+    SceneObject* player = w.find_with_tag("Player");
+    SceneObject* cam_obj = w.main_camera();
+    if (!player || !cam_obj) {
+        release(w);
+        return;
+    }
+    if (player_.get() != player) start_level(*player);
+    read_hud(screen);
+    double now = w.time().now;
+    const Camera* cam = cam_obj->get_component<Camera>();
+    glm::vec3 eye = cam_obj->transform().position();
+    glm::vec3 feet = player->transform().position();
+    view_ = angles_of(cam_obj->transform().forward());
+    hand_.observe(view_, now - last_shot_ > 0.4);
+    sight_.look(w, *player, eye, cam);
+
+    move_ = {0, 0};
+    aim_ = view_;
+    turn_rate_ = kWalkTurn;
+    fire_ = sprint_ = want_reload_ = want_jump_ = want_crouch_ = false;
+
+    const Foe* seen = sight_.find(target_.get());
+    if (!seen || !seen->in_view) seen = sight_.nearest_in_view();
+    bool hiding = has_cover_ && (magazine_ == 0 || now < hide_until_);
+    if (seen && (magazine_ == 0 || hiding) && hide(w, feet)) {
+        aim_ = plan_ == Plan::Hide && flat_distance(feet, cover_) <= kCornerReached
+                   ? angles_of(seen->body - eye)
+                   : aim_;
+    } else if (seen) {
+        has_cover_ = false;
+        fight(w, feet, *seen);
+    } else if (const Foe* known = sight_.nearest()) {
+        has_cover_ = false;
+        hunt(w, feet, known);
+    } else {
+        wait_about(w);
+    }
+
+    InputState& in = w.input();
+    glm::vec2 look = hand_.steer(aim_, turn_rate_);
+    in.set(Control::Look, look.x, look.y);
+    in.set(Control::Move, move_.x, move_.y);
+    in.set(Control::Fire, fire_ ? 1.0f : 0.0f);
+    in.set(Control::Sprint, sprint_ ? 1.0f : 0.0f);
+    in.set(Control::Reload, press_edge(want_reload_, reload_was_));
+    in.set(Control::Jump, press_edge(want_jump_, jump_was_));
+    // Crouching is a switch: press it when what the bot wants differs from how it stands.
+    bool toggle = want_crouch_ != crouched_ && !crouch_was_;
+    in.set(Control::Crouch, toggle ? 1.0f : 0.0f);
+    if (toggle) crouched_ = !crouched_;
+    crouch_was_ = toggle;
+}
+
+void FightPilot::release(World& w) {
+    w.input().clear();
+    reload_was_ = crouch_was_ = jump_was_ = false;
+    hand_.reset();
+}
+
+} // namespace outpost::bot

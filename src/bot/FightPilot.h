@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "bot/Foes.h"
+#include "bot/LookHand.h"
+#include "platform/engine/random.h"
+#include "platform/engine/ref.h"
+
+namespace outpost {
+class SceneObject;
+class World;
+} // namespace outpost
+
+namespace outpost::bot {
+
+class ScreenReader;
+
+// The bot's hands in a level: it reads the view, the HUD and the minimap, and works the
+// player's controls (move, look, fire, reload, sprint, crouch, jump). It walks the
+// navigation mesh toward the enemies the minimap shows, turns to the ones it can see and
+// fires, and hides behind cover while it reloads under fire.
+class FightPilot {
+public:
+    explicit FightPilot(uint64_t seed) : random_(seed) {}
+
+    // One frame of the level on show.
+    void tick(World& w, ScreenReader& screen);
+    // Lets go of every control.
+    void release(World& w);
+
+    enum class Plan { Hunt, Fight, Hide, Wait };
+    Plan plan() const { return plan_; }
+    static const char* plan_name(Plan p);
+    int shots_asked() const { return shots_; }
+
+private:
+    void start_level(SceneObject& player);
+    void read_hud(ScreenReader& screen);
+    // The move input that walks from `feet` toward `goal` over the mesh, and the heading
+    // of the walk.
+    glm::vec2 walk(World& w, glm::vec3 feet, glm::vec3 goal, float& heading, float& left);
+    glm::vec2 to_move_axes(glm::vec3 world_dir, float view_yaw) const;
+    void hunt(World& w, glm::vec3 feet, const Foe* foe);
+    void fight(World& w, glm::vec3 feet, const Foe& foe);
+    bool hide(World& w, glm::vec3 feet);
+    void wait_about(World& w);
+
+    Random random_;
+    Ref<SceneObject> player_;
+    LookHand hand_;
+    FoeSight sight_;
+    Plan plan_ = Plan::Wait;
+
+    // what the HUD shows
+    float health_ = 1;
+    int magazine_ = -1;
+    int reserve_ = -1;
+    int full_magazine_ = 0;
+
+    // this frame's controls
+    glm::vec2 move_{0.0f};
+    ViewAngles view_{};
+    ViewAngles aim_{};
+    float turn_rate_ = 0; // degrees per frame the hand may turn
+    bool fire_ = false;
+    bool sprint_ = false;
+    bool want_crouch_ = false;
+    bool crouched_ = false; // the crouch control toggles
+    bool reload_was_ = false;
+    bool crouch_was_ = false;
+    bool jump_was_ = false;
+    bool want_reload_ = false;
+    bool want_jump_ = false;
+
+    // the walk
+    std::vector<glm::vec3> corners_;
+    glm::vec3 walk_goal_{1e9f};
+    double next_path_ = 0;
+    glm::vec3 last_feet_{0.0f};
+    double stuck_since_ = -1;
+
+    // the fight
+    Ref<SceneObject> target_;
+    double target_since_ = 0;
+    double last_shot_ = -100;
+    double strafe_until_ = 0;
+    float strafe_ = 0;
+    int fire_frames_ = 0;
+    int shots_ = 0;
+    glm::vec3 cover_{0.0f};
+    bool has_cover_ = false;
+    double hide_until_ = 0;
+    std::vector<glm::vec3> threats_;
+};
+
+} // namespace outpost::bot

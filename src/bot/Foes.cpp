@@ -1,0 +1,105 @@
+#include "bot/Foes.h"
+
+#include "platform/engine/camera.h"
+#include "platform/engine/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+
+namespace outpost::bot {
+
+namespace {
+
+bool belongs_to(const SceneObject* hit, const SceneObject* owner) {
+    return hit && owner && hit->transform().is_child_of(owner->transform());
+}
+
+// The middle of an object's solid colliders, its position when it has none.
+glm::vec3 body_of(const SceneObject& o, std::vector<Collider*>& colliders, glm::vec3& head,
+                  bool& has_head) {
+    colliders.clear();
+    o.get_components_in_children(colliders);
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    has_head = false;
+    for (Collider* c : colliders) {
+        if (c->trigger || !c->enabled()) continue;
+        glm::vec3 at = c->transform().transform_point(c->center);
+        if (c->object().name() == "NeckHead") {
+            head = at;
+            has_head = true;
+        }
+        sum += at;
+        ++n;
+    }
+    glm::vec3 body =
+        n ? sum / static_cast<float>(n) : o.transform().position() + glm::vec3(0, 1.2f, 0);
+    if (!has_head) head = body;
+    return body;
+}
+
+} // namespace
+
+bool looks_dead(const SceneObject&) {
+    return false;
+}
+
+bool FoeSight::clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
+                          const SceneObject* b) {
+    PhysicsWorld* physics = PhysicsWorld::of(w);
+    glm::vec3 d = to - from;
+    float len = glm::length(d);
+    if (!physics || len < 1e-3f) return true;
+    physics->ray_cast_all(from, d, len, hits_);
+    for (const CastHit& h : hits_) {
+        const SceneObject* o = h.object.get();
+        if (belongs_to(o, a) || belongs_to(o, b)) continue;
+        return false;
+    }
+    return true;
+}
+
+void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,
+                   const Camera* view) {
+    Foe f;
+    f.object = &o;
+    f.body = body_of(o, colliders_, f.head, f.has_head);
+    f.distance = glm::distance(eye, f.body);
+    if (f.distance > kMinimapReach) return;
+    if (view) {
+        glm::vec3 v = view->world_to_viewport(f.body);
+        bool on_screen =
+            v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z < view->far_clip;
+        f.in_view = on_screen && clear_line(w, eye, f.body, &player, &o);
+    }
+    foes_.push_back(f);
+}
+
+void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view) {
+    foes_.clear();
+    tagged_.clear();
+    w.find_all_with_tag("Enemy", tagged_);
+    for (SceneObject* o : tagged_)
+        if (!looks_dead(*o)) add(w, *o, player, eye, view);
+}
+
+const Foe* FoeSight::nearest_in_view() const {
+    const Foe* best = nullptr;
+    for (const Foe& f : foes_)
+        if (f.in_view && (!best || f.distance < best->distance)) best = &f;
+    return best;
+}
+
+const Foe* FoeSight::nearest() const {
+    const Foe* best = nullptr;
+    for (const Foe& f : foes_)
+        if (!best || f.distance < best->distance) best = &f;
+    return best;
+}
+
+const Foe* FoeSight::find(const SceneObject* o) const {
+    for (const Foe& f : foes_)
+        if (f.object.get() == o) return &f;
+    return nullptr;
+}
+
+} // namespace outpost::bot

@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/ref.h"
+#include "platform/physics/cast_hit.h"
+
+namespace outpost {
+class Camera;
+class Collider;
+class SceneObject;
+class World;
+} // namespace outpost
+
+namespace outpost::bot {
+
+// An enemy as the player can know it.
+struct Foe {
+    Ref<SceneObject> object;
+    glm::vec3 body{0.0f}; // the middle of what can be hit of it
+    glm::vec3 head{0.0f}; // its head, or its body when no head shows
+    bool has_head = false;
+    float distance = 0;   // from the player's eyes
+    bool in_view = false; // on screen, with nothing in between
+};
+
+// What the player knows of the enemies in a level: the minimap shows where every living
+// one is within its reach, and the view shows which of them can be shot now.
+class FoeSight {
+public:
+    static constexpr float kMinimapReach = 80;
+
+    // `player` is the player's root object: its own colliders never block its view.
+    void look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view);
+    const std::vector<Foe>& foes() const { return foes_; }
+    // The nearest foe in view, or nullptr.
+    const Foe* nearest_in_view() const;
+    // The nearest foe on the minimap, or nullptr.
+    const Foe* nearest() const;
+    // The foe made from `o`, or nullptr when it is no longer one.
+    const Foe* find(const SceneObject* o) const;
+
+    // Whether the straight line from `from` to `to` meets nothing but what belongs to
+    // `a` or `b` (either may be null).
+    bool clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
+                    const SceneObject* b);
+
+private:
+    void add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,
+             const Camera* view);
+
+    std::vector<SceneObject*> tagged_;
+    std::vector<Foe> foes_;
+    std::vector<CastHit> hits_;
+    std::vector<Collider*> colliders_;
+};
+
+// Whether the object looks like a fallen soldier: the kit's health says it died.
+bool looks_dead(const SceneObject& o);
+
+} // namespace outpost::bot

@@ -1,0 +1,172 @@
+#include "bot/Recorder.h"
+
+#include <cstdio>
+
+#include "bot/Foes.h"
+#include "bot/Transcript.h"
+#include "flow/GuiManager.h"
+#include "flow/LevelManager.h"
+#include "flow/ProgressKeys.h"
+#include "flow/Wavespawner.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/prefs_store.h"
+
+namespace outpost::bot {
+
+namespace {
+std::string seconds_text(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f s", s);
+    return buf;
+}
+} // namespace
+
+Recorder::Recorder(World& w, Transcript& t) : w_(w), t_(t) {
+    coins_ = w.prefs().get(keys::TotalCurrency);
+}
+
+int Recorder::guns_owned() const {
+    int n = 1;
+    for (int g = 1; g < kGunCount; ++g)
+        if (w_.prefs().get(gun_key(GunKey::LockedGun, g)) == 1) ++n;
+    return n;
+}
+
+const LevelTally& Recorder::tally(int env, int level) const {
+    static const LevelTally none;
+    if (env < 0 || env > 1 || level < 1 || level > 10) return none;
+    return tallies_[static_cast<size_t>(env)][static_cast<size_t>(level - 1)];
+}
+
+void Recorder::observe() {
+    screen_.refresh(w_);
+    Screen s = screen_.screen();
+
+    long long c = w_.prefs().get(keys::TotalCurrency);
+    long long d = c - coins_;
+    coins_ = c;
+    if (d > 0) earned_ += d;
+    if (d < 0) spent_ -= d;
+    bool ending = in_level_ && s != shown_ && (s == Screen::Complete || s == Screen::Failed);
+    if (d > 0 && in_level_ && !ending) {
+        const char* what = d == 50   ? "a head hit pays 50"
+                           : d == 25 ? "a body hit pays 25"
+                                     : nullptr;
+        t_.line(std::string(what ? what : "pays " + std::to_string(d)) + " (coins " +
+                std::to_string(c) + ")");
+    }
+    level_pay_ = d;
+
+    if (w_.scene_index() == 0 && !splash_seen_) {
+        splash_seen_ = true;
+        t_.line("splash: the intro video");
+    }
+    if (LevelManager* lm = LevelManager::instance.get(); lm && lm != level_manager_.get()) {
+        level_manager_ = lm;
+        level_started();
+    }
+    if (s != shown_) {
+        if (in_level_ && s == Screen::Complete) level_ended(true);
+        if (in_level_ && s == Screen::Failed) level_ended(false);
+        if (s != Screen::None && s != Screen::Loading && s != Screen::Hud &&
+            s != Screen::Complete && s != Screen::Failed)
+            t_.line(std::string("screen: ") + screen_name(s));
+        shown_ = s;
+    }
+    if (in_level_) {
+        waves();
+        enemies();
+    }
+}
+
+void Recorder::level_started() {
+    PrefsStore& p = w_.prefs();
+    in_level_ = true;
+    env_ = p.get(keys::CurrentEnvIndex);
+    level_ = p.get(keys::ActiveLevel);
+    started_ = w_.time().now;
+    kills_ = 0;
+    watched_.clear();
+    spawner_ = w_.find_component<Wavespawner>();
+    wave_state_ = spawner_ ? spawner_->state : SpawnState::counting;
+    LevelManager* lm = level_manager_.get();
+    int placed = 0;
+    if (lm && level_ >= 1 && static_cast<size_t>(level_) <= lm->EnemyPool.size())
+        if (SceneObject* group = lm->EnemyPool[static_cast<size_t>(level_ - 1)].get())
+            placed = static_cast<int>(group->transform().child_count());
+    char buf[160];
+    std::snprintf(
+        buf, sizeof buf,
+        "level %d of battlefield %d starts: %.0f s on the clock, %d placed enemies, %d waves",
+        level_, env_, lm ? lm->LevelTotalTime : 0.0f, placed,
+        spawner_ ? static_cast<int>(spawner_->waves.size()) : 0);
+    t_.line(buf);
+    if (env_ >= 0 && env_ <= 1 && level_ >= 1 && level_ <= 10)
+        ++tallies_[static_cast<size_t>(env_)][static_cast<size_t>(level_ - 1)].tries;
+}
+
+void Recorder::level_ended(bool won) {
+    in_level_ = false;
+    std::string what =
+        "level " + std::to_string(level_) + " of battlefield " + std::to_string(env_);
+    std::string took = seconds_text(w_.time().now - started_);
+    std::string kills = std::to_string(kills_) + (kills_ == 1 ? " kill" : " kills");
+    if (won) {
+        ++won_;
+        if (env_ >= 0 && env_ <= 1 && level_ >= 1 && level_ <= 10)
+            ++tallies_[static_cast<size_t>(env_)][static_cast<size_t>(level_ - 1)].wins;
+        long long reward = env_ == 0 ? 400 : 450;
+        std::string pay = level_pay_ >= reward ? "first win pays " + std::to_string(reward)
+                                               : "won before, pays nothing";
+        t_.line(what + " won in " + took + ", " + kills + "; " + pay + " (coins " +
+                std::to_string(coins_) + ")");
+        if (level_pay_ > reward) t_.line("a hit pays " + std::to_string(level_pay_ - reward));
+    } else {
+        ++lost_;
+        const GuiManager* gui = GuiManager::instance.get();
+        bool dead = gui && gui->PlayerHealth <= 0;
+        t_.line(what + " lost after " + took + ", " + kills + ": " +
+                (dead ? "the player fell" : "the clock ran out"));
+    }
+}
+
+void Recorder::waves() {
+    Wavespawner* ws = spawner_.get();
+    if (!ws) return;
+    if (ws->state != wave_state_ && ws->state == SpawnState::Spawing) {
+        size_t i = static_cast<size_t>(ws->nextWave);
+        const Wave* wave = i < ws->waves.size() ? &ws->waves[i] : nullptr;
+        t_.line("wave " + std::to_string(ws->nextWave + 1) + " of " +
+                std::to_string(ws->waves.size()) +
+                (wave ? " (" + wave->name + "): " + std::to_string(wave->count) + " enemies" : ""));
+    }
+    wave_state_ = ws->state;
+}
+
+void Recorder::enemies() {
+    tagged_.clear();
+    w_.find_all_with_tag("Enemy", tagged_);
+    for (SceneObject* o : tagged_) {
+        bool known = false;
+        for (const Watched& x : watched_)
+            if (x.object.get() == o) known = true;
+        if (!known) watched_.push_back({o, o->name(), false});
+    }
+    for (size_t i = 0; i < watched_.size();) {
+        Watched& x = watched_[i];
+        SceneObject* o = x.object.get();
+        bool dead = !o || looks_dead(*o);
+        if (dead && !x.dead) {
+            x.dead = true;
+            ++kills_;
+            t_.line("kill " + std::to_string(kills_) + ": " + x.name);
+        }
+        if (!o) {
+            watched_.erase(watched_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+} // namespace outpost::bot
