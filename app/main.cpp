@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
 
     SessionOptions opts;
     std::string script;
-    CLI::App* console =
-        app.add_subcommand("console", "Run the game headless under a line-based script");
+    CLI::App* console = app.add_subcommand("console", "Run the game headless under a line-based script");
     add_session_options(*console, opts);
     console->add_option("SCRIPT", script, "Script file (standard input when absent)");
 
@@ -35,9 +34,7 @@ int main(int argc, char** argv) {
     auto_cmd->add_option("--levels", autoplay.levels, "Level runs to play (each a win or a loss)")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
-    auto_cmd
-        ->add_option("--env", autoplay.env,
-                     "Battlefield to play, 0 or 1 (default: the bot's choice)")
+    auto_cmd->add_option("--env", autoplay.env, "Battlefield to play, 0 or 1 (default: the bot's choice)")
         ->check(CLI::Range(0, 1));
     auto_cmd->add_flag("--verbose", autoplay.verbose, "Also show each touch and the game's log");
 
@@ -48,19 +45,16 @@ int main(int argc, char** argv) {
     add_session_options(*play_cmd, play_opts);
     play_cmd->add_option("--size", size, "Window size in pixels, WxH (default 1280x720)");
     play_cmd->add_flag("--fullscreen", play.fullscreen, "Fill the screen");
-    play_cmd->add_option("--script", play.script,
-                         "Drive the window with console commands (and screenshot FILE)");
+    play_cmd->add_option("--script", play.script, "Drive the window with console commands (and screenshot FILE)");
     play_cmd->add_flag("--touch", play.touch, "Let the mouse stand in for a finger");
-    play_cmd->add_flag("--fps", play.report_fps,
-                       "Print how many frames were drawn per second at the end");
+    play_cmd->add_flag("--fps", play.report_fps, "Print how many frames were drawn per second at the end");
 
     CLI11_PARSE(app, argc, argv);
     if (auto_cmd->parsed()) opts = auto_opts;
     if (play_cmd->parsed()) {
         opts = play_opts;
         if (!size.empty() && !parse_window_size(size, play.size)) {
-            std::fprintf(stderr, "error: --size wants WxH with each from 64 to 16384, not '%s'\n",
-                         size.c_str());
+            std::fprintf(stderr, "error: --size wants WxH with each from 64 to 16384, not '%s'\n", size.c_str());
             return 2;
         }
     }
