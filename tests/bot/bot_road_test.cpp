@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "bot_fixture.h"
+#include "flow/GuiManager.h"
+#include "flow/LevelManager.h"
+#include "platform/engine/world.h"
+
+namespace outpost::testing {
+namespace {
+
+using bot::Screen;
+
+TEST_F(BotTest, FromTheSplashThroughTheShopIntoTheFirstLevel) {
+    start({.env = 1, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }));
+    EXPECT_EQ(world().scene_name(), "Scene2");
+    EXPECT_EQ(prefs("CurrentEnvIndex"), 1);
+    EXPECT_EQ(prefs("ActiveLevel"), 1);
+    EXPECT_EQ(prefs("CurrentGunIndex"), 0);
+    // It looked at every gun on the way: gun 0 owned, the rest for sale at the shop's prices.
+    const bot::ShopSight& seen = bot_->shop_sight();
+    for (int g = 0; g < kGunCount; ++g) EXPECT_TRUE(seen.guns[static_cast<size_t>(g)].seen) << g;
+    EXPECT_TRUE(seen.guns[0].owned);
+    EXPECT_FALSE(seen.guns[10].owned);
+    EXPECT_EQ(seen.guns[10].price, 2800);
+    EXPECT_EQ(seen.guns[0].damage, 20);
+    std::string t = transcript();
+    EXPECT_NE(t.find("splash: the intro video"), std::string::npos) << t;
+    EXPECT_NE(t.find("screen: gun shop"), std::string::npos);
+    EXPECT_NE(t.find("carries gun 0 (damage 20) with 0 coins left"), std::string::npos);
+    EXPECT_NE(t.find("level 1 of battlefield 1 starts"), std::string::npos);
+}
+
+TEST_F(BotTest, BuysWhatItCanAffordAndCarriesItsBestGun) {
+    set_prefs("TotalCurrency", 1450);
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }));
+    // Gun 4 for 1200, then one damage upgrade for 250, within a quarter of gun 5's price.
+    EXPECT_EQ(prefs("LockedGun4"), 1);
+    EXPECT_EQ(prefs("LockedGun3"), 0);
+    EXPECT_EQ(prefs("UpgradeDamageValue4"), 1);
+    EXPECT_EQ(prefs("TotalCurrency"), 0);
+    EXPECT_EQ(prefs("CurrentGunIndex"), 4);
+    EXPECT_EQ(recorder_->coins_spent(), 1450);
+    EXPECT_EQ(GuiManager::FGunDamage, bot_->shop_sight().guns[4].damage);
+    std::string t = transcript();
+    EXPECT_NE(t.find("buys gun 4 for 1200 coins (damage 40), 250 left"), std::string::npos) << t;
+    EXPECT_NE(t.find("upgrades the damage of gun 4 for 250 coins: 40 -> "), std::string::npos);
+    EXPECT_NE(t.find("carries gun 4"), std::string::npos);
+}
+
+TEST_F(BotTest, ClosesTheNotEnoughCoinsNotice) {
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Shop); }));
+    SceneObject* notice = world().find_any("Canvas/NoCoins");
+    ASSERT_NE(notice, nullptr);
+    notice->set_active(true);
+    ASSERT_TRUE(run_until([&] { return !notice->active_self(); }, 120));
+    EXPECT_EQ(bot_->last_touch(), "Canvas/NoCoins/Ok");
+}
+
+TEST_F(BotTest, PlaysOnPastTheWeakGunNotice) {
+    set_prefs("level1", 9);
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::WeakGun); }));
+    EXPECT_EQ(prefs("ActiveLevel"), 10); // the last open level is the next to win
+    EXPECT_EQ(world().time_scale(), 0.0f);
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }, 120));
+    EXPECT_EQ(world().time_scale(), 1.0f);
+    EXPECT_NE(transcript().find("the weak-gun notice: plays on"), std::string::npos);
+}
+
+TEST_F(BotTest, AfterALossItPlaysTheSameLevelAgain) {
+    set_prefs("level1", 2);
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }));
+    LevelManager::instance->levelTimeLeft = 1; // the clock all but out
+    // Nothing in the shop is within reach, so it restarts rather than go round the menu.
+    ASSERT_TRUE(run_until([&] { return recorder_->lost() == 1; }, 200));
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(0, 3).tries == 2; }, 600));
+    EXPECT_EQ(bot_->last_touch(), "Canvas/LevelFailed/Restart");
+    EXPECT_EQ(prefs("ActiveLevel"), 3);
+}
+
+// Wins come from the waves; here the test ends the level as the last wave would.
+void win_level() {
+    GuiManager::instance->Onlevelcomplete();
+}
+
+TEST_F(BotTest, AfterAWinItGoesOnToTheNextLevel) {
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }));
+    win_level();
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(0, 2).tries == 1; }, 600));
+    EXPECT_EQ(bot_->last_touch(), "Canvas/LevelComplete/Next");
+    EXPECT_EQ(prefs("level1"), 1);
+    EXPECT_EQ(prefs("TotalCurrency"), 400);
+    EXPECT_NE(transcript().find("level 1 of battlefield 0 won in "), std::string::npos);
+    EXPECT_NE(transcript().find("first win pays 400 (coins 400)"), std::string::npos);
+}
+
+TEST_F(BotTest, AfterAWinItGoesByTheShopWhenItExpectsToAffordAGun) {
+    set_prefs("TotalCurrency", 200);
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }));
+    win_level(); // 600 coins: gun 1 is within reach
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(0, 2).tries == 1; }, 60 * 60));
+    EXPECT_EQ(prefs("LockedGun1"), 1);
+    EXPECT_EQ(prefs("TotalCurrency"), 100);
+    EXPECT_EQ(prefs("CurrentGunIndex"), 1);
+    EXPECT_EQ(prefs("ActiveLevel"), 2);
+}
+
+} // namespace
+} // namespace outpost::testing
