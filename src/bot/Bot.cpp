@@ -60,7 +60,7 @@ void Bot::tick() {
         ++frames_on_screen_;
     }
     if (s == Screen::Hud) {
-        fight_.tick(w_, screen_);
+        fight_.tick(w_, screen_, &t_);
         return;
     }
     fight_.release(w_);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "bot/Cover.h"
 #include "bot/NavPath.h"
 #include "bot/Screen.h"
+#include "bot/Transcript.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
 #include "platform/math/vector_angle.h"
@@ -149,6 +151,8 @@ void FightPilot::hunt(World& w, glm::vec3 feet, const Foe* foe) {
     glm::vec3 eye = feet + glm::vec3(0, 1.6f, 0);
     // Near enough to meet it round the next corner: look where it is.
     aim_ = foe->distance < kCloseIn ? angles_of(foe->body - eye) : ViewAngles{heading, 0};
+    // Too close to get a shot past whatever is in between: step back for an angle.
+    if (foe->distance < kBackOff) move_ = {0, -1};
     sprint_ = left > 15.0f && foe->distance > kCloseIn && health_ > 0.3f;
 }
 
@@ -170,8 +174,8 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     if (magazine_ == 0) {
         want_reload_ = true;
     } else if (now - target_since_ >= kReaction && off <= tolerance) {
-        // Let go now and then, so that a gun that fires once per pull fires again.
-        fire_ = (++fire_frames_ % 6) != 0;
+        // Let go every third frame, so that a gun that fires once per pull fires again.
+        fire_ = (++fire_frames_ % 3) != 0;
         if (fire_) last_shot_ = now;
         ++shots_;
     }
@@ -226,7 +230,7 @@ void FightPilot::wait_about(World& w) {
     (void)w;
 }
 
-void FightPilot::tick(World& w, ScreenReader& screen) {
+void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     SceneObject* player = w.find_with_tag("Player");
     SceneObject* cam_obj = w.main_camera();
     if (!player || !cam_obj) {
@@ -264,6 +268,14 @@ void FightPilot::tick(World& w, ScreenReader& screen) {
     } else {
         wait_about(w);
     }
+
+    if (notes && notes->verbose() && plan_ != noted_) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "%s at (%.1f, %.1f), health %.0f%%, rounds %d / %d",
+                      plan_name(plan_), feet.x, feet.z, health_ * 100, magazine_, reserve_);
+        notes->detail(buf);
+    }
+    noted_ = plan_;
 
     InputState& in = w.input();
     glm::vec2 look = hand_.steer(aim_, turn_rate_);

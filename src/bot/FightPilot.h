@@ -17,6 +17,7 @@ class World;
 namespace outpost::bot {
 
 class ScreenReader;
+class Transcript;
 
 // The bot's hands in a level: it reads the view, the HUD and the minimap, and works the
 // player's controls (move, look, fire, reload, sprint, crouch, jump). It walks the
@@ -27,7 +28,7 @@ public:
     explicit FightPilot(uint64_t seed) : random_(seed) {}
 
     // One frame of the level on show.
-    void tick(World& w, ScreenReader& screen);
+    void tick(World& w, ScreenReader& screen, Transcript* notes = nullptr);
     // Lets go of every control.
     void release(World& w);
 
@@ -53,6 +54,7 @@ private:
     LookHand hand_;
     FoeSight sight_;
     Plan plan_ = Plan::Wait;
+    Plan noted_ = Plan::Wait;
 
     // what the HUD shows
     float health_ = 1;

@@ -2,6 +2,8 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/kits/minimap/MinimapIcon.h"
+#include "platform/kits/soldier/SoldierHealth.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 
@@ -11,6 +13,14 @@ namespace {
 
 bool belongs_to(const SceneObject* hit, const SceneObject* owner) {
     return hit && owner && hit->transform().is_child_of(owner->transform());
+}
+
+// The living enemy that a hit object is part of, or nullptr.
+const SceneObject* enemy_of(const SceneObject* hit) {
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (t->object().compare_tag("Enemy"))
+            return looks_dead(t->object()) ? nullptr : &t->object();
+    return nullptr;
 }
 
 // The middle of an object's solid colliders, its position when it has none.
@@ -39,8 +49,14 @@ glm::vec3 body_of(const SceneObject& o, std::vector<Collider*>& colliders, glm::
 
 } // namespace
 
-bool looks_dead(const SceneObject&) {
-    return false;
+bool looks_dead(const SceneObject& o) {
+    const SoldierHealth* h = o.get_component<SoldierHealth>();
+    return h && h->dead;
+}
+
+bool on_minimap(const SceneObject& o) {
+    const MinimapIcon* icon = o.get_component<MinimapIcon>();
+    return icon && icon->shown;
 }
 
 bool FoeSight::clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
@@ -58,6 +74,21 @@ bool FoeSight::clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObj
     return true;
 }
 
+bool FoeSight::shootable(World& w, glm::vec3 from, glm::vec3 to, const SceneObject& player) {
+    PhysicsWorld* physics = PhysicsWorld::of(w);
+    glm::vec3 d = to - from;
+    float len = glm::length(d);
+    if (!physics || len < 1e-3f) return true;
+    physics->ray_cast_all(from, d, len, hits_);
+    for (const CastHit& h : hits_) {
+        const SceneObject* o = h.object.get();
+        if (belongs_to(o, &player)) continue;
+        // Another soldier in the way is as good a target.
+        return enemy_of(o) != nullptr;
+    }
+    return true;
+}
+
 void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,
                    const Camera* view) {
     Foe f;
@@ -69,9 +100,10 @@ void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec
         glm::vec3 v = view->world_to_viewport(f.body);
         bool on_screen =
             v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z < view->far_clip;
-        f.in_view = on_screen && clear_line(w, eye, f.body, &player, &o);
+        f.in_view = on_screen && shootable(w, eye, f.body, player);
     }
-    foes_.push_back(f);
+    f.on_map = on_minimap(o);
+    if (f.in_view || f.on_map) foes_.push_back(f);
 }
 
 void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view) {

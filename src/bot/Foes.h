@@ -23,10 +23,11 @@ struct Foe {
     bool has_head = false;
     float distance = 0;   // from the player's eyes
     bool in_view = false; // on screen, with nothing in between
+    bool on_map = false;  // its icon is on the minimap
 };
 
-// What the player knows of the enemies in a level: the minimap shows where every living
-// one is within its reach, and the view shows which of them can be shot now.
+// What the player knows of the enemies in a level: the minimap shows where the living ones
+// are within its reach, and the view shows which of them can be shot now.
 class FoeSight {
 public:
     static constexpr float kMinimapReach = 80;
@@ -47,6 +48,8 @@ public:
                     const SceneObject* b);
 
 private:
+    // Whether a shot from `from` toward `to` would meet a living enemy before anything else.
+    bool shootable(World& w, glm::vec3 from, glm::vec3 to, const SceneObject& player);
     void add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,
              const Camera* view);
 
@@ -58,5 +61,7 @@ private:
 
 // Whether the object looks like a fallen soldier: the kit's health says it died.
 bool looks_dead(const SceneObject& o);
+// Whether the minimap shows the object's icon.
+bool on_minimap(const SceneObject& o);
 
 } // namespace outpost::bot

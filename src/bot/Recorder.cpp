@@ -9,6 +9,7 @@
 #include "flow/ProgressKeys.h"
 #include "flow/Wavespawner.h"
 #include "platform/engine/world.h"
+#include "platform/kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace outpost::bot {
@@ -75,6 +76,7 @@ void Recorder::observe() {
     }
     if (in_level_) {
         waves();
+        shots();
         enemies();
     }
 }
@@ -85,7 +87,8 @@ void Recorder::level_started() {
     env_ = p.get(keys::CurrentEnvIndex);
     level_ = p.get(keys::ActiveLevel);
     started_ = w_.time().now;
-    kills_ = 0;
+    kills_ = seen_ = shots_ = head_hits_ = body_hits_ = 0;
+    gun_ = nullptr;
     watched_.clear();
     spawner_ = w_.find_component<Wavespawner>();
     wave_state_ = spawner_ ? spawner_->state : SpawnState::counting;
@@ -110,7 +113,10 @@ void Recorder::level_ended(bool won) {
     std::string what =
         "level " + std::to_string(level_) + " of battlefield " + std::to_string(env_);
     std::string took = seconds_text(w_.time().now - started_);
-    std::string kills = std::to_string(kills_) + (kills_ == 1 ? " kill" : " kills");
+    std::string kills = std::to_string(kills_) + (kills_ == 1 ? " kill, " : " kills, ") +
+                        std::to_string(head_hits_ + body_hits_) + " hits of " +
+                        std::to_string(shots_) + " shots (" + std::to_string(head_hits_) +
+                        " to the head)";
     if (won) {
         ++won_;
         if (env_ >= 0 && env_ <= 1 && level_ >= 1 && level_ <= 10)
@@ -143,23 +149,35 @@ void Recorder::waves() {
     wave_state_ = ws->state;
 }
 
+const std::string& Recorder::label_of(const SceneObject* soldier) {
+    for (const Watched& x : watched_)
+        if (x.object.get() == soldier) return x.label;
+    static const std::string unknown = "a soldier";
+    return unknown;
+}
+
 void Recorder::enemies() {
     tagged_.clear();
     w_.find_all_with_tag("Enemy", tagged_);
+    const Wavespawner* ws = spawner_.get();
     for (SceneObject* o : tagged_) {
         bool known = false;
         for (const Watched& x : watched_)
             if (x.object.get() == o) known = true;
-        if (!known) watched_.push_back({o, o->name(), false});
+        if (known) continue;
+        // Waves make their soldiers at the top of the scene; the placed ones sit in groups.
+        std::string from = o->transform().parent() ? "placed"
+                           : ws                    ? "wave " + std::to_string(ws->nextWave + 1)
+                                                   : "";
+        watched_.push_back({o, "soldier " + std::to_string(++seen_) + " (" + from + ")", false});
     }
     for (size_t i = 0; i < watched_.size();) {
         Watched& x = watched_[i];
         SceneObject* o = x.object.get();
-        bool dead = !o || looks_dead(*o);
-        if (dead && !x.dead) {
+        if ((!o || looks_dead(*o)) && !x.dead) {
             x.dead = true;
             ++kills_;
-            t_.line("kill " + std::to_string(kills_) + ": " + x.name);
+            t_.line("kills " + x.label);
         }
         if (!o) {
             watched_.erase(watched_.begin() + static_cast<long>(i));
@@ -167,6 +185,31 @@ void Recorder::enemies() {
             ++i;
         }
     }
+}
+
+void Recorder::shots() {
+    if (!gun_) {
+        SceneObject* p = w_.find_with_tag("Player");
+        WeaponInventory* inv = p ? p->get_component_in_children<WeaponInventory>() : nullptr;
+        if (!inv || !inv->currentFirearm) return;
+        gun_ = inv->currentFirearm;
+        gun_shots_ = gun_->shotsFired;
+    }
+    Firearm* gun = gun_.get();
+    if (!gun) return;
+    int fired = gun->shotsFired - gun_shots_;
+    gun_shots_ = gun->shotsFired;
+    if (fired <= 0) return;
+    shots_ += fired;
+    // One shot a frame at most: the last hit is this frame's.
+    const SceneObject* hit = gun->lastHitObject.get();
+    if (!hit || hit->layer() != 0 || !hit->compare_tag("HitBox")) return;
+    bool head = hit->name() == "NeckHead";
+    ++(head ? head_hits_ : body_hits_);
+    const Transform* soldier = &hit->transform();
+    while (soldier && !soldier->object().compare_tag("Enemy")) soldier = soldier->parent();
+    t_.line(std::string(head ? "head hit on " : "body hit on ") +
+            label_of(soldier ? &soldier->object() : nullptr));
 }
 
 } // namespace outpost::bot

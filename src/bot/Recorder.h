@@ -9,6 +9,7 @@
 #include "platform/engine/ref.h"
 
 namespace outpost {
+class Firearm;
 class LevelManager;
 class SceneObject;
 class Wavespawner;
@@ -50,6 +51,8 @@ private:
     void level_ended(bool won);
     void waves();
     void enemies();
+    void shots();
+    const std::string& label_of(const SceneObject* soldier);
 
     World& w_;
     Transcript& t_;
@@ -70,12 +73,18 @@ private:
     int level_ = 0;
     double started_ = 0;
     int kills_ = 0;
+    int seen_ = 0;
+    int shots_ = 0;
+    int head_hits_ = 0;
+    int body_hits_ = 0;
+    Ref<Firearm> gun_;
+    int gun_shots_ = 0;
     Ref<Wavespawner> spawner_;
     SpawnState wave_state_ = SpawnState::counting;
 
     struct Watched {
         Ref<SceneObject> object;
-        std::string name;
+        std::string label; // "soldier 3 (wave 1)", by the order they came
         bool dead = false;
     };
     std::vector<Watched> watched_;
