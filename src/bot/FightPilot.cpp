@@ -13,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "platform/math/vector_angle.h"
 #include "platform/nav/nav_world.h"
+#include "platform/ui/rect.h"
 
 namespace outpost::bot {
 
@@ -77,6 +78,8 @@ void FightPilot::start_level(SceneObject& player) {
     has_cover_ = false;
     hide_until_ = 0;
     last_shot_ = -100;
+    has_last_known_ = false;
+    roam_until_ = -1;
 }
 
 void FightPilot::read_hud(ScreenReader& screen) {
@@ -219,15 +222,38 @@ bool FightPilot::hide(World& w, glm::vec3 feet) {
     return true;
 }
 
-void FightPilot::wait_about(World& w) {
+void FightPilot::wait_about(World& w, glm::vec3 feet) {
     plan_ = Plan::Wait;
     target_ = nullptr;
     has_cover_ = false;
     if (magazine_ >= 0 && magazine_ < full_magazine_ && reserve_ != 0) want_reload_ = true;
-    // Nothing on the minimap: turn slowly and watch.
-    aim_ = {view_.yaw + 1.5f, 0};
-    turn_rate_ = 1.5f;
-    (void)w;
+    double now = w.time().now;
+    // Nothing on the minimap: go where the last enemy was, then look about, now and then
+    // walking somewhere else on the mesh to see more of the level.
+    glm::vec3 goal;
+    if (has_last_known_ && flat_distance(feet, last_known_) > 3.0f) {
+        goal = last_known_;
+    } else {
+        has_last_known_ = false;
+        if (now >= roam_until_) {
+            NavWorld* nav = NavWorld::of(w);
+            float a = random_.range(0.0f, glm::two_pi<float>());
+            float r = random_.range(12.0f, 25.0f);
+            glm::vec3 probe = feet + glm::vec3(std::sin(a), 0, std::cos(a)) * r;
+            if (!nav || !nav->sample_position(probe, 4.0f, roam_to_)) roam_to_ = feet;
+            roam_until_ = now + 8.0;
+        }
+        goal = roam_to_;
+    }
+    if (flat_distance(feet, goal) > 1.0f) {
+        float heading = view_.yaw, left = 0;
+        move_ = walk(w, feet, goal, heading, left);
+        aim_ = {heading, 0};
+        turn_rate_ = kWalkTurn;
+    } else {
+        aim_ = {view_.yaw + 1.5f, 0};
+        turn_rate_ = 1.5f;
+    }
 }
 
 void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
@@ -245,7 +271,10 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     glm::vec3 feet = player->transform().position();
     view_ = angles_of(cam_obj->transform().forward());
     hand_.observe(view_, now - last_shot_ > 0.4);
-    sight_.look(w, *player, eye, cam);
+    glm::vec2 half_map(0.0f);
+    if (SceneObject* map = screen.shown("Canvas/Hud/Minimap"))
+        if (const Rect* r = map->get_component<Rect>()) half_map = r->size * 0.5f;
+    sight_.look(w, *player, eye, cam, half_map);
 
     move_ = {0, 0};
     aim_ = view_;
@@ -266,7 +295,11 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
         has_cover_ = false;
         hunt(w, feet, known);
     } else {
-        wait_about(w);
+        wait_about(w, feet);
+    }
+    if (const Foe* known = sight_.nearest()) {
+        last_known_ = known->object->transform().position();
+        has_last_known_ = true;
     }
 
     if (notes && notes->verbose() && plan_ != noted_) {

@@ -47,7 +47,7 @@ private:
     void hunt(World& w, glm::vec3 feet, const Foe* foe);
     void fight(World& w, glm::vec3 feet, const Foe& foe);
     bool hide(World& w, glm::vec3 feet);
-    void wait_about(World& w);
+    void wait_about(World& w, glm::vec3 feet);
 
     Random random_;
     Ref<SceneObject> player_;
@@ -96,6 +96,12 @@ private:
     bool has_cover_ = false;
     double hide_until_ = 0;
     std::vector<glm::vec3> threats_;
+
+    // where to look when nothing shows
+    glm::vec3 last_known_{0.0f};
+    bool has_last_known_ = false;
+    glm::vec3 roam_to_{0.0f};
+    double roam_until_ = -1;
 };
 
 } // namespace outpost::bot

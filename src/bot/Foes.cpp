@@ -1,5 +1,7 @@
 #include "bot/Foes.h"
 
+#include <cmath>
+
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
 #include "platform/kits/minimap/MinimapIcon.h"
@@ -54,9 +56,10 @@ bool looks_dead(const SceneObject& o) {
     return h && h->dead;
 }
 
-bool on_minimap(const SceneObject& o) {
+bool on_minimap(const SceneObject& o, glm::vec2 half_map) {
     const MinimapIcon* icon = o.get_component<MinimapIcon>();
-    return icon && icon->shown;
+    return icon && icon->shown && std::fabs(icon->mapPosition.x) <= half_map.x &&
+           std::fabs(icon->mapPosition.y) <= half_map.y;
 }
 
 bool FoeSight::clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
@@ -95,18 +98,19 @@ void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec
     f.object = &o;
     f.body = body_of(o, colliders_, f.head, f.has_head);
     f.distance = glm::distance(eye, f.body);
-    if (f.distance > kMinimapReach) return;
     if (view) {
         glm::vec3 v = view->world_to_viewport(f.body);
         bool on_screen =
             v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z < view->far_clip;
         f.in_view = on_screen && shootable(w, eye, f.body, player);
     }
-    f.on_map = on_minimap(o);
+    f.on_map = on_minimap(o, half_map_);
     if (f.in_view || f.on_map) foes_.push_back(f);
 }
 
-void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view) {
+void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view,
+                    glm::vec2 half_map) {
+    half_map_ = half_map;
     foes_.clear();
     tagged_.clear();
     w.find_all_with_tag("Enemy", tagged_);

@@ -27,13 +27,13 @@ struct Foe {
 };
 
 // What the player knows of the enemies in a level: the minimap shows where the living ones
-// are within its reach, and the view shows which of them can be shot now.
+// are within its frame, and the view shows which of them can be shot now.
 class FoeSight {
 public:
-    static constexpr float kMinimapReach = 80;
-
     // `player` is the player's root object: its own colliders never block its view.
-    void look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view);
+    // `half_map` is half the minimap's size in interface units (0 without a minimap).
+    void look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view,
+              glm::vec2 half_map);
     const std::vector<Foe>& foes() const { return foes_; }
     // The nearest foe in view, or nullptr.
     const Foe* nearest_in_view() const;
@@ -57,11 +57,12 @@ private:
     std::vector<Foe> foes_;
     std::vector<CastHit> hits_;
     std::vector<Collider*> colliders_;
+    glm::vec2 half_map_{0.0f};
 };
 
 // Whether the object looks like a fallen soldier: the kit's health says it died.
 bool looks_dead(const SceneObject& o);
-// Whether the minimap shows the object's icon.
-bool on_minimap(const SceneObject& o);
+// Whether the minimap, `half_map` from its centre to its edges, shows the object's icon.
+bool on_minimap(const SceneObject& o, glm::vec2 half_map);
 
 } // namespace outpost::bot
