@@ -59,6 +59,7 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
             if (rec.won() + rec.lost() != ended) {
                 ended = rec.won() + rec.lost();
                 last_end = r.sim_time;
+                if (o.on_level_end) o.on_level_end(ended);
             }
             if (w.app().quit_requested()) {
                 r.error = "the game quit";

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace outpost {
@@ -17,6 +18,9 @@ struct AutoplayOptions {
     double frame_time = 1.0 / 60.0;
     // Unscaled seconds without a level's end after which the run gives up as stuck.
     double stuck_after = 1800;
+    // Called after each level run has ended with how many have ended so far (benchmarks
+    // take their measures there).
+    std::function<void(int ended)> on_level_end;
 };
 
 struct AutoplayResult {
