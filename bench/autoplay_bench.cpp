@@ -24,9 +24,10 @@ long resident_kb() {
     return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Level runs of battlefield `env`, as many as the second argument. Counters: sim_speed (simulated
-// seconds per wall second), rss_first_kb (after the first level) and rss_growth_kb (from the end of
-// the second level to the end of the last, when the store and the caches have settled).
+// Level runs of battlefield `env`, as many as the second argument. Counters: sim_speed
+// (simulated seconds per wall second), rss_first_kb (after the first level) and rss_growth_kb
+// (from the end of the second level to the end of the last, when the store and the caches
+// have settled). OUTPOST_BENCH_RSS=1 prints the figure after each level to standard error.
 void BM_AutoplayLevels(benchmark::State& state) {
     outpost::register_all_types();
     const int env = static_cast<int>(state.range(0));
