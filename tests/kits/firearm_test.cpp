@@ -122,6 +122,20 @@ TEST_F(Firearms, AShotDamagesTheNearestDamageableAboveWhatItHitsWithinItsRange) 
     EXPECT_EQ(gun().lastHitObject->name(), "Arm");
 }
 
+TEST_F(Firearms, AShotPassesTheShootersOwnColliders) {
+    arena();
+    Target* ahead = target_at(10);
+    frames(1);
+    // The lean point's sphere just ahead of the eyes, as leaning and the view's sway can
+    // leave it: the shot goes through it to what stands beyond.
+    motor->leanPoint->transform().set_position(character->viewCamera->position() +
+                                               character->viewCamera->forward() * 0.5f);
+    ASSERT_TRUE(gun().Fire());
+    EXPECT_FLOAT_EQ(character->hitPoints, 100);
+    ASSERT_EQ(ahead->hits.size(), 1u);
+    EXPECT_EQ(gun().lastHitObject->name(), "Dummy");
+}
+
 TEST_F(Firearms, ForcePushesABodyAlongTheShot) {
     arena({0, 0, 0}, soldier_at("Soldier", {0, 0, 6}, R"({"SoldierBrain": {"speed": 0}})"));
     frames(1);

@@ -87,14 +87,22 @@ void Firearm::strike(float distance, float amount) {
     PhysicsWorld* physics = PhysicsWorld::of(world());
     if (!view || !physics) return;
     // No source collider: agents switch their collisions with the player's body off, and a
-    // shot from the body would pass through them. The view starts inside the body, which a
-    // ray does not report.
+    // shot from the body would pass through them. So the shot passes the player's own
+    // colliders itself: the view is not always inside them (the lean point's sphere sits
+    // at the eyes, the body round them), and a shot must never strike its shooter.
     QueryFilter f{.layers = layers, .hit_triggers = false};
     glm::vec3 dir = view->forward();
-    CastHit hit;
-    if (!physics->ray_cast(view->position(), dir, distance, hit, f)) return;
+    physics->ray_cast_all(view->position(), dir, distance, hits_, f);
+    const Transform& shooter = player->transform().root();
+    const CastHit* first = nullptr;
+    for (const CastHit& h : hits_)
+        if (h.object && !h.object->transform().is_child_of(shooter)) {
+            first = &h;
+            break;
+        }
+    if (!first) return;
+    CastHit hit = *first;
     SceneObject* target = hit.object.get();
-    if (!target) return;
     lastHitObject = target;
 
     if (Damageable* d = target->get_component_in_parent<Damageable>()) {

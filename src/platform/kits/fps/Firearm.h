@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/physics/cast_hit.h"
 
 namespace outpost {
 
@@ -59,6 +62,7 @@ private:
     Ref<WeaponInventory> inventory_;
     float reload_end_ = 0;
     float melee_end_ = 0;
+    std::vector<CastHit> hits_; // kept in capacity: shots allocate nothing once warm
 };
 
 // The soldiers' side of a hit: a hit box of a soldier (layer 0, tagged "HitBox") takes the
