@@ -6,6 +6,10 @@ after changing a layout or a number here:  python3 tools/gen_flow_data.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_levels  # noqa: E402  the battlefields and their levels
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 GUNS = 11
@@ -38,6 +42,15 @@ def gun_table():
 # --- building blocks ---------------------------------------------------------------------
 
 GUI = "gui"  # id of the Canvas that holds GuiManager
+
+# What the interface looks like when drawn: light text on dark blue buttons, green bars,
+# a dark backdrop behind the menu's screens and a shade over the game behind its notices.
+BUTTON = [0.16, 0.32, 0.52, 1]
+BAR = [0.3, 0.75, 0.35, 1]
+MAP = [0.1, 0.14, 0.12, 0.75]
+PANEL = [0.12, 0.15, 0.2, 0.95]
+BACKDROP = [0.08, 0.1, 0.15, 1]
+SHADE = [0, 0, 0, 0.55]
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5)):
@@ -77,16 +90,19 @@ def ui(name, comps, children=None, id=None, active=True):
 
 
 def button(name, label, op, arg=None, size=(260, 70), pos=(0, 0), anchor=(0.5, 0.5), id=None,
-           active=True):
-    action = {"target": GUI, "component": "GuiManager", "op": op}
+           active=True, component="GuiManager"):
+    action = {"target": GUI, "component": component, "op": op}
     if arg is not None:
         action["arg"] = str(arg)
-    return ui(name, [rect(size, pos, anchor), image("button"), text(label, 26),
+    return ui(name, [rect(size, pos, anchor), image("button", color=BUTTON), text(label, 26),
                      {"type": "Button", "actions": [action]}], id=id, active=active)
 
 
-def screen(name, number, children, shown=False):
-    return ui(name, [full_rect()], children, id="s%d" % number, active=shown)
+def screen(name, number, children, shown=False, backdrop=None):
+    comps = [full_rect()]
+    if backdrop is not None:
+        comps.append(image("backdrop", color=backdrop))
+    return ui(name, comps, children, id="s%d" % number, active=shown)
 
 
 def placeholder(number, what):
@@ -110,6 +126,27 @@ def ads():
 # --- the menu ----------------------------------------------------------------------------
 
 
+SAND_PICTURE = [0.78, 0.64, 0.4, 1]
+SNOW_PICTURE = [0.72, 0.8, 0.9, 1]
+
+
+def menu_camera():
+    c = camera()
+    c["components"][0]["background"] = [0.08, 0.1, 0.15, 1]
+    return c
+
+
+def shop_gun(g):
+    """The gun on display in the shop: longer and darker as the guns get better."""
+    tone = 0.55 - 0.035 * g
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "active": g == 0, "rotation": [0, 0, 8],
+            "components": [{"type": "Shape", "kind": "Box", "size": [0.9 + 0.06 * g, 0.16, 0.08],
+                            "color": [tone, tone, tone + 0.08, 1]}],
+            "children": [{"name": "Grip", "position": [-0.2, -0.14, 0], "components": [
+                {"type": "Shape", "kind": "Box", "size": [0.1, 0.22, 0.07],
+                 "color": [0.3, 0.22, 0.15, 1]}]}]}
+
+
 def level_buttons(env):
     out = []
     for i in range(10):
@@ -120,9 +157,10 @@ def level_buttons(env):
 
 
 def stat_row(stat, y, op, label):
-    bar = ui(stat + "Bar", [rect((420, 36), (-120, y)), image("bar", fill=0)],
+    bar = ui(stat + "Bar", [rect((420, 36), (-120, y)), image("bar", fill=0, color=BAR)],
              [ui("Label", [rect((180, 36), (-320, 0)), text(label, 22)])], id="bar_" + stat.lower())
-    up = ui(stat + "Upgrade", [rect((200, 56), (260, y)), image("button"), text("250", 24),
+    up = ui(stat + "Upgrade", [rect((200, 56), (260, y)), image("button", color=BUTTON),
+                               text("250", 24),
                                {"type": "Button", "actions": [
                                    {"target": GUI, "component": "GuiManager", "op": op}]}],
             id="up_" + stat.lower())
@@ -162,8 +200,10 @@ def menu_scene():
         screen("GunSelected", 1, [
             title("Choose a battlefield"),
             ui("Environments", [rect((640, 360), (0, 20))], [
-                ui("Environment0", [rect((640, 360)), image("environment0")], id="env0"),
-                ui("Environment1", [rect((640, 360)), image("environment1")], id="env1",
+                ui("Environment0", [rect((640, 360)), image("environment0", color=SAND_PICTURE)],
+                   [ui("Name", [rect((600, 80)), text("Desert outpost", 40)])], id="env0"),
+                ui("Environment1", [rect((640, 360)), image("environment1", color=SNOW_PICTURE)],
+                   [ui("Name", [rect((600, 80)), text("Snow base", 40)])], id="env1",
                    active=False)]),
             button("PreviousEnvironment", "<", "EnvironemtSelect", -1, size=(90, 90),
                    pos=(-420, 20)),
@@ -187,12 +227,22 @@ def menu_scene():
         placeholder(11, "unused"),
         screen("Settings", 12, [
             title("Settings"),
+            # Each switch shows one of its two buttons: the one that says how it stands and
+            # turns it the other way.
+            button("SoundOn", "Sound: on", "SoundON", pos=(0, 90), id="sound_on",
+                   component="SoundManager"),
+            button("SoundOff", "Sound: off", "SoundOFF", pos=(0, 90), id="sound_off",
+                   active=False, component="SoundManager"),
+            button("MusicOn", "Music: on", "MusicON", pos=(0, 0), id="music_on",
+                   component="SoundManager"),
+            button("MusicOff", "Music: off", "MusicOFF", pos=(0, 0), id="music_off",
+                   active=False, component="SoundManager"),
             button("PrivacyPolicy", "Privacy policy", "PrivacyPolicy", size=(320, 70),
                    pos=(0, -120)),
             button("Back", "Back", "setuipanel", 0, size=(180, 60), pos=(-520, 300))]),
         placeholder(13, "weak-gun notice"),
     ]
-    notice = ui("NoCoins", [rect((640, 280)), image("panel")], [
+    notice = ui("NoCoins", [rect((640, 280)), image("panel", color=PANEL)], [
         ui("Text", [rect((560, 80), (0, 50)), text("Not enough coins", 36)]),
         button("Ok", "OK", "nosufficientcoinexit", size=(200, 64), pos=(0, -70))],
         id="nocoins", active=False)
@@ -229,10 +279,16 @@ def menu_scene():
     links = {"type": "StoreLinks", "host": "https://store.example.com",
              "developer": "Outpost Games", "package": "com.outpost.game"}
     guns = {"name": "GunsManager", "id": "gunsmanager", "position": [0, 1.4, -3], "active": False,
-            "children": [{"name": "Gun%d" % g, "id": "gun%d" % g, "active": g == 0}
-                         for g in range(GUNS)]}
-    canvas = ui("Canvas", [{"type": "Canvas"}, gui, links], screens + [notice, coins], id=GUI)
-    return {"objects": [camera(), ads(), guns, canvas]}
+            "children": [shop_gun(g) for g in range(GUNS)]}
+    sound = {"type": "SoundManager", "soundOn": "sound_on", "soundOff": "sound_off",
+             "MusicOn": "music_on", "MusicOff": "music_off", "Gamemusic": "music"}
+    music = {"name": "Music", "id": "music", "components": [
+        {"type": "AudioSource", "clip": "music", "play_on_awake": False, "loop": True}]}
+    canvas = ui("Canvas", [{"type": "Canvas"}, gui, links, sound], screens + [notice, coins],
+                id=GUI)
+    return {"objects": [menu_camera(), ads(), guns, music, canvas,
+                        {"name": "Light", "rotation": [40, -30, 0],
+                         "components": [{"type": "DirectionalLight"}]}]}
 
 
 # --- the kits' prefabs: the player rig and the enemy soldier ----------------------------
@@ -249,12 +305,14 @@ def shape(kind, color, **fields):
 
 # Slot g is the shop's gun g. Values of the guns the shop does not set: the chosen gun takes
 # the shop's damage, force and range at start.
+# The reserves carry a player through a whole level of the later waves (thirty and more
+# soldiers and agents, three or four hits each): there is no ammunition to pick up.
 GUN_SPECS = [
     # automatic, fire rate, magazine, reserve, reload time
-    (False, 4, 12, 60, 1.2), (True, 9, 25, 100, 1.6), (True, 8, 30, 120, 1.7),
-    (False, 1.2, 8, 32, 2.2), (True, 10, 30, 150, 1.8), (True, 7, 30, 120, 1.8),
-    (True, 9, 40, 160, 2.0), (False, 0.8, 5, 25, 2.6), (True, 11, 50, 200, 2.4),
-    (True, 12, 30, 180, 1.9), (True, 13, 100, 300, 3.0)]
+    (False, 4, 12, 180, 1.2), (True, 9, 25, 250, 1.6), (True, 8, 30, 300, 1.7),
+    (False, 1.2, 8, 96, 2.2), (True, 10, 30, 360, 1.8), (True, 7, 30, 300, 1.8),
+    (True, 9, 40, 400, 2.0), (False, 0.8, 5, 75, 2.6), (True, 11, 50, 500, 2.4),
+    (True, 12, 30, 450, 1.9), (True, 13, 100, 750, 3.0)]
 
 
 def gun(g):
@@ -344,48 +402,17 @@ def soldier_prefab():
 # --- the battlefield of the gameplay scenes ----------------------------------------------
 
 
-def player_rig():
+def player_rig(env):
     # WeaponController is the flow's; it finds the weapon root by its tag "gun".
-    return {"prefab": "FPSPlayer", "name": "FPS Player", "id": "player", "position": [0, 0, 0],
-            "components": [{"type": "WeaponController"}]}
-
-
-def soldier(name, pos, level):
-    """A pre-placed soldier; later levels aim better, fire faster, see further, run faster."""
-    brain = {"accuracy": round(0.35 + 0.05 * level, 2), "fireRate": round(0.6 + 0.08 * level, 2),
-             "attackRange": 14 + level, "speed": round(2.4 + 0.15 * level, 2),
-             "bulletDamage": round(4 + 0.6 * level, 1)}
-    return {"prefab": "Soldier", "name": name, "position": list(pos),
-            "fields": {"SoldierBrain": brain}}
+    position, rotation = gen_levels.player_start(env)
+    return {"prefab": "FPSPlayer", "name": "FPS Player", "id": "player", "position": position,
+            "rotation": rotation, "components": [{"type": "WeaponController"}]}
 
 
 def battlefield_settings():
     # A coarser mesh than the default builds in a fraction of the time and still keeps
     # soldiers clear of the cover.
     return {"navigation": {"cell_size": 0.3}}
-
-
-def battlefield():
-    """Ground to walk on (the navigation mesh is built from it) and cover that blocks both
-    walking and sight, and the light of the view."""
-    objs = [{"name": "Ground", "position": [0, -0.5, 25], "components": [
-        {"type": "BoxCollider", "size": [64, 1, 90], "navigation": "Walkable"},
-        shape("Box", (0.42, 0.45, 0.33, 1), size=(64, 1, 90))]}]
-    # Walls round the edge, so that nobody walks off the world.
-    for i, (pos, size) in enumerate([((0, 1.5, -20.5), (64, 3, 1)), ((0, 1.5, 70.5), (64, 3, 1)),
-                                     ((-32.5, 1.5, 25), (1, 3, 92)), ((32.5, 1.5, 25), (1, 3, 92))]):
-        objs.append({"name": "Wall%d" % i, "position": list(pos), "components": [
-            {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
-            shape("Box", (0.55, 0.5, 0.42, 1), size=size)]})
-    cover = [((-6, 0.6, 8), (2, 1.2, 1)), ((5, 0.6, 12), (2.5, 1.2, 1)),
-             ((0, 1, 17), (3, 2, 1)), ((-11, 1, 24), (1.5, 2, 4)), ((11, 1, 27), (1.5, 2, 4)),
-             ((-4, 0.6, 31), (2, 1.2, 1)), ((6, 0.6, 36), (2, 1.2, 1))]
-    for i, (pos, size) in enumerate(cover):
-        objs.append({"name": "Cover%d" % i, "position": list(pos), "components": [
-            {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
-            shape("Box", (0.5, 0.42, 0.3, 1), size=size)]})
-    light = {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]}
-    return [{"name": "Battlefield", "children": objs}, light]
 
 
 def minimap_view(camera_id="minimapcam"):
@@ -413,75 +440,64 @@ def point(name, id, pos):
     return {"name": name, "id": id, "position": list(pos)}
 
 
-def gameplay_scene(level_time, spread, waves):
+def gameplay_scene(env):
     hud = screen("Hud", 2, [
-        ui("HealthBar", [rect((360, 32), (220, -40), (0, 1)), image("health", fill=1)],
+        ui("HealthBar", [rect((360, 32), (220, -40), (0, 1)), image("health", fill=1, color=BAR)],
            [ui("Label", [rect((80, 32), (-220, 0)), text("HP", 22)])], id="health"),
         ui("AmmoText", [rect((260, 60), (-160, 60), (1, 0)), text("", 32)], id="ammo"),
-        ui("Minimap", [rect((240, 240), (-140, -140), (1, 1)), image("minimap"), minimap_view()],
+        ui("Minimap", [rect((240, 240), (-140, -140), (1, 1)), image("minimap", color=MAP),
+                       minimap_view()],
            [minimap_player_icon()], id="minimap"),
         button("PauseButton", "II", "Pause", size=(80, 80), pos=(60, -60), anchor=(0, 1))],
         shown=True)
     screens = [
         placeholder(0, "main menu"), placeholder(1, "battlefield choice"), hud,
         placeholder(3, "levels"), placeholder(4, "levels"),
-        screen("Loading", 5, [ui("Text", [rect((600, 80)), text("Loading...", 40)])]),
+        screen("Loading", 5, [ui("Text", [rect((600, 80)), text("Loading...", 40)])],
+               backdrop=BACKDROP),
         screen("Pause", 6, [
             title("Paused"),
             button("Resume", "Resume", "Resume", pos=(0, 60)),
             button("Restart", "Restart", "Restart", pos=(0, -30)),
-            button("MainMenu", "Main menu", "MainMenu", pos=(0, -120))]),
+            button("MainMenu", "Main menu", "MainMenu", pos=(0, -120))], backdrop=SHADE),
         screen("LevelComplete", 7, [
             title("Level complete"),
             button("Next", "Next", "Onnext", pos=(0, 60)),
             button("Restart", "Restart", "Restart", pos=(0, -30)),
-            button("MainMenu", "Main menu", "MainMenu", pos=(0, -120))]),
+            button("MainMenu", "Main menu", "MainMenu", pos=(0, -120))], backdrop=SHADE),
         screen("LevelFailed", 8, [
             title("Level failed"),
             button("Restart", "Restart", "Restart", pos=(0, 20)),
-            button("MainMenu", "Main menu", "MainMenu", pos=(0, -70))]),
+            button("MainMenu", "Main menu", "MainMenu", pos=(0, -70))], backdrop=SHADE),
         placeholder(9, "gun shop"), placeholder(10, "quit"), placeholder(11, "unused"),
         placeholder(12, "settings"),
         screen("WeakGun", 13, [
             ui("Text", [rect((900, 120), (0, 100)),
                         text("Your gun is weak for this level. Upgrade in the shop?", 32)]),
             button("MainMenu", "Main menu", "MainMenu", pos=(-160, -60)),
-            button("Resume", "Play on", "Resume", pos=(160, -60))]),
+            button("Resume", "Play on", "Resume", pos=(160, -60))], backdrop=SHADE),
     ]
     gui = {"type": "GuiManager", "uipanel": ["s%d" % i for i in range(14)],
            "Minimap": "minimap", "GunAmmoText": "ammo", "Phealth": "health"}
     canvas = ui("Canvas", [{"type": "Canvas"}, gui], screens, id=GUI)
 
-    player = player_rig()
-    groups = []
-    for level in range(1, 11):
-        n = 1 + (level - 1) // 3
-        soldiers = [soldier("Soldier%d" % (k + 1), (spread * (k - (n - 1) / 2), 0, 20 + 2 * level),
-                            level) for k in range(n)]
-        groups.append({"name": "Level%d" % level, "id": "grp%d" % level, "active": False,
-                       "children": soldiers})
-    enemies = {"name": "Enemies", "children": groups}
+    # Each level's group holds its own soldiers, wave spawner and hostile agents; the level
+    # manager switches on only the level being played.
+    enemies = {"name": "Enemies", "children": [gen_levels.level_group(env, level)
+                                               for level in range(1, 11)]}
     manager = {"name": "LevelManager", "components": [{
         "type": "LevelManager", "EnemyPool": ["grp%d" % i for i in range(1, 11)],
-        "PlayerSpawner": "spawner", "LevelTotalTime": level_time}]}
-    spawn_points = {"name": "PlayerSpawnPoints", "children": [
-        point("Point0", "ps0", (-spread, 0, -10)), point("Point1", "ps1", (0, 0, -12)),
-        point("Point2", "ps2", (spread, 0, -10))]}
+        "PlayerSpawner": "spawner", "LevelTotalTime": gen_levels.level_clock(env)}]}
+    spawn_points = {"name": "PlayerSpawnPoints", "children": gen_levels.player_spawn_points(env)}
     spawner = {"name": "PlayerSpawner", "id": "spawner", "active": False, "components": [
         {"type": "playerspwan", "spwanpoint": ["ps0", "ps1", "ps2"]}]}
-    wave_points = {"name": "WaveSpawnPoints", "children": [
-        point("Point%d" % i, "wp%d" % i, pos) for i, pos in enumerate(
-            [(-2 * spread, 0, 35), (0, 0, 40), (2 * spread, 0, 35), (0, 0, 60)])]}
-    wavespawner = {"name": "Wavespawner", "components": [{
-        "type": "Wavespawner", "Wavespwanpoint": ["wp0", "wp1", "wp2", "wp3"],
-        "timeBetweenwaves": 5,
-        "waves": [{"name": name, "Enemy": "Soldier", "count": count, "rate": rate}
-                  for name, count, rate in waves]}]}
+    wave_points = {"name": "WaveSpawnPoints", "children": gen_levels.wave_points(env)}
     # The player comes first: its frame publishes the hit points that the HUD bar and the
     # level clock read in the same frame.
     return {"settings": battlefield_settings(),
-            "objects": [player, ads(), canvas, manager, enemies, spawn_points, spawner,
-                        wave_points, wavespawner, minimap_camera()] + battlefield()}
+            "objects": [player_rig(env), ads(), canvas, manager, npc_manager()] +
+            gen_levels.friends(env) + [enemies, spawn_points, spawner, wave_points,
+                                       minimap_camera()] + gen_levels.battlefield(env)}
 
 
 # --- the NPC agents: their prefabs, the forces of the gameplay scenes, a test arena --------
@@ -559,33 +575,6 @@ def npc_manager():
     return {"name": "NPC Manager", "components": [{"type": "FactionRegistry"}]}
 
 
-def npc_forces(env):
-    """What fights beside and against the player in a gameplay scene: a friend who follows on
-    use, two hostile guards, a hostile patrol and a friendly one, and a spawn point at the far
-    end whose hunters come after the player once the level has run a while."""
-    far = 62 if env == 0 else 58
-    return [
-        npc_manager(),
-        npc_agent("FriendlyAgent", "Buddy", (3, 0, -2)),
-        npc_agent("FriendlyAgent", "Sentry", (-8, 0, 4), 20),
-        npc_route("AlliedRoute", "allied", [(-14, 0, -6), (-14, 0, 10), (14, 0, 10), (14, 0, -6)]),
-        npc_agent("FriendlyAgent", "Scout", (-13, 0, -4), waypointRoute="allied"),
-        npc_agent("HostileAgent", "Guard1", (-14, 0, 44), 160),
-        npc_agent("HostileAgent", "Guard2", (15, 0, 48), 200),
-        npc_route("HostileRoute", "hostile", [(-18, 0, 34), (0, 0, 40), (18, 0, 34), (0, 0, 52)]),
-        npc_agent("HostileAgent", "Patrol1", (-18, 0, 36), 180, waypointRoute="hostile"),
-        npc_agent("HostileAgent", "Patrol2", (18, 0, 36), 180, waypointRoute="hostile",
-                  firstWaypoint=3),
-        npc_spawn_point("HunterSpawn", (0, 0, far), 180, huntPlayer=True, maxActive=2,
-                        totalSpawns=4 + 2 * env, startDelay=25, spawnDelay=12),
-    ]
-
-
-def with_npc_forces(scene, env):
-    scene["objects"] += npc_forces(env)
-    return scene
-
-
 def npc_arena():
     """A small yard for trying the agents out: hunters from a spawn point come for the
     player, past a hostile guard and a patrol; the player stands still."""
@@ -642,10 +631,10 @@ def main():
     write_json("prefabs/FPSPlayer.json", player_prefab())
     write_json("prefabs/Soldier.json", soldier_prefab())
     write_json("scenes/MainMenu.json", menu_scene())
-    write_json("scenes/Scene1.json", with_npc_forces(gameplay_scene(
-        120, 4, [("Scouts", 2, 1), ("Patrol", 3, 1.5), ("Assault", 4, 2)]), 0))
-    write_json("scenes/Scene2.json", with_npc_forces(gameplay_scene(
-        150, 5, [("Scouts", 3, 1.5), ("Patrol", 4, 2), ("Assault", 5, 2)]), 1))
+    for name, prefab in gen_levels.tier_prefabs().items():
+        write_json("prefabs/%s.json" % name, prefab)
+    write_json("scenes/Scene1.json", gameplay_scene(0))
+    write_json("scenes/Scene2.json", gameplay_scene(1))
     write_npc_data()
 
 

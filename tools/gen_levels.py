@@ -1,0 +1,313 @@
+"""The two battlefields and their twenty levels, for tools/gen_flow_data.py.
+
+Each battlefield is ground to walk on, walls round the edge, buildings and low cover that
+block walking and sight (default layer, which soldiers' and agents' sight casts test), the
+player's start and the three spawn points of the later levels, the wave spawn points and the
+routes and posts of the agents. Each level is a group under "Enemies" that the level manager
+switches on: the soldiers placed for it, its own wave spawner, its hostile agents (guards,
+patrols, a spawn point of hunters). Levels grow harder by how many come, how well they shoot
+and how much they take, never by changing what the game's code does.
+"""
+
+# --- soldiers ------------------------------------------------------------------------------
+
+# What a soldier is at each tier: the brain's aim, rate of fire, bullet damage, reach and pace,
+# and the hit points it takes. A shot of gun 0 does 20 (40 to the head).
+TIERS = [
+    # accuracy, fire rate, bullet damage, attack range, speed, health
+    (0.30, 0.55, 4.0, 16, 2.6, 100),
+    (0.36, 0.65, 4.5, 17, 2.8, 110),
+    (0.42, 0.75, 5.0, 18, 3.0, 120),
+    (0.48, 0.85, 5.5, 20, 3.2, 130),
+    (0.54, 0.95, 6.0, 22, 3.4, 140),
+]
+TIER_NAMES = ["SoldierRecruit", "SoldierRegular", "SoldierVeteran", "SoldierElite",
+              "SoldierCommando"]
+
+
+def soldier_fields(tier):
+    accuracy, rate, damage, reach, speed, health = TIERS[tier]
+    return {"SoldierBrain": {"accuracy": accuracy, "fireRate": rate, "bulletDamage": damage,
+                             "attackRange": reach, "speed": speed},
+            "SoldierHealth": {"health": health}}
+
+
+def tier_prefabs():
+    """One prefab per tier, each the kit's soldier with that tier's values: what waves copy."""
+    return {name: {"objects": [{"prefab": "Soldier", "name": "Soldier", "tag": "Enemy",
+                                "fields": soldier_fields(t)}]}
+            for t, name in enumerate(TIER_NAMES)}
+
+
+def placed_soldier(name, pos, tier, yaw=180):
+    return {"prefab": "Soldier", "name": name, "position": list(pos), "rotation": [0, yaw, 0],
+            "fields": soldier_fields(tier)}
+
+
+# --- shapes and solids ---------------------------------------------------------------------
+
+def look(kind, color, **fields):
+    c = {"type": "Shape", "kind": kind, "color": list(color)}
+    c.update({k: list(v) if isinstance(v, tuple) else v for k, v in fields.items()})
+    return c
+
+
+def solid(name, center, size, color):
+    """A box that blocks walking and sight: a wall, a building, a crate."""
+    return {"name": name, "position": list(center), "components": [
+        {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
+        look("Box", color, size=size)]}
+
+
+def ground(center_z, size, color):
+    return {"name": "Ground", "position": [0, -0.5, center_z], "components": [
+        {"type": "BoxCollider", "size": [size[0], 1, size[1]], "navigation": "Walkable"},
+        look("Box", color, size=(size[0], 1, size[1]))]}
+
+
+def edge_walls(center_z, size, color):
+    w, d = size
+    z0, z1 = center_z - d / 2, center_z + d / 2
+    return [solid("EdgeSouth", (0, 1.5, z0 - 0.5), (w + 2, 3, 1), color),
+            solid("EdgeNorth", (0, 1.5, z1 + 0.5), (w + 2, 3, 1), color),
+            solid("EdgeWest", (-w / 2 - 0.5, 1.5, center_z), (1, 3, d), color),
+            solid("EdgeEast", (w / 2 + 0.5, 1.5, center_z), (1, 3, d), color)]
+
+
+def pine(name, x, z):
+    """A pine: the trunk blocks, the crown is only seen."""
+    return {"name": name, "position": [x, 0, z], "children": [
+        {"name": "Trunk", "position": [0, 1.2, 0], "components": [
+            {"type": "BoxCollider", "size": [0.6, 2.4, 0.6], "navigation": "Obstacle"},
+            look("Box", (0.35, 0.24, 0.15, 1), size=(0.5, 2.4, 0.5))]},
+        {"name": "Crown", "position": [0, 3.4, 0], "components": [
+            look("Sphere", (0.14, 0.32, 0.2, 1), radius=1.4)]}]}
+
+
+def point(name, id, pos):
+    return {"name": name, "id": id, "position": list(pos)}
+
+
+# --- the two battlefields ------------------------------------------------------------------
+
+SAND = (0.78, 0.68, 0.48, 1)
+ADOBE = (0.72, 0.56, 0.4, 1)
+MUD_WALL = (0.62, 0.5, 0.36, 1)
+CRATE = (0.52, 0.37, 0.22, 1)
+SNOW = (0.9, 0.92, 0.95, 1)
+CONCRETE = (0.58, 0.6, 0.64, 1)
+BERM = (0.8, 0.84, 0.9, 1)
+
+DESERT = {
+    "title": "Desert outpost",
+    "clock": 150,
+    "ground": (30, (70, 110)),
+    "ground_color": SAND,
+    "edge_color": MUD_WALL,
+    "start": ((0, 0, -15), 0),
+    "player_spawns": [(-22, 0, -18), (0, 0, -21), (22, 0, -18)],
+    "wave_points": [(-22, 0, 78), (0, 0, 80), (22, 0, 78), (0, 0, 70)],
+    "solids": [
+        # buildings
+        ("House1", (-19, 2.5, 22), (9, 5, 7), ADOBE), ("House2", (19, 2.5, 30), (8, 5, 8), ADOBE),
+        ("House3", (-9, 2.5, 52), (7, 5, 9), ADOBE), ("House4", (15, 2.5, 60), (9, 5, 6), ADOBE),
+        ("House5", (-24, 2.5, 66), (6, 5, 8), ADOBE),
+        # low mud walls
+        ("Wall1", (-8, 0.6, 6), (5, 1.2, 0.6), MUD_WALL), ("Wall2", (7, 0.6, 10), (4, 1.2, 0.6), MUD_WALL),
+        ("Wall3", (0, 0.6, 20), (6, 1.2, 0.6), MUD_WALL), ("Wall4", (-4, 0.6, 34), (4, 1.2, 0.6), MUD_WALL),
+        ("Wall5", (8, 0.6, 40), (5, 1.2, 0.6), MUD_WALL), ("Wall6", (-16, 0.6, 42), (4, 1.2, 0.6), MUD_WALL),
+        ("Wall7", (26, 0.6, 46), (0.6, 1.2, 5), MUD_WALL), ("Wall8", (3, 0.6, 70), (6, 1.2, 0.6), MUD_WALL),
+        # crates
+        ("Crate1", (-3, 0.7, 13), (1.4, 1.4, 1.4), CRATE), ("Crate2", (12, 0.7, 18), (1.4, 1.4, 1.4), CRATE),
+        ("Crate3", (-13, 0.7, 30), (1.4, 1.4, 1.4), CRATE), ("Crate4", (5, 0.7, 48), (1.4, 1.4, 1.4), CRATE),
+        ("Crate5", (-20, 0.7, 52), (1.4, 1.4, 1.4), CRATE), ("Crate6", (22, 0.7, 70), (1.4, 1.4, 1.4), CRATE),
+        ("Crate7", (-6, 0.7, 75), (1.4, 1.4, 1.4), CRATE), ("Crate8", (27, 0.7, 12), (1.4, 1.4, 1.4), CRATE),
+        ("Crate9", (-28, 0.7, 8), (1.4, 1.4, 1.4), CRATE),
+    ],
+    "pines": [],
+    "placed": [(0, 0, 23), (-8, 0, 37), (10, 0, 43), (-15, 0, 45), (20, 0, 50), (-3, 0, 57)],
+    "guards": [((-19, 0, 28), 200), ((19, 0, 36), 160), ((-9, 0, 59), 180)],
+    "routes": [[(-26, 0, 36), (0, 0, 30), (26, 0, 38), (0, 0, 44)],
+               [(-29, 0, 58), (-10, 0, 66), (8, 0, 68), (29, 0, 62)]],
+    "hunters": (0, 0, 82),
+    "friends": [("Buddy", (3, 0, -12), 0), ("Sentry", (-8, 0, -9), 20)],
+}
+
+SNOWFIELD = {
+    "title": "Snow base",
+    "clock": 170,
+    "ground": (20, (100, 100)),
+    "ground_color": SNOW,
+    "edge_color": CONCRETE,
+    "start": ((-38, 0, -20), 40),
+    "player_spawns": [(-44, 0, -24), (-30, 0, -26), (-45, 0, -8)],
+    "wave_points": [(40, 0, 64), (46, 0, 48), (20, 0, 66), (30, 0, 55)],
+    "solids": [
+        # the compound: a walled yard with three ways in, and a bunker inside
+        ("SouthWallA", (9, 1.5, 28), (10, 3, 0.8), CONCRETE), ("SouthWallB", (23, 1.5, 28), (10, 3, 0.8), CONCRETE),
+        ("NorthWallA", (12, 1.5, 48), (16, 3, 0.8), CONCRETE), ("NorthWallB", (26, 1.5, 48), (4, 3, 0.8), CONCRETE),
+        ("WestWallA", (4, 1.5, 32), (0.8, 3, 8), CONCRETE), ("WestWallB", (4, 1.5, 44), (0.8, 3, 8), CONCRETE),
+        ("EastWall", (28, 1.5, 38), (0.8, 3, 20.8), CONCRETE),
+        ("Bunker", (12, 1.5, 40), (5, 3, 4), CONCRETE),
+        # shipping containers
+        ("Container1", (-20, 1.3, 10), (6, 2.6, 2.4), (0.3, 0.45, 0.6, 1)),
+        ("Container2", (-8, 1.3, 18), (2.4, 2.6, 6), (0.65, 0.3, 0.2, 1)),
+        ("Container3", (-28, 1.3, 32), (6, 2.6, 2.4), (0.3, 0.5, 0.35, 1)),
+        ("Container4", (36, 1.3, 16), (2.4, 2.6, 6), (0.65, 0.3, 0.2, 1)),
+        ("Container5", (40, 1.3, 40), (6, 2.6, 2.4), (0.3, 0.45, 0.6, 1)),
+        ("Container6", (-10, 1.3, 55), (6, 2.6, 2.4), (0.6, 0.55, 0.2, 1)),
+        # snow berms
+        ("Berm1", (-25, 0.55, -8), (5, 1.1, 0.8), BERM), ("Berm2", (-12, 0.55, 12), (4, 1.1, 0.8), BERM),
+        ("Berm3", (-2, 0.55, 22), (5, 1.1, 0.8), BERM), ("Berm4", (18, 0.55, 20), (5, 1.1, 0.8), BERM),
+        ("Berm5", (-16, 0.55, 34), (0.8, 1.1, 5), BERM), ("Berm6", (36, 0.55, 32), (0.8, 1.1, 5), BERM),
+    ],
+    "pines": [(-30, -5), (-22, 0), (-35, 12), (-14, 4), (-2, 8), (8, 14), (-24, 22), (-4, 32),
+              (-38, 40), (-18, 44), (32, 4), (44, 26), (20, 58), (36, 62), (-30, 60), (0, 64)],
+    "placed": [(10, 0, 34), (22, 0, 42), (16, 0, 45), (8, 0, 44), (24, 0, 32), (-6, 0, 40)],
+    "guards": [((16, 0, 24), 200), ((0, 0, 38), 250), ((22, 0, 52), 160)],
+    "routes": [[(0, 0, 24), (32, 0, 24), (32, 0, 52), (0, 0, 52)],
+               [(-30, 0, 20), (-12, 0, 26), (-20, 0, 48), (-36, 0, 36)]],
+    "hunters": (44, 0, 64),
+    "friends": [("Buddy", (-35, 0, -16), 40), ("Sentry", (-30, 0, -13), 60)],
+}
+
+ENVIRONMENTS = [DESERT, SNOWFIELD]
+
+
+def battlefield(env):
+    """The level's ground, edge, buildings, cover and trees, and the light."""
+    e = ENVIRONMENTS[env]
+    center_z, size = e["ground"]
+    objs = [ground(center_z, size, e["ground_color"])] + edge_walls(center_z, size, e["edge_color"])
+    objs += [solid(name, c, s, col) for name, c, s, col in e["solids"]]
+    objs += [pine("Pine%d" % (i + 1), x, z) for i, (x, z) in enumerate(e["pines"])]
+    sun = {"name": "Sun", "rotation": [50, 30 if env == 0 else -40, 0], "components": [
+        {"type": "DirectionalLight", "intensity": 1.0 if env == 0 else 0.85,
+         "ambient": [0.35, 0.32, 0.28] if env == 0 else [0.4, 0.42, 0.48]}]}
+    return [{"name": "Battlefield", "children": objs}, sun]
+
+
+def player_start(env):
+    pos, yaw = ENVIRONMENTS[env]["start"]
+    return list(pos), [0, yaw, 0]
+
+
+def player_spawn_points(env):
+    return [point("Point%d" % i, "ps%d" % i, p)
+            for i, p in enumerate(ENVIRONMENTS[env]["player_spawns"])]
+
+
+def wave_points(env):
+    return [point("Point%d" % i, "wp%d" % i, p)
+            for i, p in enumerate(ENVIRONMENTS[env]["wave_points"])]
+
+
+def level_clock(env):
+    return ENVIRONMENTS[env]["clock"]
+
+
+# --- the ten levels of each battlefield ----------------------------------------------------
+
+# Per level, 1 to 10: soldiers placed, the waves' sizes, hostile guards, agents on patrol
+# routes (the first route, then the second), and hunters from the far end.
+LEVELS = [
+    # env 0: the desert outpost
+    [dict(placed=1, waves=[2, 3], guards=0, patrols=[], hunters=0),
+     dict(placed=1, waves=[2, 3, 3], guards=1, patrols=[], hunters=0),
+     dict(placed=2, waves=[3, 3, 4], guards=1, patrols=[1], hunters=0),
+     dict(placed=2, waves=[3, 4, 4], guards=1, patrols=[1], hunters=0),
+     dict(placed=3, waves=[3, 4, 5], guards=2, patrols=[1], hunters=1),
+     dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
+     dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
+     dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
+     dict(placed=5, waves=[4, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3),
+     dict(placed=6, waves=[5, 5, 6, 7], guards=3, patrols=[2, 2], hunters=3)],
+    # env 1: the snow base, a notch harder throughout
+    [dict(placed=1, waves=[2, 3, 3], guards=1, patrols=[], hunters=0),
+     dict(placed=2, waves=[3, 3, 4], guards=1, patrols=[1], hunters=0),
+     dict(placed=2, waves=[3, 4, 4], guards=1, patrols=[1], hunters=0),
+     dict(placed=3, waves=[3, 4, 5], guards=2, patrols=[1], hunters=1),
+     dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
+     dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
+     dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
+     dict(placed=5, waves=[4, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3),
+     dict(placed=5, waves=[5, 5, 6, 7], guards=3, patrols=[2, 2], hunters=3),
+     dict(placed=6, waves=[5, 6, 7, 7], guards=3, patrols=[2, 2], hunters=4)],
+]
+WAVE_NAMES = ["Scouts", "Patrol", "Assault", "Storm"]
+
+
+def tier_of(env, level):
+    return min(len(TIERS) - 1, (level - 1 + env) // 2)
+
+
+def agent(prefab, name, pos, yaw, weapon=None, health=None, **ai):
+    o = {"prefab": prefab, "name": name, "position": list(pos), "rotation": [0, yaw, 0]}
+    fields = {}
+    if ai:
+        fields["AI"] = ai
+    if weapon:
+        fields["NpcWeapon"] = weapon
+    if health:
+        fields["CharacterHealth"] = {"hitPoints": health}
+    if fields:
+        o["fields"] = fields
+    return o
+
+
+def hostile_values(env, level):
+    """Hostile agents shoot a little harder and straighter and take a little more later on."""
+    t = tier_of(env, level)
+    weapon = {"damage": 3 + 0.5 * t, "inaccuracy": round(3.2 - 0.3 * t, 2)}
+    return weapon, 100 + 10 * t
+
+
+def route(env, level, index):
+    rid = "route%d_%d" % (level, index)
+    points = ENVIRONMENTS[env]["routes"][index]
+    return rid, {"name": "Route%d" % (index + 1), "id": rid, "components": [
+        {"type": "WaypointRoute", "waypoints": ["%s_%d" % (rid, i) for i in range(len(points))]}],
+        "children": [{"name": "Point%d" % i, "id": "%s_%d" % (rid, i), "position": list(p)}
+                     for i, p in enumerate(points)]}
+
+
+def level_group(env, level):
+    """Level `level`'s group: inactive until the level manager switches it on."""
+    e = ENVIRONMENTS[env]
+    spec = LEVELS[env][level - 1]
+    tier = tier_of(env, level)
+    children = [placed_soldier("Soldier%d" % (i + 1), p, tier)
+                for i, p in enumerate(e["placed"][:spec["placed"]])]
+    waves = [{"name": WAVE_NAMES[i], "Enemy": TIER_NAMES[tier], "count": n,
+              "rate": 1.0 + 0.1 * level} for i, n in enumerate(spec["waves"])]
+    children.append({"name": "Waves", "components": [{
+        "type": "Wavespawner", "Wavespwanpoint": ["wp0", "wp1", "wp2", "wp3"],
+        "timeBetweenwaves": 5 if level < 6 else 4, "waves": waves}]})
+    weapon, health = hostile_values(env, level)
+    for i, (pos, yaw) in enumerate(e["guards"][:spec["guards"]]):
+        children.append(agent("HostileAgent", "Guard%d" % (i + 1), pos, yaw, weapon, health,
+                              standWatch=True))
+    for r, count in enumerate(spec["patrols"]):
+        rid, obj = route(env, level, r)
+        children.append(obj)
+        points = e["routes"][r]
+        for k in range(count):
+            # Two on a route start half its way apart; the first waypoint counts from 1.
+            at = (k * (len(points) // 2)) % len(points)
+            children.append(agent("HostileAgent", "Patrol%d_%d" % (r + 1, k + 1), points[at], 0,
+                                  weapon, health, waypointRoute=rid, firstWaypoint=at + 1))
+    if spec["hunters"]:
+        children.append({"name": "HunterSpawn", "position": list(e["hunters"]),
+                         "rotation": [0, 180, 0], "components": [{
+                             "type": "NpcSpawnPoint", "NPCPrefab": "HostileAgent",
+                             "huntPlayer": True, "maxActive": 1 if level < 8 else 2,
+                             "totalSpawns": spec["hunters"], "startDelay": 20,
+                             "spawnDelay": 15}]})
+    return {"name": "Level%d" % level, "id": "grp%d" % level, "active": False,
+            "children": children}
+
+
+def friends(env):
+    """The player's side: a friend who follows on use and a sentry at the start."""
+    return [agent("FriendlyAgent", name, pos, yaw) for name, pos, yaw in
+            ENVIRONMENTS[env]["friends"]]
