@@ -96,15 +96,21 @@ TEST_F(SceneFiles, BothGameplayScenesLoadCleanAndAreFullyWired) {
         auto* spawner = world().find_any("PlayerSpawner")->get_component<playerspwan>();
         ASSERT_NE(spawner, nullptr);
         EXPECT_EQ(spawner->spwanpoint.size(), 3u);
-        auto* waves = world().find_component<Wavespawner>();
-        ASSERT_NE(waves, nullptr);
-        EXPECT_GE(waves->Wavespwanpoint.size(), 3u);
-        EXPECT_GE(waves->waves.size(), 3u);
-        EXPECT_GE(waves->timeBetweenwaves, 1.0f);
-        for (const Wave& w : waves->waves) {
-            ASSERT_TRUE(w.Enemy);
-            EXPECT_EQ(w.Enemy->data->objects[0].tag, "Enemy");
-            EXPECT_GT(w.rate, 0.0f);
+        // Each level's group holds its own wave spawner, switched on with the group.
+        for (const Ref<SceneObject>& group : level->EnemyPool) {
+            ASSERT_TRUE(group);
+            SCOPED_TRACE(group->path());
+            EXPECT_FALSE(group->active_self());
+            auto* waves = group->get_component_in_children<Wavespawner>(true);
+            ASSERT_NE(waves, nullptr);
+            EXPECT_GE(waves->Wavespwanpoint.size(), 3u);
+            EXPECT_GE(waves->waves.size(), 2u);
+            EXPECT_GE(waves->timeBetweenwaves, 1.0f);
+            for (const Wave& w : waves->waves) {
+                ASSERT_TRUE(w.Enemy);
+                EXPECT_EQ(w.Enemy->data->objects[0].tag, "Enemy");
+                EXPECT_GT(w.rate, 0.0f);
+            }
         }
         EXPECT_NE(world().find("FPS Player"), nullptr);
         EXPECT_EQ(world().count_with_tag("Player"), 1u);

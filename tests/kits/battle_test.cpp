@@ -57,8 +57,9 @@ TEST_F(Battle, APlayerWhoFightsBeatsTheLevel) {
         aim();
         frames(1);
     }
-    EXPECT_EQ(screen(), 7); // the completion screen, after the last of the three waves
-    EXPECT_EQ(world().find_component<Wavespawner>()->nextWave, 2);
+    EXPECT_EQ(screen(), 7); // the completion screen, after the last wave
+    const Wavespawner* waves = world().find_component<Wavespawner>();
+    EXPECT_EQ(waves->nextWave, static_cast<int>(waves->waves.size()) - 1);
     EXPECT_GT(GuiManager::instance->PlayerHealth, 0);
     EXPECT_EQ(world().prefs().get("level1"), 1);
     EXPECT_GT(world().find_component<WeaponInventory>()->currentFirearm->shotsFired, 9);

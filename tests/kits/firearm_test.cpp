@@ -46,7 +46,7 @@ TEST_F(Firearms, AnAutomaticEmptiesItsMagazineAtItsRateThenReloadsFromTheReserve
     arena();
     frames(1);
     small_automatic();
-    EXPECT_EQ(ammo(), "12 / 60"); // the shipped gun 0's rounds, shown last frame
+    EXPECT_EQ(ammo(), "12 / 180"); // the shipped gun 0's rounds, shown last frame
     frames(1);
     EXPECT_EQ(ammo(), "5 / 7");
 

@@ -4,6 +4,7 @@
 
 #include "platform/kits/npc/CharacterBodyPart.h"
 #include "platform/kits/npc/NpcSpawnPoint.h"
+#include "platform/prefs/prefs_store.h"
 
 namespace outpost::testing {
 namespace {
@@ -52,6 +53,9 @@ TEST_F(ShippedData, ArenaLoadsWithItsForces) {
 }
 
 TEST_F(ShippedData, GameplayScenesHoldBothSides) {
+    // The friends stand in the scene; the hostile agents come with each level's group, and
+    // level 8 has guards, patrols and hunters.
+    world().prefs().set("ActiveLevel", 8);
     for (const char* scene : {"Scene1", "Scene2"}) {
         ASSERT_EQ(world().load_scene(scene), "") << scene;
         run(1);
