@@ -11,6 +11,7 @@
 #include "bot/Transcript.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/math/vector_angle.h"
 #include "platform/nav/nav_world.h"
 #include "platform/ui/rect.h"
@@ -59,6 +60,8 @@ const char* FightPilot::plan_name(Plan p) {
         return "hide";
     case Plan::Wait:
         return "wait";
+    case Plan::Recruit:
+        return "recruit";
     }
     return "?";
 }
@@ -69,7 +72,8 @@ void FightPilot::start_level(SceneObject& player) {
     plan_ = Plan::Wait;
     full_magazine_ = 0;
     crouched_ = false;
-    reload_was_ = crouch_was_ = jump_was_ = false;
+    reload_was_ = crouch_was_ = jump_was_ = use_was_ = false;
+    asked_ = 0;
     corners_.clear();
     walk_goal_ = glm::vec3(1e9f);
     next_path_ = 0;
@@ -176,7 +180,9 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     float tolerance = std::max(0.3f, glm::degrees(std::atan((head ? 0.1f : 0.22f) / foe.distance)));
     if (magazine_ == 0) {
         want_reload_ = true;
-    } else if (now - target_since_ >= kReaction && off <= tolerance) {
+    } else if (now - target_since_ >= kReaction && off <= tolerance && cam && player_ &&
+               sight_.shootable(w, eye, eye + cam->transform().forward() * (foe.distance + 1),
+                                *player_)) {
         // Let go every third frame, so that a gun that fires once per pull fires again.
         fire_ = (++fire_frames_ % 3) != 0;
         if (fire_) last_shot_ = now;
@@ -256,6 +262,24 @@ void FightPilot::wait_about(World& w, glm::vec3 feet) {
     }
 }
 
+void FightPilot::recruit(World& w, glm::vec3 feet, glm::vec3 eye, SceneObject& friend_agent) {
+    plan_ = Plan::Recruit;
+    glm::vec3 at = friend_agent.transform().position();
+    aim_ = angles_of(at + glm::vec3(0, 1.1f, 0) - eye);
+    turn_rate_ = kWalkTurn;
+    if (flat_distance(feet, at) > 1.8f) {
+        float heading = 0, left = 0;
+        move_ = walk(w, feet, at, heading, left);
+        return;
+    }
+    // The reticle shows the use mark while the friend is in reach and in its middle.
+    const PlayerCharacter* me = player_ ? player_->get_component<PlayerCharacter>() : nullptr;
+    if (me && me->useIconShown && !use_was_) {
+        want_use_ = true;
+        ++asked_;
+    }
+}
+
 void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     SceneObject* player = w.find_with_tag("Player");
     SceneObject* cam_obj = w.main_camera();
@@ -263,7 +287,10 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
         release(w);
         return;
     }
-    if (player_.get() != player) start_level(*player);
+    if (player_.get() != player) {
+        start_level(*player);
+        level_start_ = w.time().now;
+    }
     read_hud(screen);
     double now = w.time().now;
     const Camera* cam = cam_obj->get_component<Camera>();
@@ -279,7 +306,7 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     move_ = {0, 0};
     aim_ = view_;
     turn_rate_ = kWalkTurn;
-    fire_ = sprint_ = want_reload_ = want_jump_ = want_crouch_ = false;
+    fire_ = sprint_ = want_reload_ = want_jump_ = want_crouch_ = want_use_ = false;
 
     const Foe* seen = sight_.find(target_.get());
     if (!seen || !seen->in_view) seen = sight_.nearest_in_view();
@@ -291,6 +318,12 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     } else if (seen) {
         has_cover_ = false;
         fight(w, feet, *seen);
+    } else if (SceneObject* pal = sight_.recruit();
+               pal && asked_ < 3 && now - level_start_ < 30 &&
+               glm::distance(feet, pal->transform().position()) < 15 &&
+               (!sight_.nearest() || sight_.nearest()->distance > 20)) {
+        has_cover_ = false;
+        recruit(w, feet, eye, *pal);
     } else if (const Foe* known = sight_.nearest()) {
         has_cover_ = false;
         hunt(w, feet, known);
@@ -318,6 +351,7 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     in.set(Control::Sprint, sprint_ ? 1.0f : 0.0f);
     in.set(Control::Reload, press_edge(want_reload_, reload_was_));
     in.set(Control::Jump, press_edge(want_jump_, jump_was_));
+    in.set(Control::Use, press_edge(want_use_, use_was_));
     // Crouching is a switch: press it when what the bot wants differs from how it stands.
     bool toggle = want_crouch_ != crouched_ && !crouch_was_;
     in.set(Control::Crouch, toggle ? 1.0f : 0.0f);
@@ -327,7 +361,7 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
 
 void FightPilot::release(World& w) {
     w.input().clear();
-    reload_was_ = crouch_was_ = jump_was_ = false;
+    reload_was_ = crouch_was_ = jump_was_ = use_was_ = false;
     hand_.reset();
 }
 

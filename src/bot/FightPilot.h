@@ -20,9 +20,9 @@ class ScreenReader;
 class Transcript;
 
 // The bot's hands in a level: it reads the view, the HUD and the minimap, and works the
-// player's controls (move, look, fire, reload, sprint, crouch, jump). It walks the
-// navigation mesh toward the enemies the minimap shows, turns to the ones it can see and
-// fires, and hides behind cover while it reloads under fire.
+// player's controls (move, look, fire, reload, use, sprint, crouch, jump). It asks a friend
+// along at the start, walks the navigation mesh toward the enemies the minimap shows, turns
+// to the ones it can see and fires, and hides behind cover while it reloads under fire.
 class FightPilot {
 public:
     explicit FightPilot(uint64_t seed) : random_(seed) {}
@@ -32,7 +32,7 @@ public:
     // Lets go of every control.
     void release(World& w);
 
-    enum class Plan { Hunt, Fight, Hide, Wait };
+    enum class Plan { Hunt, Fight, Hide, Wait, Recruit };
     Plan plan() const { return plan_; }
     static const char* plan_name(Plan p);
     int shots_asked() const { return shots_; }
@@ -48,6 +48,8 @@ private:
     void fight(World& w, glm::vec3 feet, const Foe& foe);
     bool hide(World& w, glm::vec3 feet);
     void wait_about(World& w, glm::vec3 feet);
+    // Walks up to a friend and asks him along with the use action.
+    void recruit(World& w, glm::vec3 feet, glm::vec3 eye, SceneObject& friend_agent);
 
     Random random_;
     Ref<SceneObject> player_;
@@ -76,6 +78,10 @@ private:
     bool jump_was_ = false;
     bool want_reload_ = false;
     bool want_jump_ = false;
+    bool want_use_ = false;
+    bool use_was_ = false;
+    int asked_ = 0; // friends asked along this level
+    double level_start_ = 0;
 
     // the walk
     std::vector<glm::vec3> corners_;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "bot/Agents.h"
+#include "npc/AI.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
 #include "platform/kits/minimap/MinimapIcon.h"
@@ -17,12 +20,13 @@ bool belongs_to(const SceneObject* hit, const SceneObject* owner) {
     return hit && owner && hit->transform().is_child_of(owner->transform());
 }
 
-// The living enemy that a hit object is part of, or nullptr.
-const SceneObject* enemy_of(const SceneObject* hit) {
-    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (t->object().compare_tag("Enemy"))
-            return looks_dead(t->object()) ? nullptr : &t->object();
-    return nullptr;
+// Whether a hit object is part of a living enemy soldier or a standing hostile agent.
+bool part_of_foe(const SceneObject* hit) {
+    if (!hit) return false;
+    for (const Transform* t = &hit->transform(); t; t = t->parent())
+        if (t->object().compare_tag("Enemy")) return !looks_dead(t->object());
+    const AI* a = agent_of(*hit);
+    return a && hostile_agent(*a);
 }
 
 // The middle of an object's solid colliders, its position when it has none.
@@ -36,7 +40,7 @@ glm::vec3 body_of(const SceneObject& o, std::vector<Collider*>& colliders, glm::
     for (Collider* c : colliders) {
         if (c->trigger || !c->enabled()) continue;
         glm::vec3 at = c->transform().transform_point(c->center);
-        if (c->object().name() == "NeckHead") {
+        if (c->object().name() == "NeckHead" || c->object().name() == "Head") {
             head = at;
             has_head = true;
         }
@@ -54,6 +58,16 @@ glm::vec3 body_of(const SceneObject& o, std::vector<Collider*>& colliders, glm::
 bool looks_dead(const SceneObject& o) {
     const SoldierHealth* h = o.get_component<SoldierHealth>();
     return h && h->dead;
+}
+
+bool heard(const SceneObject& o, glm::vec3 ear, std::vector<AudioSource*>& scratch) {
+    scratch.clear();
+    o.get_components_in_children(scratch);
+    for (const AudioSource* a : scratch)
+        if ((!a->one_shots().empty() || a->playing) &&
+            glm::distance(ear, a->transform().position()) <= a->max_distance)
+            return true;
+    return false;
 }
 
 bool on_minimap(const SceneObject& o, glm::vec2 half_map) {
@@ -87,7 +101,7 @@ bool FoeSight::shootable(World& w, glm::vec3 from, glm::vec3 to, const SceneObje
         const SceneObject* o = h.object.get();
         if (belongs_to(o, &player)) continue;
         // Another soldier in the way is as good a target.
-        return enemy_of(o) != nullptr;
+        return part_of_foe(o);
     }
     return true;
 }
@@ -105,7 +119,8 @@ void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec
         f.in_view = on_screen && shootable(w, eye, f.body, player);
     }
     f.on_map = on_minimap(o, half_map_);
-    if (f.in_view || f.on_map) foes_.push_back(f);
+    f.heard = !f.in_view && !f.on_map && heard(o, eye, sources_);
+    if (f.in_view || f.on_map || f.heard) foes_.push_back(f);
 }
 
 void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Camera* view,
@@ -116,6 +131,21 @@ void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Ca
     w.find_all_with_tag("Enemy", tagged_);
     for (SceneObject* o : tagged_)
         if (!looks_dead(*o)) add(w, *o, player, eye, view);
+    agents_.clear();
+    w.find_components(agents_);
+    friend_ = nullptr;
+    float friend_distance = 0;
+    for (AI* a : agents_) {
+        if (hostile_agent(*a)) {
+            add(w, a->object(), player, eye, view);
+        } else if (recruitable_agent(*a)) {
+            float d = glm::distance(eye, a->transform().position());
+            if (!friend_ || d < friend_distance) {
+                friend_ = &a->object();
+                friend_distance = d;
+            }
+        }
+    }
 }
 
 const Foe* FoeSight::nearest_in_view() const {

@@ -7,6 +7,8 @@
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
+class AI;
+class AudioSource;
 class Camera;
 class Collider;
 class SceneObject;
@@ -15,7 +17,7 @@ class World;
 
 namespace outpost::bot {
 
-// An enemy as the player can know it.
+// An enemy as the player can know it: a soldier, or an agent of the other side.
 struct Foe {
     Ref<SceneObject> object;
     glm::vec3 body{0.0f}; // the middle of what can be hit of it
@@ -24,10 +26,12 @@ struct Foe {
     float distance = 0;   // from the player's eyes
     bool in_view = false; // on screen, with nothing in between
     bool on_map = false;  // its icon is on the minimap
+    bool heard = false;   // out of sight, but its gun was just heard
 };
 
 // What the player knows of the enemies in a level: the minimap shows where the living ones
-// are within its frame, and the view shows which of them can be shot now.
+// are within its frame, gunfire gives away those out of sight, and the view shows which of
+// them can be shot now.
 class FoeSight {
 public:
     // `player` is the player's root object: its own colliders never block its view.
@@ -39,6 +43,8 @@ public:
     const Foe* nearest_in_view() const;
     // The nearest foe on the minimap, or nullptr.
     const Foe* nearest() const;
+    // The nearest friend who would follow on the use action, or nullptr.
+    SceneObject* recruit() const { return friend_.get(); }
     // The foe made from `o`, or nullptr when it is no longer one.
     const Foe* find(const SceneObject* o) const;
 
@@ -47,9 +53,11 @@ public:
     bool clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
                     const SceneObject* b);
 
-private:
-    // Whether a shot from `from` toward `to` would meet a living enemy before anything else.
+    // Whether a shot from `from` toward `to` would meet a living enemy before anything else
+    // (nothing at all counts too: the enemy may stand right behind the end).
     bool shootable(World& w, glm::vec3 from, glm::vec3 to, const SceneObject& player);
+
+private:
     void add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,
              const Camera* view);
 
@@ -58,10 +66,15 @@ private:
     std::vector<CastHit> hits_;
     std::vector<Collider*> colliders_;
     glm::vec2 half_map_{0.0f};
+    std::vector<AI*> agents_;
+    std::vector<AudioSource*> sources_;
+    Ref<SceneObject> friend_;
 };
 
 // Whether the object looks like a fallen soldier: the kit's health says it died.
 bool looks_dead(const SceneObject& o);
+// Whether a sound of the object (a shot) reaches `ear`.
+bool heard(const SceneObject& o, glm::vec3 ear, std::vector<AudioSource*>& scratch);
 // Whether the minimap, `half_map` from its centre to its edges, shows the object's icon.
 bool on_minimap(const SceneObject& o, glm::vec2 half_map);
 

@@ -22,15 +22,16 @@ void LookHand::reset() {
 }
 
 namespace {
-// One axis: what a push of `pushed` turned by `moved` says of the gain. Small pushes and
-// small turns say little, and a reading far from the last is more likely a disturbance
-// than a change of the kit, so each reading only nudges the gain.
+// One axis: what a push of `pushed` turned by `moved` says of the gain. The control's sense
+// is fixed (positive turns right and up); only its scale is the kit's. Small pushes and
+// small turns say little, a turn the other way is something else moving the view (recoil, a
+// respawn), and a reading far from the last is more likely a disturbance than a change of
+// the kit, so each reading only nudges the gain.
 void learn(float pushed, float moved, float& gain) {
     if (std::fabs(pushed) < 1e-3f || std::fabs(moved) < 0.05f) return;
     float reading = moved / pushed;
-    if (!(std::fabs(reading) > 0.01f && std::fabs(reading) < 100.0f)) return;
+    if (!(reading > 0.01f && reading < 100.0f)) return;
     gain = 0.6f * gain + 0.4f * reading;
-    if (std::fabs(gain) < 0.01f) gain = std::copysign(0.01f, gain);
 }
 
 float push_for(float want, float max_step, float gain) {

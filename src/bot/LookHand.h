@@ -14,9 +14,9 @@ ViewAngles angles_of(glm::vec3 forward);
 // The turn from `from` to `to`, yaw in (-180, 180].
 ViewAngles turn_between(ViewAngles from, ViewAngles to);
 
-// Works the look control as a thumb on the screen does. How far one unit of look turns the
-// view is the kit's business, so the hand learns it from what the picture did after its
-// last push and pushes by what it has learned.
+// Works the look control as a thumb on the screen does. Which way a push turns the view is
+// the control's meaning; how far one unit turns it is the kit's business, so the hand
+// learns that from what the picture did after its last push and pushes by what it learned.
 class LookHand {
 public:
     void reset();

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "bot/Agents.h"
 #include "bot/Foes.h"
 #include "bot/Transcript.h"
 #include "flow/GuiManager.h"
 #include "flow/LevelManager.h"
 #include "flow/ProgressKeys.h"
 #include "flow/Wavespawner.h"
+#include "npc/AI.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
@@ -62,7 +64,9 @@ void Recorder::observe() {
         splash_seen_ = true;
         t_.line("splash: the intro video");
     }
-    if (LevelManager* lm = LevelManager::instance.get(); lm && lm != level_manager_.get()) {
+    // A level starts once its manager has set the clock, which switches its group on first.
+    if (LevelManager* lm = LevelManager::instance.get();
+        lm && lm != level_manager_.get() && lm->levelTimeLeft > 0) {
         level_manager_ = lm;
         level_started();
     }
@@ -87,22 +91,26 @@ void Recorder::level_started() {
     env_ = p.get(keys::CurrentEnvIndex);
     level_ = p.get(keys::ActiveLevel);
     started_ = w_.time().now;
-    kills_ = seen_ = shots_ = head_hits_ = body_hits_ = 0;
+    kills_ = others_ = seen_ = shots_ = head_hits_ = body_hits_ = 0;
     gun_ = nullptr;
     watched_.clear();
     spawner_ = w_.find_component<Wavespawner>();
     wave_state_ = spawner_ ? spawner_->state : SpawnState::counting;
     LevelManager* lm = level_manager_.get();
-    int placed = 0;
+    int soldiers = 0, agents = 0;
     if (lm && level_ >= 1 && static_cast<size_t>(level_) <= lm->EnemyPool.size())
         if (SceneObject* group = lm->EnemyPool[static_cast<size_t>(level_ - 1)].get())
-            placed = static_cast<int>(group->transform().child_count());
-    char buf[160];
-    std::snprintf(
-        buf, sizeof buf,
-        "level %d of battlefield %d starts: %.0f s on the clock, %d placed enemies, %d waves",
-        level_, env_, lm ? lm->LevelTotalTime : 0.0f, placed,
-        spawner_ ? static_cast<int>(spawner_->waves.size()) : 0);
+            for (const Transform* t : group->transform().children()) {
+                const SceneObject& o = t->object();
+                if (o.compare_tag("Enemy")) ++soldiers;
+                if (const AI* a = o.get_component<AI>(); a && a->factionNum != 1) ++agents;
+            }
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "level %d of battlefield %d starts: %.0f s on the clock, %d soldiers and %d "
+                  "hostile agents placed, %d waves",
+                  level_, env_, lm ? lm->LevelTotalTime : 0.0f, soldiers, agents,
+                  spawner_ ? static_cast<int>(spawner_->waves.size()) : 0);
     t_.line(buf);
     if (env_ >= 0 && env_ <= 1 && level_ >= 1 && level_ <= 10)
         ++tallies_[static_cast<size_t>(env_)][static_cast<size_t>(level_ - 1)].tries;
@@ -113,8 +121,9 @@ void Recorder::level_ended(bool won) {
     std::string what =
         "level " + std::to_string(level_) + " of battlefield " + std::to_string(env_);
     std::string took = seconds_text(w_.time().now - started_);
-    std::string kills = std::to_string(kills_) + (kills_ == 1 ? " kill, " : " kills, ") +
-                        std::to_string(head_hits_ + body_hits_) + " hits of " +
+    std::string kills = std::to_string(kills_) + (kills_ == 1 ? " kill" : " kills") +
+                        (others_ ? " (" + std::to_string(others_) + " more by friends)" : "") +
+                        ", " + std::to_string(head_hits_ + body_hits_) + " hits of " +
                         std::to_string(shots_) + " shots (" + std::to_string(head_hits_) +
                         " to the head)";
     if (won) {
@@ -149,16 +158,19 @@ void Recorder::waves() {
     wave_state_ = ws->state;
 }
 
-const std::string& Recorder::label_of(const SceneObject* soldier) {
-    for (const Watched& x : watched_)
-        if (x.object.get() == soldier) return x.label;
-    static const std::string unknown = "a soldier";
-    return unknown;
+Recorder::Watched* Recorder::watched(const SceneObject* o) {
+    for (Watched& x : watched_)
+        if (x.object.get() == o) return &x;
+    return nullptr;
 }
 
 void Recorder::enemies() {
     tagged_.clear();
     w_.find_all_with_tag("Enemy", tagged_);
+    agents_.clear();
+    w_.find_components(agents_);
+    for (AI* a : agents_)
+        if (a->factionNum != 1) tagged_.push_back(&a->object());
     const Wavespawner* ws = spawner_.get();
     for (SceneObject* o : tagged_) {
         bool known = false;
@@ -166,18 +178,31 @@ void Recorder::enemies() {
             if (x.object.get() == o) known = true;
         if (known) continue;
         // Waves make their soldiers at the top of the scene; the placed ones sit in groups.
+        if (const AI* a = o->get_component<AI>()) {
+            watched_.push_back({o, "hostile agent " + o->name(), agent_down(*a), -100});
+            continue;
+        }
         std::string from = o->transform().parent() ? "placed"
                            : ws                    ? "wave " + std::to_string(ws->nextWave + 1)
                                                    : "";
-        watched_.push_back({o, "soldier " + std::to_string(++seen_) + " (" + from + ")", false});
+        watched_.push_back(
+            {o, "soldier " + std::to_string(++seen_) + " (" + from + ")", false, -100});
     }
     for (size_t i = 0; i < watched_.size();) {
         Watched& x = watched_[i];
         SceneObject* o = x.object.get();
-        if ((!o || looks_dead(*o)) && !x.dead) {
+        const AI* agent = o ? o->get_component<AI>() : nullptr;
+        bool down = !o || (agent ? agent_down(*agent) : looks_dead(*o));
+        if (down && !x.dead) {
             x.dead = true;
-            ++kills_;
-            t_.line("kills " + x.label);
+            // The player's kill when his shot struck it last just now; else his friends'.
+            if (w_.time().now - x.hit_at < 0.5) {
+                ++kills_;
+                t_.line("kills " + x.label);
+            } else {
+                ++others_;
+                t_.line(x.label + " is down");
+            }
         }
         if (!o) {
             watched_.erase(watched_.begin() + static_cast<long>(i));
@@ -203,13 +228,27 @@ void Recorder::shots() {
     shots_ += fired;
     // One shot a frame at most: the last hit is this frame's.
     const SceneObject* hit = gun->lastHitObject.get();
-    if (!hit || hit->layer() != 0 || !hit->compare_tag("HitBox")) return;
-    bool head = hit->name() == "NeckHead";
+    if (!hit) return;
+    const SceneObject* struck = nullptr;
+    bool head = false;
+    if (hit->layer() == 0 && hit->compare_tag("HitBox")) {
+        head = hit->name() == "NeckHead";
+        const Transform* soldier = &hit->transform();
+        while (soldier && !soldier->object().compare_tag("Enemy")) soldier = soldier->parent();
+        struck = soldier ? &soldier->object() : nullptr;
+    } else if (const AI* a = agent_of(*hit)) {
+        head = hit->name() == "Head";
+        struck = &a->object();
+        if (a->factionNum == 1) {
+            t_.line("a shot strikes friendly agent " + struck->name());
+            return;
+        }
+    }
+    Watched* x = watched(struck);
+    if (!x) return;
     ++(head ? head_hits_ : body_hits_);
-    const Transform* soldier = &hit->transform();
-    while (soldier && !soldier->object().compare_tag("Enemy")) soldier = soldier->parent();
-    t_.line(std::string(head ? "head hit on " : "body hit on ") +
-            label_of(soldier ? &soldier->object() : nullptr));
+    x->hit_at = w_.time().now;
+    t_.line(std::string(head ? "head hit on " : "body hit on ") + x->label);
 }
 
 } // namespace outpost::bot

@@ -9,6 +9,7 @@
 #include "platform/engine/ref.h"
 
 namespace outpost {
+class AI;
 class Firearm;
 class LevelManager;
 class SceneObject;
@@ -52,7 +53,8 @@ private:
     void waves();
     void enemies();
     void shots();
-    const std::string& label_of(const SceneObject* soldier);
+    struct Watched;
+    Watched* watched(const SceneObject* o);
 
     World& w_;
     Transcript& t_;
@@ -72,7 +74,8 @@ private:
     int env_ = 0;
     int level_ = 0;
     double started_ = 0;
-    int kills_ = 0;
+    int kills_ = 0;  // by the player
+    int others_ = 0; // by his friends
     int seen_ = 0;
     int shots_ = 0;
     int head_hits_ = 0;
@@ -86,9 +89,11 @@ private:
         Ref<SceneObject> object;
         std::string label; // "soldier 3 (wave 1)", by the order they came
         bool dead = false;
+        double hit_at = -100; // the player's last hit on it, game time
     };
     std::vector<Watched> watched_;
     std::vector<SceneObject*> tagged_;
+    std::vector<AI*> agents_;
 
     std::array<std::array<LevelTally, 10>, 2> tallies_{};
 };
