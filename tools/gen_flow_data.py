@@ -500,6 +500,149 @@ def gameplay_scene(env):
                                        minimap_camera()] + gen_levels.battlefield(env)}
 
 
+# --- combat feedback: hit markers, coins and the soldiers' health bars ---------------------
+# The weapon flags a hit on the hit-marker component at the top of the soldier's hierarchy:
+# the soldier itself when a wave spawned it, the "Enemies" object for the levels' groups.
+# A health bar writes its soldier's last health into the reward gate of the component on its
+# own second child, which can never be the top of a hierarchy. So the components that take
+# the flags open their gates in the data (edead -1) and pay for every hit in play.
+
+MARKER_SPRITES = {"Body": "marker_body", "Head": "marker_head"}
+OPEN_GATE = -1
+
+
+def marker_display(id, image_id, own_canvas=False):
+    """The marker display: a picture over the crosshair, hidden until a hit shows it. One
+    outside the HUD is an interface of its own."""
+    marker = ui("Marker", [rect((96, 96), (0, 90)),
+                           image(MARKER_SPRITES["Head"], color=[1, 0.85, 0.2, 1])], id=image_id)
+    comps = [{"type": "Canvas", "sort_order": 1}] if own_canvas else [full_rect()]
+    return ui("HitMarker", comps, [marker], id=id)
+
+
+def hit_marker(display, image_id, edead=None):
+    c = {"type": "canvasactive", "Canvas": display}
+    if edead is not None:
+        c["edead"] = edead
+    c.update(MARKER_SPRITES)
+    c["coinImage"] = image_id
+    return c
+
+
+def with_hit_feedback(prefab):
+    """The soldier prefab with its hit markers and health bar: the top object takes the hits
+    of a wave soldier, the bar (child 1) has a component of its own for the bar to write."""
+    root = prefab["objects"][0]
+    children = root["children"]
+    assert children[1]["name"] == "HealthBar"
+    bar = children[1]
+    bar["id"] = "healthbar"
+    bar["components"] = bar.get("components", []) + [
+        image("enemy_health", fill=1, color=[0.85, 0.1, 0.1, 1]),
+        hit_marker("hitmarker", "markerimage")]
+    children.append(marker_display("hitmarker", "markerimage", own_canvas=True))
+    root["components"] += [hit_marker("hitmarker", "markerimage", OPEN_GATE),
+                           {"type": "EnemyController", "Health": "healthbar"}]
+    return prefab
+
+
+def find_object(objects, name):
+    for o in objects:
+        if o.get("name") == name:
+            return o
+    raise KeyError(name)
+
+
+def with_hit_markers(scene):
+    """A gameplay scene whose pre-placed soldiers pay through the "Enemies" object, with the
+    marker display on the HUD."""
+    canvas = find_object(scene["objects"], "Canvas")
+    hud = find_object(canvas["children"], "Hud")
+    hud["children"].append(marker_display("hudmarker", "hudmarkerimage"))
+    enemies = find_object(scene["objects"], "Enemies")
+    enemies.setdefault("components", []).append(
+        hit_marker("hudmarker", "hudmarkerimage", OPEN_GATE))
+    return scene
+
+
+# --- sound and music switches ------------------------------------------------------------
+# SoundManager sits on the Canvas beside GuiManager, so that every button reaches both; the
+# music and the click are sources of their own.
+
+
+def find_id(objects, id):
+    for o in objects:
+        if o.get("id") == id:
+            return o
+        found = find_id(o.get("children", []), id)
+        if found:
+            return found
+    return None
+
+
+def sound_manager(canvas, objects):
+    """The scene's SoundManager on the Canvas, made with the music when the scene has none,
+    and its click."""
+    sound = next((c for c in canvas["components"] if c["type"] == "SoundManager"), None)
+    if sound is None:
+        sound = {"type": "SoundManager", "soundOn": "sound_on", "soundOff": "sound_off",
+                 "MusicOn": "music_on", "MusicOff": "music_off", "Gamemusic": "music"}
+        canvas["components"].append(sound)
+        objects.append({"name": "Music", "id": "music", "components": [
+            {"type": "AudioSource", "clip": "music", "play_on_awake": False, "loop": True}]})
+    sound["buttonsound"] = "buttonsound"
+    objects.append({"name": "ButtonSound", "id": "buttonsound", "components": [
+        {"type": "AudioSource", "clip": "click", "play_on_awake": False}]})
+
+
+def switch_buttons():
+    # Each switch shows one of its two buttons: the one that says how it stands and turns it
+    # the other way.
+    return [button("SoundOn", "Sound: on", "SoundON", pos=(0, 90), id="sound_on",
+                   component="SoundManager"),
+            button("SoundOff", "Sound: off", "SoundOFF", pos=(0, 90), id="sound_off",
+                   active=False, component="SoundManager"),
+            button("MusicOn", "Music: on", "MusicON", pos=(0, 0), id="music_on",
+                   component="SoundManager"),
+            button("MusicOff", "Music: off", "MusicOFF", pos=(0, 0), id="music_off",
+                   active=False, component="SoundManager")]
+
+
+def click_on_every_button(objects):
+    for o in objects:
+        for c in o.get("components", []):
+            if c["type"] == "Button":
+                c["actions"].append({"target": GUI, "component": "SoundManager",
+                                     "op": "BSound"})
+        click_on_every_button(o.get("children", []))
+
+
+def with_sound_switches(scene, back_to):
+    """The scene with its SoundManager, the four switches on the settings screen (12) and
+    its way back to screen `back_to`, and the click on every button."""
+    canvas = find_object(scene["objects"], "Canvas")
+    sound_manager(canvas, scene["objects"])
+    screens = canvas["children"]
+    at = next(i for i, o in enumerate(screens) if o.get("id") == "s12")
+    if find_id([screens[at]], "sound_on") is None:
+        if screens[at]["name"] == "Settings":
+            screens[at]["children"] += switch_buttons()
+        else:
+            screens[at] = screen("Settings", 12, [title("Settings")] + switch_buttons() + [
+                button("Back", "Back", "setuipanel", back_to, size=(180, 60), pos=(-520, 300))],
+                backdrop=SHADE)
+    if back_to == 6:
+        pause = find_object(screens, "Pause")
+        pause["children"].append(button("Settings", "Settings", "Setting", pos=(0, -210)))
+    click_on_every_button(scene["objects"])
+    return scene
+
+
+def gameplay_feedback(scene):
+    # The way back from the settings of a gameplay scene is the pause screen, which leads there.
+    return with_sound_switches(with_hit_markers(scene), 6)
+
+
 # --- the NPC agents: their prefabs, the forces of the gameplay scenes, a test arena --------
 
 AGENT_LAYER = 13
@@ -629,12 +772,12 @@ def write_json(relative, value):
 def main():
     write("text/GunUpgrades.txt", gun_table())
     write_json("prefabs/FPSPlayer.json", player_prefab())
-    write_json("prefabs/Soldier.json", soldier_prefab())
-    write_json("scenes/MainMenu.json", menu_scene())
+    write_json("prefabs/Soldier.json", with_hit_feedback(soldier_prefab()))
+    write_json("scenes/MainMenu.json", with_sound_switches(menu_scene(), 0))
     for name, prefab in gen_levels.tier_prefabs().items():
         write_json("prefabs/%s.json" % name, prefab)
-    write_json("scenes/Scene1.json", gameplay_scene(0))
-    write_json("scenes/Scene2.json", gameplay_scene(1))
+    write_json("scenes/Scene1.json", gameplay_feedback(gameplay_scene(0)))
+    write_json("scenes/Scene2.json", gameplay_feedback(gameplay_scene(1)))
     write_npc_data()
 
 

@@ -1,5 +1,6 @@
 #include "feedback/feedback_types.h"
 
+#include "feedback/EnemyController.h"
 #include "feedback/MiniMapMath.h"
 #include "feedback/canvasactive.h"
 #include "platform/engine/reflect/describe.h"
@@ -9,6 +10,7 @@ namespace outpost {
 void register_feedback_types() {
     registry().add<MiniMapMath>("MiniMapMath");
     registry().add<canvasactive>("canvasactive");
+    registry().add<EnemyController>("EnemyController");
 }
 
 } // namespace outpost

@@ -27,17 +27,18 @@ protected:
         for (Button* b : buttons) {
             SCOPED_TRACE(b->object().path());
             EXPECT_NE(b->get_component<Rect>(), nullptr);
-            ASSERT_EQ(b->actions.size(), 1u);
-            const ButtonAction& a = b->actions[0];
-            ASSERT_TRUE(a.target);
-            const TypeInfo* type = registry().find(a.component);
-            ASSERT_NE(type, nullptr);
-            bool has = false;
-            for (auto& c : a.target->components()) has |= c->type_info() == type;
-            EXPECT_TRUE(has);
-            const OpInfo* op = type->find_op(a.op);
-            ASSERT_NE(op, nullptr) << a.op;
-            EXPECT_EQ(op->params.size(), a.arg.empty() ? 0u : 1u) << a.op;
+            ASSERT_FALSE(b->actions.empty());
+            for (const ButtonAction& a : b->actions) {
+                ASSERT_TRUE(a.target);
+                const TypeInfo* type = registry().find(a.component);
+                ASSERT_NE(type, nullptr);
+                bool has = false;
+                for (auto& c : a.target->components()) has |= c->type_info() == type;
+                EXPECT_TRUE(has);
+                const OpInfo* op = type->find_op(a.op);
+                ASSERT_NE(op, nullptr) << a.op;
+                EXPECT_EQ(op->params.size(), a.arg.empty() ? 0u : 1u) << a.op;
+            }
         }
     }
     void check_screens() {
