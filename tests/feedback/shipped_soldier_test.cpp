@@ -119,14 +119,17 @@ TEST_F(ShippedSoldier, InTheShippedLevelsBothPreplacedAndWaveSoldiersPayForHits)
     pick_up_rig();
     character->invulnerable = true;
     frames(1);
-    // The level's soldier, brought out from behind the cover in front of the player.
+    // The level's soldier, brought out in front of the player.
+    glm::vec3 start = pos();
     SceneObject* preplaced = world().find("Enemies/Level1/Soldier1");
     ASSERT_NE(preplaced, nullptr);
     preplaced->get_component<SoldierBrain>()->set_enabled(false);
-    ASSERT_TRUE(preplaced->get_component<NavAgent>()->warp({0, 0, 8}));
+    ASSERT_TRUE(preplaced->get_component<NavAgent>()->warp(start + glm::vec3(0, 0, 8)));
     canvasactive* enemies = marker_of(world().find("Enemies"));
     ASSERT_NE(enemies, nullptr);
     shoot();
+    ASSERT_TRUE(gun().lastHitObject);
+    EXPECT_TRUE(gun().lastHitObject->transform().is_child_of(preplaced->transform()));
     frames(1);
     EXPECT_EQ(coins(), 50);
     EXPECT_FALSE(marker_of(preplaced)->Headshot); // the top of its hierarchy took it
@@ -145,8 +148,11 @@ TEST_F(ShippedSoldier, InTheShippedLevelsBothPreplacedAndWaveSoldiersPayForHits)
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ(spawned->transform().parent(), nullptr);
     spawned->get_component<SoldierBrain>()->set_enabled(false);
-    ASSERT_TRUE(spawned->get_component<NavAgent>()->warp({0, 0, 6}));
+    ASSERT_TRUE(spawned->get_component<NavAgent>()->warp(start + glm::vec3(0, 0, 6)));
     shoot(4.5f);
+    ASSERT_TRUE(gun().lastHitObject);
+    EXPECT_EQ(gun().lastHitObject->name(), "Torso");
+    EXPECT_TRUE(gun().lastHitObject->transform().is_child_of(spawned->transform()));
     frames(1);
     EXPECT_EQ(coins(), 75);
     EXPECT_TRUE(marker_of(spawned)->Canvas->active_self());

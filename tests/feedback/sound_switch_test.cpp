@@ -36,8 +36,9 @@ std::ostream& operator<<(std::ostream& os, const Heard& h) {
               << " music " << h.music_playing;
 }
 
-AudioSource& source(World& w, const char* path) {
-    return *w.find_any(path)->get_component<AudioSource>();
+// The scene's SoundManager, on the Canvas beside GuiManager.
+SoundManager& sounds(World& w) {
+    return *w.find("Canvas")->get_component<SoundManager>();
 }
 
 Heard heard(World& w) {
@@ -45,7 +46,7 @@ Heard heard(World& w) {
         return w.find_any(std::string("Canvas/Settings/") + name)->active_self();
     };
     return {shown("SoundOn"), shown("SoundOff"), shown("MusicOn"), shown("MusicOff"),
-            AudioListener::volume, source(w, "SoundManager/GameMusic").playing};
+            AudioListener::volume, sounds(w).Gamemusic->playing};
 }
 
 void press(World& w, const std::string& path) {
@@ -69,8 +70,8 @@ protected:
         AudioListener::volume = 1;
         SoundManager::instance.reset();
     }
-    AudioSource& click() { return source(world(), "SoundManager/ButtonSound"); }
-    AudioSource& music() { return source(world(), "SoundManager/GameMusic"); }
+    AudioSource& click() { return *sounds(world()).buttonsound; }
+    AudioSource& music() { return *sounds(world()).Gamemusic; }
     int panel() { return GuiManager::instance->currentpanel; }
 };
 
@@ -82,11 +83,11 @@ TEST_F(ShippedSwitches, AFreshStoreHasSoundAndMusicOnAndEveryButtonClicks) {
         EXPECT_EQ(music().volume, 0.25f); // every scene after the splash
         std::vector<Button*> buttons;
         world().find_components(buttons, true);
-        SceneObject* sounds = world().find("SoundManager");
+        ASSERT_TRUE(sounds(world()).buttonsound && sounds(world()).Gamemusic);
         for (Button* b : buttons) {
             SCOPED_TRACE(b->object().path());
             ASSERT_GE(b->actions.size(), 1u);
-            EXPECT_EQ(b->actions.back().target.get(), sounds);
+            EXPECT_EQ(b->actions.back().target.get(), &sounds(world()).object());
             EXPECT_EQ(b->actions.back().op, "BSound");
         }
         EXPECT_FALSE(world().prefs().has("sound"));
