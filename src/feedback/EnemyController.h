@@ -14,11 +14,17 @@ class Describe;
 // bar every frame, and when it is switched off (the object deactivated or removed, or the
 // component disabled) it leaves the soldier's last health in the reward gate of the
 // hit-marker component on its second child.
+// Its fields stand in the order scenes and the console list them; only the bar is the scene's.
 class EnemyController : public Component {
 public:
     static inline Ref<EnemyController> instance; // the one created last; nothing reads it
+    Ref<Image> Health;                           // the bar: full at 100 health
 
-    Ref<Image> Health; // the bar: full at 100 health
+private:
+    Ref<SoldierHealth> EnemyHealth; // the SoldierHealth beside it, taken before the first frame
+
+public:
+    Ref<canvasactive> Meeple; // the hit-marker component of child 1, taken at creation
 
     void on_create() override;
     void on_start() override;
@@ -26,12 +32,6 @@ public:
     void on_disable() override;
 
     static void describe(Describe<EnemyController>& d);
-
-private:
-    Ref<SoldierHealth> EnemyHealth; // the SoldierHealth beside it, taken before the first frame
-
-public:
-    Ref<canvasactive> Meeple; // the hit-marker component of child 1, taken at creation
 };
 
 } // namespace outpost

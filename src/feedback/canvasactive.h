@@ -23,8 +23,8 @@ public:
     float edead = 0;         // the reward gate: open below zero
     bool Headshot = false;
     bool Bodyshot = false;
-    std::string Body; // sprite of the body-hit marker
-    std::string Head; // sprite of the head-hit marker
+    std::string Body;     // sprite of the body-hit marker
+    std::string Head;     // sprite of the head-hit marker
     Ref<Image> coinImage; // the image inside Canvas that shows Head or Body
 
     void on_create() override;

@@ -40,7 +40,9 @@ inline std::string marker_scene(float edead, const std::string& more = "") {
       {"name": "Display", "id": "display", "children": [
         {"name": "Picture", "id": "picture", "components": [{"type": "Image", "sprite": "blank"}]}]},
       {"name": "Squad", "id": "squad", "components": [{"type": "canvasactive", "Canvas": "display",
-        "edead": )" + std::to_string(edead) + R"(, "Body": "body", "Head": "head", "coinImage": "picture"}]})" +
+        "edead": )" +
+           std::to_string(edead) +
+           R"(, "Body": "body", "Head": "head", "coinImage": "picture"}]})" +
            (more.empty() ? "" : ",\n" + more) + "]}";
 }
 

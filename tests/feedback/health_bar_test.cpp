@@ -13,7 +13,8 @@ namespace {
 // component; the marker display lies outside the soldier.
 std::string soldier_scene(float health) {
     return marker_scene(0, R"({"name": "Soldier", "components": [
-        {"type": "SoldierHealth", "health": )" + std::to_string(health) + R"(},
+        {"type": "SoldierHealth", "health": )" +
+                               std::to_string(health) + R"(},
         {"type": "EnemyController", "Health": "bar"}], "children": [
         {"name": "Body"},
         {"name": "HealthBar", "id": "bar", "components": [{"type": "Image", "fill": 0.5},

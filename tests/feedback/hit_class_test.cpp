@@ -37,7 +37,9 @@ protected:
         health = world().find("Group/Squad/Soldier")->get_component<SoldierHealth>();
         GuiManager::FGunDamage = 60;
     }
-    SceneObject* part(const char* name) { return world().find(std::string("Group/Squad/Soldier/Body/") + name); }
+    SceneObject* part(const char* name) {
+        return world().find(std::string("Group/Squad/Soldier/Body/") + name);
+    }
     canvasactive* marker = nullptr;
     SoldierHealth* health = nullptr;
 };
@@ -51,12 +53,9 @@ TEST_F(HitClass, OnlyTaggedPartsOnLayerZeroCountAndTheHeadTakesTheWeaponsDamage)
         float taken;
         bool head, body;
     } cases[] = {
-        {"NeckHead", 0, "HitBox", 40, true, false},
-        {"Torso", 0, "HitBox", 60, false, true},
-        {"NeckHead", 3, "HitBox", 0, false, false},
-        {"Torso", 13, "HitBox", 0, false, false},
-        {"Torso", 0, "hitbox", 0, false, false},
-        {"NeckHead", 0, "Untagged", 0, false, false},
+        {"NeckHead", 0, "HitBox", 40, true, false}, {"Torso", 0, "HitBox", 60, false, true},
+        {"NeckHead", 3, "HitBox", 0, false, false}, {"Torso", 13, "HitBox", 0, false, false},
+        {"Torso", 0, "hitbox", 0, false, false},    {"NeckHead", 0, "Untagged", 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " layer " + std::to_string(c.layer) + " " + c.tag);

@@ -17,7 +17,9 @@ protected:
         marker = world().find("Squad")->get_component<canvasactive>();
         frames(1);
     }
-    std::string picture() { return world().find_any("Display/Picture")->get_component<Image>()->sprite; }
+    std::string picture() {
+        return world().find_any("Display/Picture")->get_component<Image>()->sprite;
+    }
     canvasactive* marker = nullptr;
 };
 

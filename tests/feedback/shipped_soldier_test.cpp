@@ -132,7 +132,7 @@ TEST_F(ShippedSoldier, InTheShippedLevelsBothPreplacedAndWaveSoldiersPayForHits)
     EXPECT_TRUE(gun().lastHitObject->transform().is_child_of(preplaced->transform()));
     frames(1);
     EXPECT_EQ(coins(), 50);
-    EXPECT_FALSE(marker_of(preplaced)->Headshot); // the top of its hierarchy took it
+    EXPECT_FALSE(marker_of(preplaced)->Headshot);        // the top of its hierarchy took it
     EXPECT_TRUE(enemies->Canvas->active_in_hierarchy()); // on the HUD
 
     // A wave soldier, spawned as the waves do, at the top of the scene.

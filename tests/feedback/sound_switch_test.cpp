@@ -32,8 +32,8 @@ struct Heard {
 
 std::ostream& operator<<(std::ostream& os, const Heard& h) {
     return os << "SoundOn " << h.sound_on << " SoundOff " << h.sound_off << " MusicOn "
-              << h.music_on << " MusicOff " << h.music_off << " master " << h.master
-              << " music " << h.music_playing;
+              << h.music_on << " MusicOff " << h.music_off << " master " << h.master << " music "
+              << h.music_playing;
 }
 
 // The scene's SoundManager, on the Canvas beside GuiManager.
@@ -45,8 +45,8 @@ Heard heard(World& w) {
     auto shown = [&](const char* name) {
         return w.find_any(std::string("Canvas/Settings/") + name)->active_self();
     };
-    return {shown("SoundOn"), shown("SoundOff"), shown("MusicOn"), shown("MusicOff"),
-            AudioListener::volume, sounds(w).Gamemusic->playing};
+    return {shown("SoundOn"),  shown("SoundOff"),     shown("MusicOn"),
+            shown("MusicOff"), AudioListener::volume, sounds(w).Gamemusic->playing};
 }
 
 void press(World& w, const std::string& path) {
