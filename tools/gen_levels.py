@@ -16,10 +16,10 @@ and how much they take, never by changing what the game's code does.
 TIERS = [
     # accuracy, fire rate, bullet damage, attack range, speed, health
     (0.30, 0.55, 4.0, 16, 2.6, 100),
-    (0.36, 0.65, 4.5, 17, 2.8, 110),
-    (0.42, 0.75, 5.0, 18, 3.0, 120),
-    (0.48, 0.85, 5.5, 20, 3.2, 130),
-    (0.54, 0.95, 6.0, 22, 3.4, 140),
+    (0.38, 0.65, 4.5, 17, 2.8, 110),
+    (0.46, 0.8, 5.5, 19, 3.0, 125),
+    (0.54, 0.95, 6.5, 21, 3.3, 140),
+    (0.62, 1.1, 7.5, 23, 3.6, 155),
 ]
 TIER_NAMES = ["SoldierRecruit", "SoldierRegular", "SoldierVeteran", "SoldierElite",
               "SoldierCommando"]
@@ -258,8 +258,8 @@ def agent(prefab, name, pos, yaw, weapon=None, health=None, **ai):
 def hostile_values(env, level):
     """Hostile agents shoot a little harder and straighter and take a little more later on."""
     t = tier_of(env, level)
-    weapon = {"damage": 3 + 0.5 * t, "inaccuracy": round(3.2 - 0.3 * t, 2)}
-    return weapon, 100 + 10 * t
+    weapon = {"damage": 3 + 0.75 * t, "inaccuracy": round(3.2 - 0.35 * t, 2)}
+    return weapon, 100 + 15 * t
 
 
 def route(env, level, index):

@@ -74,7 +74,8 @@ void Bot::tick() {
     }
     switch (s) {
     case Screen::MainMenu:
-        press("Canvas/MainMenu/Play");
+        // A new player looks at the settings once before playing.
+        press(looked_at_settings_ ? "Canvas/MainMenu/Play" : "Canvas/MainMenu/Settings");
         break;
     case Screen::Shop:
         shop();
@@ -109,6 +110,7 @@ void Bot::tick() {
         press("Canvas/QuitConfirm/No");
         break;
     case Screen::Settings:
+        looked_at_settings_ = true;
         press("Canvas/Settings/Back");
         break;
     case Screen::None:

@@ -92,6 +92,7 @@ private:
     bool level_was_new_ = false;      // not won before: a win pays
     int retry_ = 0;                   // a lost level to play again
     bool to_shop_ = false;            // leaving a level for the shop
+    bool looked_at_settings_ = false;
 };
 
 } // namespace outpost::bot

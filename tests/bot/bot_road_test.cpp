@@ -26,7 +26,7 @@ TEST_F(BotTest, FromTheSplashThroughTheShopIntoTheFirstLevel) {
     EXPECT_EQ(seen.guns[0].damage, 20);
     std::string t = transcript();
     EXPECT_NE(t.find("splash: the intro video"), std::string::npos) << t;
-    EXPECT_NE(t.find("screen: gun shop"), std::string::npos);
+    EXPECT_LT(t.find("screen: settings"), t.find("screen: gun shop"));
     EXPECT_NE(t.find("carries gun 0 (damage 20) with 0 coins left"), std::string::npos);
     EXPECT_NE(t.find("level 1 of battlefield 1 starts"), std::string::npos);
 }
