@@ -442,9 +442,12 @@ def point(name, id, pos):
 
 def gameplay_scene(env):
     hud = screen("Hud", 2, [
-        ui("HealthBar", [rect((360, 32), (220, -40), (0, 1)), image("health", fill=1, color=BAR)],
-           [ui("Label", [rect((80, 32), (-220, 0)), text("HP", 22)])], id="health"),
-        ui("AmmoText", [rect((260, 60), (-160, 60), (1, 0)), text("", 32)], id="ammo"),
+        # Right of the pause button, its label between the two.
+        ui("HealthBar", [rect((360, 32), (350, -40), (0, 1)), image("health", fill=1, color=BAR)],
+           [ui("Label", [rect((60, 32), (-215, 0)), text("HP", 22)])], id="health"),
+        # On a dark plate, so that it reads over snow as well as over sand.
+        ui("AmmoText", [rect((260, 60), (-160, 60), (1, 0)), image("panel", color=SHADE),
+                        text("", 32)], id="ammo"),
         ui("Minimap", [rect((240, 240), (-140, -140), (1, 1)), image("minimap", color=MAP),
                        minimap_view()],
            [minimap_player_icon()], id="minimap"),
