@@ -306,12 +306,14 @@ def shape(kind, color, **fields):
 # Slot g is the shop's gun g. Values of the guns the shop does not set: the chosen gun takes
 # the shop's damage, force and range at start.
 # The reserves carry a player through a whole level of the later waves (thirty and more
-# soldiers and agents, three or four hits each): there is no ammunition to pick up.
+# soldiers and agents, three or four hits each): there is no ammunition to pick up. Every
+# gun deals more damage a second than the cheaper ones: the shop shows damage, range and force
+# but no rate of fire, so a dearer gun that fired slower would only be a trap.
 GUN_SPECS = [
     # automatic, fire rate, magazine, reserve, reload time
     (False, 4, 12, 180, 1.2), (True, 9, 25, 250, 1.6), (True, 8, 30, 300, 1.7),
-    (False, 1.2, 8, 96, 2.2), (True, 10, 30, 360, 1.8), (True, 7, 30, 300, 1.8),
-    (True, 9, 40, 400, 2.0), (False, 0.8, 5, 75, 2.6), (True, 11, 50, 500, 2.4),
+    (True, 8, 30, 300, 1.8), (True, 10, 30, 360, 1.8), (True, 9, 30, 360, 1.8),
+    (True, 9, 40, 400, 2.0), (True, 10, 35, 420, 2.0), (True, 11, 50, 500, 2.4),
     (True, 12, 30, 450, 1.9), (True, 13, 100, 750, 3.0)]
 
 
