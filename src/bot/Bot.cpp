@@ -236,7 +236,7 @@ int Bot::wanted_env() const {
     if (opt_.env >= 0) return opt_.env;
     if (!finished_[0]) return 0;
     if (!finished_[1]) return 1;
-    return replay_[0] <= replay_[1] ? 0 : 1;
+    return replay_env_;
 }
 
 void Bot::battlefields() {
@@ -278,6 +278,8 @@ void Bot::level_over(bool won) {
     if (won) {
         if (level_was_new_) coins_expected_ += env_ == 0 ? 400 : 450;
         size_t e = static_cast<size_t>(env_);
+        // Both battlefields won to the end: replay them in turn, ten levels each.
+        if (level_ >= 10 && finished_[0] && finished_[1]) replay_env_ = 1 - env_;
         if (level_ >= 10) finished_[e] = true;
         if (finished_[e]) replay_[e] = level_ % 10 + 1;
         retry_ = 0;

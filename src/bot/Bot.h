@@ -87,6 +87,7 @@ private:
     long long coins_expected_ = 0;    // coins last seen, and first-win rewards since
     std::array<bool, 2> finished_{};  // level 10 won in this run
     std::array<int, 2> replay_{1, 1}; // the next level to replay once all are won
+    int replay_env_ = 0;              // the battlefield replayed once both are won
     int env_ = 0;                     // battlefield of the level being played
     int level_ = 0;                   // the level being played
     bool level_was_new_ = false;      // not won before: a win pays

@@ -113,3 +113,25 @@ TEST_F(BotTest, AfterAWinItGoesByTheShopWhenItExpectsToAffordAGun) {
 
 } // namespace
 } // namespace outpost::testing
+
+namespace outpost::testing {
+namespace {
+
+TEST_F(BotTest, WithEveryLevelWonItReplaysTheBattlefieldsInTurn) {
+    set_prefs("level1", 10);
+    set_prefs("level2", 10);
+    start({.env = -1, .seed = 1});
+    // The buttons cannot tell a won tenth level from an open one, so it plays it again.
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(0, 10).tries == 1; }));
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }, 600));
+    win_level();
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(1, 10).tries == 1; }, 60 * 60));
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }, 600));
+    win_level();
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(0, 1).tries == 1; }, 60 * 60));
+    EXPECT_EQ(prefs("CurrentEnvIndex"), 0);
+    EXPECT_EQ(prefs("ActiveLevel"), 1);
+}
+
+} // namespace
+} // namespace outpost::testing
