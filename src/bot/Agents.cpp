@@ -1,7 +1,9 @@
 #include "bot/Agents.h"
 
 #include "npc/AI.h"
+#include "platform/engine/world.h"
 #include "platform/kits/npc/CharacterHealth.h"
+#include "platform/kits/npc/FactionRegistry.h"
 
 namespace outpost::bot {
 
@@ -23,6 +25,16 @@ bool hostile_agent(const AI& a) {
 bool recruitable_agent(const AI& a) {
     return a.factionNum == 1 && a.followOnUse && !a.followPlayer && !agent_down(a) &&
            a.object().active_in_hierarchy();
+}
+
+void AgentList::list(World& w, std::vector<AI*>& out) {
+    out.clear();
+    if (!registry_) registry_ = w.find_component<FactionRegistry>();
+    FactionRegistry* r = registry_.get();
+    if (!r) return;
+    for (const Ref<AI>& a : r->agentList)
+        if (AI* agent = a.get(); agent && agent->object().active_in_hierarchy())
+            out.push_back(agent);
 }
 
 } // namespace outpost::bot

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/engine/ref.h"
+
 namespace outpost {
 class AI;
+class FactionRegistry;
 class SceneObject;
+class World;
 } // namespace outpost
 
 namespace outpost::bot {
@@ -17,5 +23,15 @@ bool agent_down(const AI& a);
 bool hostile_agent(const AI& a);
 // A friend who would follow on the use action and does not follow yet.
 bool recruitable_agent(const AI& a);
+
+// The scene's agents, as the scene's registry lists them; looking through every object for
+// them each frame would cost more than the rest of the bot. Finds the registry once a scene.
+class AgentList {
+public:
+    void list(World& w, std::vector<AI*>& out);
+
+private:
+    Ref<FactionRegistry> registry_; // none again once its scene is gone
+};
 
 } // namespace outpost::bot

@@ -170,7 +170,7 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
         target_ = foe.object;
         target_since_ = now;
     }
-    SceneObject* cam = w.main_camera();
+    SceneObject* cam = camera_.get();
     glm::vec3 eye = cam ? cam->transform().position() : feet + glm::vec3(0, 1.6f, 0);
     bool head = foe.has_head && foe.distance < kHeadRange;
     glm::vec3 point = head ? foe.head : foe.body;
@@ -281,8 +281,11 @@ void FightPilot::recruit(World& w, glm::vec3 feet, glm::vec3 eye, SceneObject& f
 }
 
 void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
-    SceneObject* player = w.find_with_tag("Player");
-    SceneObject* cam_obj = w.main_camera();
+    // Looked up again only once the scene that held them is gone.
+    if (!player_seen_) player_seen_ = w.find_with_tag("Player");
+    if (!camera_) camera_ = w.main_camera();
+    SceneObject* player = player_seen_.get();
+    SceneObject* cam_obj = camera_.get();
     if (!player || !cam_obj) {
         release(w);
         return;

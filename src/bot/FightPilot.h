@@ -53,6 +53,8 @@ private:
 
     Random random_;
     Ref<SceneObject> player_;
+    Ref<SceneObject> player_seen_;
+    Ref<SceneObject> camera_;
     LookHand hand_;
     FoeSight sight_;
     Plan plan_ = Plan::Wait;

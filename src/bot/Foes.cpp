@@ -132,7 +132,7 @@ void FoeSight::look(World& w, const SceneObject& player, glm::vec3 eye, const Ca
     for (SceneObject* o : tagged_)
         if (!looks_dead(*o)) add(w, *o, player, eye, view);
     agents_.clear();
-    w.find_components(agents_);
+    agent_list_.list(w, agents_);
     friend_ = nullptr;
     float friend_distance = 0;
     for (AI* a : agents_) {

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "bot/Agents.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/cast_hit.h"
 
@@ -67,6 +68,7 @@ private:
     std::vector<Collider*> colliders_;
     glm::vec2 half_map_{0.0f};
     std::vector<AI*> agents_;
+    AgentList agent_list_;
     std::vector<AudioSource*> sources_;
     Ref<SceneObject> friend_;
 };

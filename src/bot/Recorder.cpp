@@ -168,7 +168,7 @@ void Recorder::enemies() {
     tagged_.clear();
     w_.find_all_with_tag("Enemy", tagged_);
     agents_.clear();
-    w_.find_components(agents_);
+    agent_list_.list(w_, agents_);
     for (AI* a : agents_)
         if (a->factionNum != 1) tagged_.push_back(&a->object());
     const Wavespawner* ws = spawner_.get();

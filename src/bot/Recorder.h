@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/Agents.h"
 #include "bot/Screen.h"
 #include "flow/SpawnState.h"
 #include "platform/engine/ref.h"
@@ -94,6 +95,7 @@ private:
     std::vector<Watched> watched_;
     std::vector<SceneObject*> tagged_;
     std::vector<AI*> agents_;
+    AgentList agent_list_;
 
     std::array<std::array<LevelTally, 10>, 2> tallies_{};
 };
