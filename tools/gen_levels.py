@@ -220,8 +220,8 @@ LEVELS = [
      dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
      dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
      dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
-     dict(placed=5, waves=[4, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3),
-     dict(placed=6, waves=[5, 5, 6, 7], guards=3, patrols=[2, 2], hunters=3)],
+     dict(placed=5, waves=[5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=3),
+     dict(placed=6, waves=[6, 6, 7, 8], guards=3, patrols=[2, 2], hunters=4)],
     # env 1: the snow base, a notch harder throughout
     [dict(placed=1, waves=[2, 3, 3], guards=1, patrols=[], hunters=0),
      dict(placed=2, waves=[3, 3, 4], guards=1, patrols=[1], hunters=0),

@@ -1,5 +1,6 @@
 #include "bot/Recorder.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "bot/Agents.h"
@@ -133,8 +134,10 @@ void Recorder::level_ended(bool won) {
         long long reward = env_ == 0 ? 400 : 450;
         std::string pay = level_pay_ >= reward ? "first win pays " + std::to_string(reward)
                                                : "won before, pays nothing";
-        t_.line(what + " won in " + took + ", " + kills + "; " + pay + " (coins " +
-                std::to_string(coins_) + ")");
+        const GuiManager* gui = GuiManager::instance.get();
+        int health = gui ? static_cast<int>(std::lround(gui->PlayerHealth)) : 0;
+        t_.line(what + " won in " + took + " with " + std::to_string(health) + " health left, " +
+                kills + "; " + pay + " (coins " + std::to_string(coins_) + ")");
         if (level_pay_ > reward) t_.line("a hit pays " + std::to_string(level_pay_ - reward));
     } else {
         ++lost_;
