@@ -18,6 +18,10 @@
 namespace outpost::bot {
 
 namespace {
+std::string counted(int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 std::string seconds_text(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f s", s);
@@ -108,10 +112,10 @@ void Recorder::level_started() {
             }
     char buf[200];
     std::snprintf(buf, sizeof buf,
-                  "level %d of battlefield %d starts: %.0f s on the clock, %d soldiers and %d "
-                  "hostile agents placed, %d waves",
-                  level_, env_, lm ? lm->LevelTotalTime : 0.0f, soldiers, agents,
-                  spawner_ ? static_cast<int>(spawner_->waves.size()) : 0);
+                  "level %d of battlefield %d starts: %.0f s on the clock, %s and %s placed, %s",
+                  level_, env_, lm ? lm->LevelTotalTime : 0.0f,
+                  counted(soldiers, "soldier").c_str(), counted(agents, "hostile agent").c_str(),
+                  counted(spawner_ ? static_cast<int>(spawner_->waves.size()) : 0, "wave").c_str());
     t_.line(buf);
     if (env_ >= 0 && env_ <= 1 && level_ >= 1 && level_ <= 10)
         ++tallies_[static_cast<size_t>(env_)][static_cast<size_t>(level_ - 1)].tries;
