@@ -275,6 +275,9 @@ void Bot::levels(int env) {
 }
 
 void Bot::level_over(bool won) {
+    // Hits pay 25 coins and more; the bot counts on half its aimed shots paying 25.
+    coins_expected_ += 25 * (fight_.aimed_shots() - aimed_counted_) / 2;
+    aimed_counted_ = fight_.aimed_shots();
     if (won) {
         if (level_was_new_) coins_expected_ += env_ == 0 ? 400 : 450;
         size_t e = static_cast<size_t>(env_);

@@ -84,7 +84,8 @@ private:
     int shop_moves_ = 0;
 
     // what the bot remembers of its progress
-    long long coins_expected_ = 0;    // coins last seen, and first-win rewards since
+    long long coins_expected_ = 0;    // coins last seen, and first-win rewards and hits since
+    int aimed_counted_ = 0;           // aimed shots already counted in
     std::array<bool, 2> finished_{};  // level 10 won in this run
     std::array<int, 2> replay_{1, 1}; // the next level to replay once all are won
     int replay_env_ = 0;              // the battlefield replayed once both are won

@@ -91,6 +91,8 @@ void FightPilot::read_hud(ScreenReader& screen) {
     if (f >= 0) health_ = f;
     int m = 0, r = 0;
     if (read_rounds(screen.text("Canvas/Hud/AmmoText"), m, r)) {
+        // Rounds gone from the magazine while the sights were on an enemy: aimed shots.
+        if (fire_ && magazine_ > m && m >= 0) aimed_shots_ += magazine_ - m;
         magazine_ = m;
         reserve_ = r;
         full_magazine_ = std::max(full_magazine_, m);

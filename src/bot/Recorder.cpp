@@ -56,14 +56,8 @@ void Recorder::observe() {
     if (d > 0) earned_ += d;
     if (d < 0) spent_ -= d;
     bool ending = in_level_ && s != shown_ && (s == Screen::Complete || s == Screen::Failed);
-    if (d > 0 && in_level_ && !ending) {
-        const char* what = d == 50   ? "a head hit pays 50"
-                           : d == 25 ? "a body hit pays 25"
-                                     : nullptr;
-        t_.line(std::string(what ? what : "pays " + std::to_string(d)) + " (coins " +
-                std::to_string(c) + ")");
-    }
     level_pay_ = d;
+    unpaid_ = d > 0 && in_level_ && !ending ? d : 0;
 
     if (w_.scene_index() == 0 && !splash_seen_) {
         splash_seen_ = true;
@@ -88,6 +82,10 @@ void Recorder::observe() {
         shots();
         enemies();
     }
+    // Coins that no hit of this frame took on its line: a marker of an earlier hit.
+    if (unpaid_ > 0)
+        t_.line("a marker pays " + std::to_string(unpaid_) + " (coins " + std::to_string(coins_) +
+                ")");
 }
 
 void Recorder::level_started() {
@@ -255,7 +253,13 @@ void Recorder::shots() {
     if (!x) return;
     ++(head ? head_hits_ : body_hits_);
     x->hit_at = w_.time().now;
-    t_.line(std::string(head ? "head hit on " : "body hit on ") + x->label);
+    std::string line = std::string(head ? "head hit on " : "body hit on ") + x->label;
+    // The hit's marker pays in the frame of the hit.
+    if (unpaid_ > 0) {
+        line += ", pays " + std::to_string(unpaid_) + " (coins " + std::to_string(coins_) + ")";
+        unpaid_ = 0;
+    }
+    t_.line(line);
 }
 
 } // namespace outpost::bot

@@ -66,6 +66,7 @@ private:
     long long earned_ = 0;
     long long spent_ = 0;
     long long level_pay_ = 0; // coins the frame of the level's end paid
+    long long unpaid_ = 0;    // coins paid this frame that no line has told yet
     int won_ = 0;
     int lost_ = 0;
 
