@@ -27,6 +27,7 @@ constexpr float kHeadRange = 15.0f; // nearer than this it aims for the head
 constexpr float kCloseIn = 25.0f;   // farther than this it walks up to its target
 constexpr float kBackOff = 5.0f;    // nearer than this it steps back
 constexpr float kCornerReached = 0.6f;
+constexpr double kLongestHide = 4.0; // seconds in one cover at most
 
 // A press is one frame down and one frame up, so that each counts as a new press.
 float press_edge(bool want, bool& was) {
@@ -80,7 +81,8 @@ void FightPilot::start_level(SceneObject& player) {
     stuck_since_ = -1;
     target_ = nullptr;
     has_cover_ = false;
-    hide_until_ = 0;
+    hide_started_ = 0;
+    cover_rest_until_ = 0;
     last_shot_ = -100;
     has_last_known_ = false;
     roam_until_ = -1;
@@ -214,7 +216,7 @@ bool FightPilot::hide(World& w, glm::vec3 feet) {
             if (f.in_view) threats_.push_back(f.body + glm::vec3(0, 0.4f, 0));
         has_cover_ = find_cover(w, *nav, sight_, *player_, feet, threats_, cover_);
         if (!has_cover_) return false;
-        hide_until_ = now + 1.0;
+        hide_started_ = now;
     }
     plan_ = Plan::Hide;
     want_reload_ = magazine_ == 0 || (full_magazine_ > 0 && magazine_ < full_magazine_);
@@ -315,8 +317,17 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
 
     const Foe* seen = sight_.find(target_.get());
     if (!seen || !seen->in_view) seen = sight_.nearest_in_view();
-    bool hiding = has_cover_ && (magazine_ == 0 || now < hide_until_);
-    if (seen && (magazine_ == 0 || hiding) && hide(w, feet)) {
+    // Into cover to reload when the rounds run low in a fight, a few seconds at most, since a
+    // cover that does not shelter is no cover. (Running for cover whenever fire hurt a weak
+    // player lost more levels than it saved: the fight came to the cover anyway.)
+    bool low_rounds =
+        magazine_ == 0 || (full_magazine_ > 0 && magazine_ >= 0 && magazine_ * 4 <= full_magazine_);
+    if (has_cover_ && now - hide_started_ > kLongestHide) {
+        has_cover_ = false;
+        cover_rest_until_ = now + 3.0;
+    }
+    bool want_cover = seen && low_rounds && now >= cover_rest_until_;
+    if (want_cover && hide(w, feet)) {
         aim_ = plan_ == Plan::Hide && flat_distance(feet, cover_) <= kCornerReached
                    ? angles_of(seen->body - eye)
                    : aim_;

@@ -105,7 +105,8 @@ private:
     int aimed_shots_ = 0;
     glm::vec3 cover_{0.0f};
     bool has_cover_ = false;
-    double hide_until_ = 0;
+    double hide_started_ = 0;     // when the bot made for the cover it has
+    double cover_rest_until_ = 0; // no new cover before this, after one that did not serve
     std::vector<glm::vec3> threats_;
 
     // where to look when nothing shows
