@@ -86,6 +86,7 @@ TEST_F(ShippedSwitches, AFreshStoreHasSoundAndMusicOnAndEveryButtonClicks) {
         ASSERT_TRUE(sounds(world()).buttonsound && sounds(world()).Gamemusic);
         for (Button* b : buttons) {
             SCOPED_TRACE(b->object().path());
+            if (!b->control.empty()) continue; // an on-screen control held down plays no click
             ASSERT_GE(b->actions.size(), 1u);
             EXPECT_EQ(b->actions.back().target.get(), &sounds(world()).object());
             EXPECT_EQ(b->actions.back().op, "BSound");

@@ -27,6 +27,7 @@ protected:
         for (Button* b : buttons) {
             SCOPED_TRACE(b->object().path());
             EXPECT_NE(b->get_component<Rect>(), nullptr);
+            if (!b->control.empty()) continue; // an on-screen control holds input, runs nothing
             ASSERT_FALSE(b->actions.empty());
             for (const ButtonAction& a : b->actions) {
                 ASSERT_TRUE(a.target);

@@ -5,14 +5,21 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "platform/console/console.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/frontend/ad_screen.h"
+#include "platform/frontend/ad_touch.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/sound_bank.h"
+#include "platform/render/ad_overlay.h"
 #include "platform/render/audio_output.h"
+#include "platform/render/device_events.h"
+#include "platform/render/minimap_overlay.h"
 #include "platform/render/renderer.h"
+#include "platform/render/script_devices.h"
 #include "platform/render/window.h"
 
 namespace outpost {
@@ -42,20 +49,35 @@ struct Game {
     render::AudioOutput audio;
     SoundBank bank;
     InputMapper mapper;
+    AdTouch ads;
+    render::DeviceTarget devices;
+    bool with_devices = false; // the devices own the player's controls
     long long drawn = 0;
 
     Game(World& w, const render::RendererConfig& rc)
-        : world(w), renderer(rc), bank(w.assets().path("audio")) {}
+        : world(w), renderer(rc), bank(w.assets().path("audio")),
+          devices{w, mapper, ads, renderer.layout()} {
+        renderer.add_overlay(std::make_unique<render::MinimapOverlay>());
+        renderer.add_overlay(std::make_unique<render::AdOverlay>());
+    }
 
-    void step(bool with_devices) {
-        fit_camera(world, window.size());
-        if (with_devices) mapper.write(world);
+    void step() {
+        glm::ivec2 size = window.size();
+        fit_camera(world, size);
+        if (with_devices) {
+            // A full-screen ad covers the game: nothing held goes on acting under it.
+            if (ad_screen(world, glm::vec2(size)).full) {
+                mapper.release_all();
+                ads.release_all();
+            }
+            mapper.write(world);
+        }
         world.step(kFrameTime);
         if (with_devices) mapper.frame_done();
         audio.sync(world, bank);
         report(bank.take_errors());
     }
-    void draw(bool with_devices) {
+    void draw() {
         renderer.render(world, window.size(), with_devices ? &mapper : nullptr);
         report(renderer.take_errors());
     }
@@ -68,11 +90,17 @@ int run_script(Game& g, const std::string& file) {
         return 2;
     }
     Console console(g.world, stdout, stderr);
+    render::ScriptDevices devices;
+    g.devices.window = glm::vec2(g.window.size());
+    g.mapper.set_window(g.devices.window);
+    render::add_device_commands(console, g.devices, devices);
     console.set_stepper([&](double frame_time) {
         (void)frame_time; // the window keeps its fixed step
-        g.window.pump(g.world, nullptr, g.renderer.layout());
-        g.step(false);
-        g.draw(false);
+        // Real events are left out, so that a script gives the same pictures each run.
+        g.window.pump(nullptr);
+        g.with_devices = devices.used;
+        g.step();
+        g.draw();
         g.window.present();
         ++g.drawn;
     });
@@ -82,8 +110,32 @@ int run_script(Game& g, const std::string& file) {
                                 err = "usage: screenshot FILE";
                                 return false;
                             }
-                            g.draw(false);
+                            g.draw();
                             return g.renderer.screenshot(std::string(words[0]), err);
+                        });
+    // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.
+    auto since = std::chrono::steady_clock::now();
+    long long drawn_then = 0;
+    console.add_command("stopwatch",
+                        [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+                            auto now = std::chrono::steady_clock::now();
+                            if (words.size() == 1 && words[0] == "start") {
+                                since = now;
+                                drawn_then = g.drawn;
+                                return true;
+                            }
+                            if (!words.empty()) {
+                                err = "usage: stopwatch [start]";
+                                return false;
+                            }
+                            double s = std::chrono::duration<double>(now - since).count();
+                            long long n = g.drawn - drawn_then;
+                            char line[160];
+                            std::snprintf(line, sizeof line,
+                                          "%lld frames in %.2f s: %.1f frames per second", n, s,
+                                          s > 0 ? static_cast<double>(n) / s : 0.0);
+                            c.print(line);
+                            return true;
                         });
     return console.run(in);
 }
@@ -109,19 +161,20 @@ int run_person(Game& g) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double behind = 0;
+    g.with_devices = true;
     while (!g.window.closed() && !g.world.app().quit_requested()) {
-        g.window.pump(g.world, &g.mapper, g.renderer.layout());
+        g.window.pump(&g.devices);
         auto now = clock::now();
         behind += std::chrono::duration<double>(now - last).count();
         last = now;
         int steps = 0;
         while (behind >= kFrameTime && steps < kMaxStepsPerDraw) {
-            g.step(true);
+            g.step();
             behind -= kFrameTime;
             ++steps;
         }
         if (steps == kMaxStepsPerDraw) behind = 0;
-        g.draw(true);
+        g.draw();
         g.window.present();
         ++g.drawn;
         if (steps == 0) SDL_Delay(1);

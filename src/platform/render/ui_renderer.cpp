@@ -41,37 +41,45 @@ void UiRenderer::text(const PixelBox& box, const std::string& s, float size, glm
     }
 }
 
+void UiRenderer::draw_item(const UiItem& item, bool down) {
+    SceneObject& o = *item.object;
+    const Button* button = o.get_component<Button>();
+    bool faded = button && !button->usable;
+    if (const Image* img = o.get_component<Image>(); img && img->enabled()) {
+        glm::vec4 c = img->color;
+        PixelBox box = item.box;
+        if (down) {
+            c = glm::vec4(glm::vec3(c) * 0.7f, c.w);
+            glm::vec2 inset = box.size * 0.03f;
+            box.pos += inset;
+            box.size -= inset * 2.0f;
+        }
+        if (faded) c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(0.5f), 0.6f), c.w * 0.7f);
+        PixelBox shown = box;
+        shown.size.x *= std::clamp(img->fill, 0.0f, 1.0f);
+        GLuint tex = sprites_.texture(img->sprite);
+        glm::vec2 uv1{std::clamp(img->fill, 0.0f, 1.0f), 1};
+        if (tex)
+            batch_.quad(shown, c, tex, QuadMode::Texture, {0, 0}, uv1);
+        else
+            batch_.quad(shown, c);
+    }
+    if (const Text* t = o.get_component<Text>(); t && t->enabled()) {
+        glm::vec4 c = t->color;
+        if (faded) c.w *= 0.6f;
+        text(item.box, t->text, t->font_size * item.scale, c);
+    }
+}
+
+void UiRenderer::redraw(const UiItem& i) {
+    draw_item(i, false);
+}
+
 void UiRenderer::draw(const UiLayout& ui, const InputMapper* mapper) {
     for (auto& [k, c] : clicks_) c.used = false;
-    for (const UiItem& item : ui.items) {
-        SceneObject& o = *item.object;
-        const Button* button = o.get_component<Button>();
-        bool down = button && pressed(*button, mapper);
-        bool faded = button && !button->usable;
-        if (const Image* img = o.get_component<Image>(); img && img->enabled()) {
-            glm::vec4 c = img->color;
-            PixelBox box = item.box;
-            if (down) {
-                c = glm::vec4(glm::vec3(c) * 0.7f, c.w);
-                glm::vec2 inset = box.size * 0.03f;
-                box.pos += inset;
-                box.size -= inset * 2.0f;
-            }
-            if (faded) c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(0.5f), 0.6f), c.w * 0.7f);
-            PixelBox shown = box;
-            shown.size.x *= std::clamp(img->fill, 0.0f, 1.0f);
-            GLuint tex = sprites_.texture(img->sprite);
-            glm::vec2 uv1{std::clamp(img->fill, 0.0f, 1.0f), 1};
-            if (tex)
-                batch_.quad(shown, c, tex, QuadMode::Texture, {0, 0}, uv1);
-            else
-                batch_.quad(shown, c);
-        }
-        if (const Text* t = o.get_component<Text>(); t && t->enabled()) {
-            glm::vec4 c = t->color;
-            if (faded) c.w *= 0.6f;
-            text(item.box, t->text, t->font_size * item.scale, c);
-        }
+    for (const UiItem& i : ui.items) {
+        const Button* button = i.object->get_component<Button>();
+        draw_item(i, button && pressed(*button, mapper));
     }
     std::erase_if(clicks_, [](const auto& e) { return !e.second.used; });
 }

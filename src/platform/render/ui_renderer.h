@@ -20,6 +20,9 @@ public:
         : batch_(batch), font_(font), sprites_(sprites) {}
 
     void draw(const UiLayout& ui, const InputMapper* mapper);
+    // One laid-out object again, as it looks when nothing holds it (for pictures drawn over
+    // the interface that must keep a part of it on top).
+    void redraw(const UiItem& item);
     // Text centred in a box (also for the window's own pictures).
     void text(const PixelBox& box, const std::string& s, float px, glm::vec4 color);
     // The movement stick while a finger holds it.
@@ -27,6 +30,7 @@ public:
 
 private:
     bool pressed(const Button& b, const InputMapper* mapper);
+    void draw_item(const UiItem& item, bool down);
 
     QuadBatch& batch_;
     Font& font_;

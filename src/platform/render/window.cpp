@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/engine/world.h"
 #include "platform/frontend/input_mapper.h"
-#include "platform/frontend/ui_layout.h"
+#include "platform/render/device_events.h"
 
 namespace outpost::render {
 
@@ -54,64 +53,23 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
-void Window::pump(World& world, InputMapper* mapper, UiLayout& ui) {
+void Window::pump(DeviceTarget* devices) {
     glm::ivec2 px = size();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    // Events come in window units; drawing and layout are in pixels.
-    glm::vec2 to_px = ww > 0 && wh > 0 ? glm::vec2(px) / glm::vec2(ww, wh) : glm::vec2(1);
-    if (mapper) mapper->set_window(glm::vec2(px));
-    auto relayout = [&] { layout_ui(world, glm::vec2(px), ui); };
+    if (devices) {
+        devices->window = glm::vec2(px);
+        // Events come in window units; drawing and layout are in pixels.
+        devices->to_px = ww > 0 && wh > 0 ? glm::vec2(px) / glm::vec2(ww, wh) : glm::vec2(1);
+        devices->mapper.set_window(glm::vec2(px));
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
-        if (!mapper) continue;
-        switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (e.key.repeat) break;
-            mapper->key(SDL_GetScancodeName(e.key.keysym.scancode), e.type == SDL_KEYDOWN, ui);
-            relayout();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            mapper->mouse_button(e.button.button == SDL_BUTTON_LEFT    ? 1
-                                 : e.button.button == SDL_BUTTON_RIGHT ? 3
-                                                                       : 2,
-                                 e.type == SDL_MOUSEBUTTONDOWN,
-                                 glm::vec2(e.button.x, e.button.y) * to_px, ui);
-            relayout();
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            mapper->mouse_motion(glm::vec2(e.motion.x, e.motion.y) * to_px,
-                                 glm::vec2(e.motion.xrel, e.motion.yrel));
-            break;
-        case SDL_MOUSEWHEEL:
-            mapper->wheel(static_cast<float>(
-                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
-                                 : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                          : PointerPhase::Move;
-            mapper->finger(static_cast<int64_t>(e.tfinger.fingerId), phase,
-                           glm::vec2(e.tfinger.x, e.tfinger.y) * glm::vec2(px), ui);
-            if (phase != PointerPhase::Move) relayout();
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mapper->release_all();
-            break;
-        default:
-            break;
-        }
+        if (devices) route_event(e, *devices);
     }
-    if (mapper && mapper->mouse_captured() != captured_) {
-        captured_ = mapper->mouse_captured();
+    if (devices && devices->mapper.mouse_captured() != captured_) {
+        captured_ = devices->mapper.mouse_captured();
         SDL_SetRelativeMouseMode(captured_ ? SDL_TRUE : SDL_FALSE);
     }
 }

@@ -6,12 +6,13 @@
 struct SDL_Window;
 
 namespace outpost {
-class InputMapper;
 class World;
 struct UiLayout;
 } // namespace outpost
 
 namespace outpost::render {
+
+struct DeviceTarget;
 
 struct WindowOptions {
     glm::ivec2 size{1280, 720};
@@ -31,11 +32,9 @@ public:
     bool open(const WindowOptions& o, std::string& err);
     glm::ivec2 size() const; // drawable pixels
 
-    // Takes the events since the last call. With a mapper they drive it (and `ui`, laid out
-    // anew after each event that may have clicked a button, so a click that changes the
-    // scene never leaves the layout pointing at removed objects); without one only the
-    // window's own events count.
-    void pump(World& world, InputMapper* mapper, UiLayout& ui);
+    // Takes the events since the last call. With devices they go there (see route_event());
+    // without, only the window's own events count.
+    void pump(DeviceTarget* devices);
     bool closed() const { return closed_; }
     void present();
 

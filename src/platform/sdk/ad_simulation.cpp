@@ -51,6 +51,8 @@ void AdSimulation::begin_show(std::string label, double length, std::function<vo
     show_id_ = id;
     closing_ = false;
     shown_label_ = std::move(label);
+    shown_since_ = now_;
+    shown_length_ = length;
     on_end_ = std::move(on_end);
     after(length, [this, id] { end_show(id, true); });
 }

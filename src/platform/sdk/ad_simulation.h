@@ -42,6 +42,9 @@ public:
     bool screen_taken() const { return show_id_ != 0; }
     // What is on screen ("pelico interstitial", "vantor video"), empty when nothing is.
     const std::string& shown_label() const { return shown_label_; }
+    // When the ad on screen began, on the networks' clock, and how long it plays to its end.
+    double shown_since() const { return shown_since_; }
+    double shown_length() const { return shown_length_; }
     // The user dismisses the shown ad; its close events come in the next frame. False when
     // no ad is shown.
     bool close_shown();
@@ -73,6 +76,8 @@ private:
     uint64_t show_id_ = 0;
     bool closing_ = false;
     std::string shown_label_;
+    double shown_since_ = 0;
+    double shown_length_ = 0;
     std::function<void(bool)> on_end_;
 
     bool recording_ = false;

@@ -19,6 +19,8 @@ void MinimapIcon::describe(Describe<MinimapIcon>& d) {
     d.field("shown", &MinimapIcon::shown)
         .field("icon", &MinimapIcon::icon)
         .field("mapPosition", &MinimapIcon::mapPosition)
+        .field("color", &MinimapIcon::color)
+        .field("size", &MinimapIcon::size)
         .op("Hide", &MinimapIcon::Hide)
         .op("Show", &MinimapIcon::Show);
 }

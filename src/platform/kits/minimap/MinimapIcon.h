@@ -15,6 +15,10 @@ public:
     bool shown = true;
     Ref<SceneObject> icon;       // an interface object standing for it, if any
     glm::vec2 mapPosition{0.0f}; // interface units from the map's centre
+    // How the window marks it when it has no interface object of its own: a square of
+    // `size` interface units.
+    glm::vec4 color{0.9f, 0.2f, 0.15f, 1};
+    float size = 12;
 
     void Hide();
     void Show();

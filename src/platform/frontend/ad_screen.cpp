@@ -1,0 +1,63 @@
+#include "platform/frontend/ad_screen.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+#include "platform/sdk/ad_networks.h"
+
+namespace outpost {
+
+namespace {
+
+constexpr float kBannerHeight = 50;
+constexpr float kCloseSize = 64;
+constexpr float kCloseMargin = 16;
+
+PixelBox banner_box(const pelico::BannerView::State& s, glm::vec2 window, float unit) {
+    glm::vec2 size{s.size.width, s.size.height > 0 ? s.size.height : kBannerHeight};
+    if (s.size.kind != pelico::AdSize::Kind::Standard) size.y = kBannerHeight;
+    size *= unit;
+    if (s.size.width == pelico::AdSize::kFullWidth) size.x = window.x;
+    size = glm::min(size, window);
+    glm::vec2 free = window - size;
+    using P = pelico::AdPosition;
+    float x = free.x * 0.5f, y = 0;
+    switch (s.position) {
+    case P::Top: break;
+    case P::Bottom: y = free.y; break;
+    case P::TopLeft: x = 0; break;
+    case P::TopRight: x = free.x; break;
+    case P::BottomLeft: x = 0; y = free.y; break;
+    case P::BottomRight: x = free.x; y = free.y; break;
+    case P::Center: y = free.y * 0.5f; break;
+    }
+    return {{x, y}, size};
+}
+
+} // namespace
+
+bool AdScreen::covers(glm::vec2 p) const {
+    return full || std::any_of(banners.begin(), banners.end(),
+                               [&](const PixelBox& b) { return b.contains(p); });
+}
+
+AdScreen ad_screen(const World& world, glm::vec2 window) {
+    AdScreen out;
+    AdNetworks* nets = world.service<AdNetworks>();
+    if (!nets) return out;
+    float unit = canvas_scale({1280, 720}, window);
+    for (const auto& banner : nets->pelico().live_banners())
+        if (banner->visible()) out.banners.push_back(banner_box(banner->state(), window, unit));
+    const AdSimulation& sim = nets->sim();
+    if (!sim.screen_taken()) return out;
+    out.full = true;
+    out.label = sim.shown_label();
+    out.rewarded = out.label.find("rewarded") != std::string::npos;
+    out.closing = sim.closing();
+    out.seconds_left = std::max(0.0, sim.shown_length() - (sim.now() - sim.shown_since()));
+    float side = kCloseSize * unit, margin = kCloseMargin * unit;
+    out.close = {{window.x - side - margin, margin}, {side, side}};
+    return out;
+}
+
+} // namespace outpost

@@ -1,0 +1,58 @@
+#include "platform/frontend/minimap_marks.h"
+
+#include <algorithm>
+
+#include "platform/engine/world.h"
+#include "platform/kits/minimap/MinimapIcon.h"
+#include "platform/kits/minimap/MinimapView.h"
+
+namespace outpost {
+
+namespace {
+
+bool under(const SceneObject& o, const SceneObject& ancestor) {
+    for (const Transform* t = o.transform().parent(); t; t = t->parent())
+        if (&t->object() == &ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+    glm::vec2 p0 = glm::max(a.pos, b.pos);
+    glm::vec2 p1 = glm::min(a.pos + a.size, b.pos + b.size);
+    return {p0, glm::max(p1 - p0, glm::vec2(0))};
+}
+
+std::vector<MinimapPicture> minimap_pictures(const World& world, const UiLayout& ui) {
+    std::vector<MinimapPicture> out;
+    std::vector<MinimapView*> views;
+    world.find_components(views);
+    std::vector<MinimapIcon*> icons;
+    for (const MinimapView* v : views) {
+        const Rect* root = v->root.get();
+        const Camera* cam = v->mapCamera.get();
+        if (!v->enabled() || !root || !cam) continue;
+        const UiItem* map = ui.find(&root->object());
+        if (!map || map->box.size.x <= 0 || map->box.size.y <= 0) continue;
+        MinimapPicture pic;
+        pic.camera = cam;
+        pic.box = map->box;
+        glm::vec2 centre = map->box.pos + map->box.size * 0.5f;
+        if (icons.empty()) world.find_components(icons);
+        for (const MinimapIcon* icon : icons) {
+            if (!icon->enabled() || !icon->shown || icon->icon) continue;
+            glm::vec2 at = centre + glm::vec2(icon->mapPosition.x, -icon->mapPosition.y) * map->scale;
+            if (!map->box.contains(at)) continue;
+            glm::vec2 side(std::max(icon->size, 0.0f) * map->scale);
+            PixelBox mark = intersect({at - side * 0.5f, side}, map->box);
+            if (mark.size.x > 0 && mark.size.y > 0) pic.marks.push_back({mark, icon->color});
+        }
+        for (const UiItem& item : ui.items)
+            if (under(*item.object, root->object())) pic.over.push_back(&item);
+        out.push_back(std::move(pic));
+    }
+    return out;
+}
+
+} // namespace outpost

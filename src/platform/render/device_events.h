@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/glm.hpp>
+
+union SDL_Event;
+
+namespace outpost {
+class AdTouch;
+class InputMapper;
+class World;
+struct UiLayout;
+} // namespace outpost
+
+namespace outpost::render {
+
+// Where the window's input goes: what the ads show takes its touches and clicks first (and
+// every key while a full-screen ad covers the game); the rest drives the player's controls
+// and the interface's buttons through the mapper.
+struct DeviceTarget {
+    World& world;
+    InputMapper& mapper;
+    AdTouch& ads;
+    UiLayout& ui;         // laid out anew after each event that may have clicked a button
+    glm::vec2 window{0};  // drawable pixels
+    glm::vec2 to_px{1};   // window units of mouse events to drawable pixels
+};
+
+// One event from SDL (or made by a script as SDL would make it).
+void route_event(const SDL_Event& e, DeviceTarget& t);
+
+} // namespace outpost::render

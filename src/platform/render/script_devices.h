@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace outpost {
+class Console;
+}
+
+namespace outpost::render {
+
+struct DeviceTarget;
+
+// What a window script's device commands have done so far.
+struct ScriptDevices {
+    bool used = false;       // a device command has run: from now on the devices own the controls
+    glm::vec2 mouse{-1, -1}; // where the mouse is; the window's centre until it moves
+};
+
+// Commands that work the window's devices as a person would, through the same way as SDL's
+// events (route_event()), between frames:
+//   key NAME down|up                 a key by its SDL name ("W", "Space", "Left Shift")
+//   mouse move X Y | mouse by DX DY  the mouse to a window point, or by a distance
+//   mouse down|up left|right|middle  a mouse button where the mouse is
+//   mouse click POINT                moves there, presses and releases the left button
+//   wheel N                          N notches of the wheel (negative: towards the player)
+//   touch ID down|move|up POINT      finger ID (0 to 9)
+//   tap POINT                        finger 0 down and up again at once
+//   mouse-finger on|off              the mouse stands in for a finger (as `play --touch`)
+// POINT is X Y in window pixels (top left 0 0), or an interface object by name or path: the
+// centre of where it was laid out.
+void add_device_commands(Console& console, DeviceTarget& target, ScriptDevices& state);
+
+} // namespace outpost::render
