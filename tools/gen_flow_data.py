@@ -760,7 +760,7 @@ FIRE = [0.7, 0.16, 0.12, 0.7]
 
 def touch_button(name, label, control, pos, size=100, color=TOUCH):
     # Added after the click on every button: a control held down plays no click.
-    return ui(name, [rect((size, size), pos, (1, 0)), image("touch_" + control, color=color),
+    return ui(name, [rect((size, size), pos, (1, 0)), image("touch", color=color),
                      text(label, 20 if size < 140 else 28),
                      {"type": "Button", "actions": [], "control": control}])
 

@@ -10,6 +10,7 @@
 #include "platform/console/console.h"
 #include "platform/engine/reflect/codec.h"
 #include "platform/engine/world.h"
+#include "platform/frontend/ad_screen.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/device_events.h"
@@ -48,6 +49,15 @@ struct Session {
             return true;
         }
         std::string name = joined(w);
+        if (name == "ad-close") {
+            AdScreen ad = ad_screen(t.world, t.window);
+            if (!ad.full) {
+                err = "no ad is shown";
+                return false;
+            }
+            out = ad.close.pos + ad.close.size * 0.5f;
+            return true;
+        }
         SceneObject* o = t.world.find_any(name);
         if (!o) {
             err = "no object '" + name + "'";

@@ -25,8 +25,8 @@ struct ScriptDevices {
 //   touch ID down|move|up POINT      finger ID (0 to 9)
 //   tap POINT                        finger 0 down and up again at once
 //   mouse-finger on|off              the mouse stands in for a finger (as `play --touch`)
-// POINT is X Y in window pixels (top left 0 0), or an interface object by name or path: the
-// centre of where it was laid out.
+// POINT is X Y in window pixels (top left 0 0), an interface object by name or path (the
+// centre of where it was laid out), or `ad-close`: the close button of the ad on screen.
 void add_device_commands(Console& console, DeviceTarget& target, ScriptDevices& state);
 
 } // namespace outpost::render
