@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/session.h"
+#include "app/window_pilot.h"
 #include "bot/Autoplay.h"
 #include "game_types.h"
 #include "platform/console/console.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     play_cmd->add_option("--script", play.script, "Drive the window with console commands (and screenshot FILE)");
     play_cmd->add_flag("--touch", play.touch, "Let the mouse stand in for a finger");
     play_cmd->add_flag("--fps", play.report_fps, "Print how many frames were drawn per second at the end");
+    play_cmd->add_option("--bot", play.bot, "Let the bot play through the devices: keys (mouse and keyboard) or touch")
+        ->check(CLI::IsMember({"keys", "touch"}));
 
     CLI11_PARSE(app, argc, argv);
     if (auto_cmd->parsed()) opts = auto_opts;
@@ -78,6 +81,9 @@ int main(int argc, char** argv) {
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
         return r.error.empty() ? 0 : 1;
     }
-    if (play_cmd->parsed()) return run_play(*session.world, play);
+    if (play_cmd->parsed()) {
+        play.pilot = bot_pilot(opts.seed);
+        return run_play(*session.world, play);
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bot/Hands.h"
 #include "bot/Transcript.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/ad_networks.h"
@@ -32,7 +33,10 @@ bool Bot::press(std::string_view path) {
     wait_ = kTouchGap;
     ++touches_;
     last_touch_ = path;
-    b->click();
+    if (opt_.hands)
+        opt_.hands->touch(*b);
+    else
+        b->click();
     return true;
 }
 
@@ -43,7 +47,10 @@ void Bot::tick() {
         fight_.release(w_);
         if (++ad_seen_frames_ >= kAdCloseAfter) {
             t_.detail("closes the ad");
-            w_.service<AdNetworks>()->sim().close_shown();
+            if (opt_.hands)
+                opt_.hands->close_ad();
+            else
+                w_.service<AdNetworks>()->sim().close_shown();
             ad_seen_frames_ = 0;
         }
         return;

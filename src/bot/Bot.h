@@ -14,6 +14,7 @@ class World;
 
 namespace outpost::bot {
 
+class Hands;
 class Transcript;
 
 struct BotOptions {
@@ -21,6 +22,8 @@ struct BotOptions {
     // both in turn.
     int env = -1;
     uint64_t seed = 1;
+    // What its touches go through; none: straight to the buttons.
+    Hands* hands = nullptr;
 };
 
 // A player bot: it sees what a person sees (the screen's buttons, texts and bars, the view

@@ -62,6 +62,7 @@ public:
     void release_all();
 
     bool mouse_captured() const { return captured_; }
+    const Settings& settings() const { return settings_; }
 
     // Writes every control: what is held now, and the movement since the last frame_done().
     // A button naming an unknown control is reported in the world's log once.

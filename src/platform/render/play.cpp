@@ -9,6 +9,7 @@
 
 #include "platform/console/console.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/reflect/codec.h"
 #include "platform/engine/world.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/frontend/ad_touch.h"
@@ -17,6 +18,7 @@
 #include "platform/render/ad_overlay.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
+#include "platform/render/device_hands.h"
 #include "platform/render/minimap_overlay.h"
 #include "platform/render/renderer.h"
 #include "platform/render/script_devices.h"
@@ -52,6 +54,8 @@ struct Game {
     AdTouch ads;
     render::DeviceTarget devices;
     bool with_devices = false; // the devices own the player's controls
+    std::unique_ptr<render::DeviceHands> hands;
+    std::unique_ptr<PlayPilot> pilot; // at the devices instead of a person
     long long drawn = 0;
 
     Game(World& w, const render::RendererConfig& rc)
@@ -64,6 +68,12 @@ struct Game {
     void step() {
         glm::ivec2 size = window.size();
         fit_camera(world, size);
+        if (pilot) {
+            // What the pilot wrote into the input is what it wants its hands to do; the
+            // mapper then writes the input from the devices, as for a person.
+            pilot->before_frame();
+            hands->controls(world.input());
+        }
         if (with_devices) {
             // A full-screen ad covers the game: nothing held goes on acting under it.
             if (ad_screen(world, glm::vec2(size)).full) {
@@ -74,6 +84,7 @@ struct Game {
         }
         world.step(kFrameTime);
         if (with_devices) mapper.frame_done();
+        if (pilot) pilot->after_frame();
         audio.sync(world, bank);
         report(bank.take_errors());
     }
@@ -83,7 +94,26 @@ struct Game {
     }
 };
 
-int run_script(Game& g, const std::string& file) {
+bool hands_kind(std::string_view word, render::DeviceHands::Kind& out) {
+    if (word == "keys") out = render::DeviceHands::Kind::Keys;
+    else if (word == "touch") out = render::DeviceHands::Kind::Touch;
+    else return false;
+    return true;
+}
+
+bool start_pilot(Game& g, const PilotMaker& make, render::DeviceHands::Kind kind,
+                 std::string& err) {
+    if (!make) {
+        err = "no bot to play";
+        return false;
+    }
+    g.hands = std::make_unique<render::DeviceHands>(g.devices, kind);
+    g.pilot = make(g.world, *g.hands);
+    g.with_devices = true;
+    return true;
+}
+
+int run_script(Game& g, const std::string& file, const PilotMaker& make) {
     std::ifstream in(file);
     if (!in) {
         std::fprintf(stderr, "error: cannot read script '%s'\n", file.c_str());
@@ -113,6 +143,48 @@ int run_script(Game& g, const std::string& file) {
                             g.draw();
                             return g.renderer.screenshot(std::string(words[0]), err);
                         });
+    // bot keys|touch LEVELS [SECONDS]: the bot plays through those devices until LEVELS level
+    // runs have ended, within SECONDS of frames (default 900).
+    console.add_command("bot", [&](std::span<const std::string_view> words, Console& c,
+                                   std::string& err) {
+        render::DeviceHands::Kind kind{};
+        int levels = 0;
+        double limit = 900;
+        if (words.size() < 2 || words.size() > 3 || !hands_kind(words[0], kind) ||
+            !codec::parse_int(words[1], levels) || levels < 1 ||
+            (words.size() == 3 && (!codec::parse_double(words[2], limit) || limit <= 0))) {
+            err = "usage: bot keys|touch LEVELS [SECONDS]";
+            return false;
+        }
+        if (!start_pilot(g, make, kind, err)) return false;
+        devices.used = true;
+        double start = g.world.time().now;
+        long long frames = 0;
+        while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
+               !g.world.app().quit_requested()) {
+            g.window.pump(nullptr);
+            g.step();
+            g.draw();
+            g.window.present();
+            ++g.drawn;
+            ++frames;
+        }
+        int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
+        // The hands let go before the pilot goes: nothing stays held for the script.
+        g.hands->controls(InputState{});
+        g.pilot.reset();
+        g.hands.reset();
+        char line[160];
+        std::snprintf(line, sizeof line, "bot: %d of %d level runs won, %.2f s of game time",
+                      won, ended, g.world.time().now - start);
+        c.print(line);
+        if (ended < levels) {
+            err = "the bot ended " + std::to_string(ended) + " of " + std::to_string(levels) +
+                  " level runs in " + std::to_string(frames) + " frames";
+            return false;
+        }
+        return true;
+    });
     // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.
     auto since = std::chrono::steady_clock::now();
     long long drawn_then = 0;
@@ -149,6 +221,42 @@ public:
         std::fflush(stdout);
     }
 };
+
+// The pilot plays in real time for whoever watches, until the window is closed; the
+// window's own events are left out so that only the pilot's hands work the devices.
+int run_pilot(Game& g, const PlayOptions& o) {
+    render::DeviceHands::Kind kind{};
+    std::string err;
+    if (!hands_kind(o.bot, kind)) err = "--bot is keys or touch, not '" + o.bot + "'";
+    if (err.empty()) start_pilot(g, o.pilot, kind, err);
+    if (!err.empty()) {
+        std::fprintf(stderr, "error: %s\n", err.c_str());
+        return 2;
+    }
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    double behind = 0;
+    while (!g.window.closed() && !g.world.app().quit_requested()) {
+        g.window.pump(nullptr);
+        g.devices.window = glm::vec2(g.window.size());
+        g.mapper.set_window(g.devices.window);
+        auto now = clock::now();
+        behind += std::chrono::duration<double>(now - last).count();
+        last = now;
+        int steps = 0;
+        while (behind >= kFrameTime && steps < kMaxStepsPerDraw) {
+            g.step();
+            behind -= kFrameTime;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerDraw) behind = 0;
+        g.draw();
+        g.window.present();
+        ++g.drawn;
+        if (steps == 0) SDL_Delay(1);
+    }
+    return 0;
+}
 
 int run_person(Game& g) {
     PrintSink sink;
@@ -204,7 +312,9 @@ int play_in_window(World& world, const PlayOptions& o) {
         return 1;
     }
     auto start = std::chrono::steady_clock::now();
-    int status = o.script.empty() ? run_person(g) : run_script(g, o.script);
+    int status = !o.script.empty() ? run_script(g, o.script, o.pilot)
+                 : !o.bot.empty()   ? run_pilot(g, o)
+                                    : run_person(g);
     if (o.report_fps) {
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         glm::ivec2 sz = g.window.size();

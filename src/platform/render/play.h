@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -6,6 +8,23 @@
 namespace outpost {
 
 class World;
+namespace render {
+class DeviceHands;
+}
+
+// Someone other than a person at the window's devices (the bot). It acts through the hands
+// it was made with, and the controls it writes into the world's input before a frame are
+// turned into device events by those hands; the mapper then writes the input as for anyone.
+class PlayPilot {
+public:
+    virtual ~PlayPilot() = default;
+    virtual void before_frame() = 0;
+    virtual void after_frame() = 0;
+    // Level runs that ended (won or lost) since it started, and how many of them were won.
+    virtual int levels_ended() const = 0;
+    virtual int levels_won() const = 0;
+};
+using PilotMaker = std::function<std::unique_ptr<PlayPilot>(World&, render::DeviceHands&)>;
 
 struct PlayOptions {
     glm::ivec2 size{1280, 720};
@@ -13,12 +32,15 @@ struct PlayOptions {
     std::string script; // empty: a person plays
     bool touch = false; // the mouse stands in for a finger
     bool report_fps = false;
+    std::string bot;    // "keys" or "touch": the pilot plays through those devices
+    PilotMaker pilot;   // makes the pilot for `bot` and the script's `bot` command
 };
 
 // Opens the window and runs the game in it from build index 0 at a fixed frame time of
 // 1/60 s. A person plays through the mouse, the keyboard and touch; a script drives it with
 // the console's commands instead (and `screenshot FILE`), every frame drawn, the same each
-// run, and ends with the script. Returns the exit status.
+// run, and ends with the script. With `bot`, the pilot plays instead of a person until the
+// window is closed. Returns the exit status.
 int run_play(World& world, const PlayOptions& options);
 
 } // namespace outpost
