@@ -743,10 +743,38 @@ def npc_arena():
                         startDelay=1, spawnDelay=4)]}
 
 
+def window_bench():
+    """The window's frame-rate scene: two lines of 25 agents each, friends and foes, walk at
+    each other across a field with cover and fight it out, seen from behind the friends."""
+    ground = {"name": "Ground", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "size": [70, 1, 70], "navigation": "Walkable"},
+        npc_shape("Box", (0.35, 0.42, 0.3, 1), size=(70, 1, 70))]}
+    cover = [{"name": "Cover%d" % i, "position": [x, 0.6, z], "components": [
+        {"type": "BoxCollider", "size": [2.5, 1.2, 1], "navigation": "Obstacle"},
+        npc_shape("Box", (0.5, 0.42, 0.3, 1), size=(2.5, 1.2, 1))]}
+        for i, (x, z) in enumerate((x, z) for x in (-15, -5, 5, 15) for z in (-4, 4))]
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -36],
+              "rotation": [24, 0, 0], "components": [
+                  {"type": "Camera", "field_of_view": 60}, {"type": "AudioListener"}]}
+    sun = {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]}
+    route_points = {"friends": [(0, 0, 12)], "foes": [(0, 0, -12)]}
+    agents = []
+    for side, prefab, z, yaw in (("friends", "FriendlyAgent", -20, 0), ("foes", "HostileAgent", 20, 180)):
+        for i in range(25):
+            x = -24 + (i % 13) * 4
+            row = z + (i // 13) * (-3 if z < 0 else 3)
+            agents.append(npc_agent(prefab, "%s_%d" % (side, i), (x, 0, row), yaw,
+                                    waypointRoute=side))
+    routes = [npc_route("Route " + side, side, pts) for side, pts in route_points.items()]
+    return {"settings": {"navigation": {"cell_size": 0.3}},
+            "objects": [camera, sun, ground] + cover + [npc_manager()] + routes + agents}
+
+
 def write_npc_data():
     write_json("prefabs/FriendlyAgent.json", agent_prefab("FriendlyAgent", 1, (0.2, 0.45, 0.3, 1)))
     write_json("prefabs/HostileAgent.json", agent_prefab("HostileAgent", 2, (0.55, 0.2, 0.15, 1)))
     write_json("scenes/NpcArena.json", npc_arena())
+    write_json("scenes/WindowBench.json", window_bench())
 
 
 # --- what the window needs ---------------------------------------------------------------
