@@ -48,8 +48,10 @@ struct Game {
     World& world;
     render::Window window;
     render::Renderer renderer;
-    render::AudioOutput audio;
+    // The audio thread mixes straight from the bank's decoded sound, so the output (closed
+    // when it goes) is declared after the bank and goes first.
     SoundBank bank;
+    render::AudioOutput audio;
     InputMapper mapper;
     AdTouch ads;
     render::DeviceTarget devices;
