@@ -224,24 +224,19 @@ public:
     }
 };
 
-// The pilot plays in real time for whoever watches, until the window is closed; the
-// window's own events are left out so that only the pilot's hands work the devices.
-int run_pilot(Game& g, const PlayOptions& o) {
-    render::DeviceHands::Kind kind{};
-    std::string err;
-    if (!hands_kind(o.bot, kind)) err = "--bot is keys or touch, not '" + o.bot + "'";
-    if (err.empty()) start_pilot(g, o.pilot, kind, err);
-    if (!err.empty()) {
-        std::fprintf(stderr, "error: %s\n", err.c_str());
-        return 2;
-    }
+// Steps at the fixed frame time against the wall clock and draws as often as it can, until
+// the window is closed. A person's events reach the devices; with a pilot the window's own
+// events are left out, so that only the pilot's hands work the devices.
+int run_live(Game& g, bool person) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double behind = 0;
     while (!g.window.closed() && !g.world.app().quit_requested()) {
-        g.window.pump(nullptr);
-        g.devices.window = glm::vec2(g.window.size());
-        g.mapper.set_window(g.devices.window);
+        g.window.pump(person ? &g.devices : nullptr);
+        if (!person) {
+            g.devices.window = glm::vec2(g.window.size());
+            g.mapper.set_window(g.devices.window);
+        }
         auto now = clock::now();
         behind += std::chrono::duration<double>(now - last).count();
         last = now;
@@ -260,6 +255,19 @@ int run_pilot(Game& g, const PlayOptions& o) {
     return 0;
 }
 
+// The pilot plays in real time for whoever watches.
+int run_pilot(Game& g, const PlayOptions& o) {
+    render::DeviceHands::Kind kind{};
+    std::string err;
+    if (!hands_kind(o.bot, kind)) err = "--bot is keys or touch, not '" + o.bot + "'";
+    if (err.empty()) start_pilot(g, o.pilot, kind, err);
+    if (!err.empty()) {
+        std::fprintf(stderr, "error: %s\n", err.c_str());
+        return 2;
+    }
+    return run_live(g, false);
+}
+
 int run_person(Game& g) {
     PrintSink sink;
     g.world.log().add_sink(&sink);
@@ -268,28 +276,8 @@ int run_person(Game& g) {
         LogSink* s;
         ~Remove() { w.log().remove_sink(s); }
     } remove{g.world, &sink};
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    double behind = 0;
     g.with_devices = true;
-    while (!g.window.closed() && !g.world.app().quit_requested()) {
-        g.window.pump(&g.devices);
-        auto now = clock::now();
-        behind += std::chrono::duration<double>(now - last).count();
-        last = now;
-        int steps = 0;
-        while (behind >= kFrameTime && steps < kMaxStepsPerDraw) {
-            g.step();
-            behind -= kFrameTime;
-            ++steps;
-        }
-        if (steps == kMaxStepsPerDraw) behind = 0;
-        g.draw();
-        g.window.present();
-        ++g.drawn;
-        if (steps == 0) SDL_Delay(1);
-    }
-    return 0;
+    return run_live(g, true);
 }
 
 int play_in_window(World& world, const PlayOptions& o) {
