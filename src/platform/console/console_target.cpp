@@ -20,11 +20,11 @@ bool is_a(const TypeInfo* t, const TypeInfo* wanted) {
 }
 } // namespace
 
-bool find_console_target(World& world, std::string_view spec, ConsoleTarget& out, std::string& err) {
-    std::string_view type_name = spec, object_name;
-    if (auto at = spec.find('@'); at != std::string_view::npos) {
-        type_name = spec.substr(0, at);
-        object_name = spec.substr(at + 1);
+bool find_console_target(World& world, std::string_view text, ConsoleTarget& out, std::string& err) {
+    std::string_view type_name = text, object_name;
+    if (auto at = text.find('@'); at != std::string_view::npos) {
+        type_name = text.substr(0, at);
+        object_name = text.substr(at + 1);
     }
     out.type = registry().find(type_name);
     if (!out.type) {

@@ -19,7 +19,7 @@ struct ConsoleTarget {
     Component* component = nullptr;
 };
 
-bool find_console_target(World& world, std::string_view spec, ConsoleTarget& out, std::string& err);
+bool find_console_target(World& world, std::string_view text, ConsoleTarget& out, std::string& err);
 
 // A field reached by a path of names and list indexes ("waves.1.count").
 struct FieldPlace {
