@@ -274,20 +274,20 @@ def route(env, level, index):
 def level_group(env, level):
     """Level `level`'s group: inactive until the level manager switches it on."""
     e = ENVIRONMENTS[env]
-    spec = LEVELS[env][level - 1]
+    plan = LEVELS[env][level - 1]
     tier = tier_of(env, level)
     children = [placed_soldier("Soldier%d" % (i + 1), p, tier)
-                for i, p in enumerate(e["placed"][:spec["placed"]])]
+                for i, p in enumerate(e["placed"][:plan["placed"]])]
     waves = [{"name": WAVE_NAMES[i], "Enemy": TIER_NAMES[tier], "count": n,
-              "rate": 1.0 + 0.1 * level} for i, n in enumerate(spec["waves"])]
+              "rate": 1.0 + 0.1 * level} for i, n in enumerate(plan["waves"])]
     children.append({"name": "Waves", "components": [{
         "type": "Wavespawner", "Wavespwanpoint": ["wp0", "wp1", "wp2", "wp3"],
         "timeBetweenwaves": 5 if level < 6 else 4, "waves": waves}]})
     weapon, health = hostile_values(env, level)
-    for i, (pos, yaw) in enumerate(e["guards"][:spec["guards"]]):
+    for i, (pos, yaw) in enumerate(e["guards"][:plan["guards"]]):
         children.append(agent("HostileAgent", "Guard%d" % (i + 1), pos, yaw, weapon, health,
                               standWatch=True))
-    for r, count in enumerate(spec["patrols"]):
+    for r, count in enumerate(plan["patrols"]):
         rid, obj = route(env, level, r)
         children.append(obj)
         points = e["routes"][r]
@@ -296,12 +296,12 @@ def level_group(env, level):
             at = (k * (len(points) // 2)) % len(points)
             children.append(agent("HostileAgent", "Patrol%d_%d" % (r + 1, k + 1), points[at], 0,
                                   weapon, health, waypointRoute=rid, firstWaypoint=at + 1))
-    if spec["hunters"]:
+    if plan["hunters"]:
         children.append({"name": "HunterSpawn", "position": list(e["hunters"]),
                          "rotation": [0, 180, 0], "components": [{
                              "type": "NpcSpawnPoint", "NPCPrefab": "HostileAgent",
                              "huntPlayer": True, "maxActive": 1 if level < 8 else 2,
-                             "totalSpawns": spec["hunters"], "startDelay": 20,
+                             "totalSpawns": plan["hunters"], "startDelay": 20,
                              "spawnDelay": 15}]})
     return {"name": "Level%d" % level, "id": "grp%d" % level, "active": False,
             "children": children}
