@@ -296,11 +296,7 @@ def menu_scene():
 PLAYER_LAYER = 11  # what soldiers' sight and bullets look for
 HITBOX_LAYER = 0
 
-
-def shape(kind, color, **fields):
-    c = {"type": "Shape", "kind": kind, "color": list(color)}
-    c.update({k: list(v) if isinstance(v, tuple) else v for k, v in fields.items()})
-    return c
+shape = gen_levels.look  # one way of writing a Shape for the prefabs and the battlefields
 
 
 # Slot g is the shop's gun g. Values of the guns the shop does not set: the chosen gun takes
@@ -436,10 +432,6 @@ def minimap_camera():
 
 
 # --- the gameplay scenes -----------------------------------------------------------------
-
-
-def point(name, id, pos):
-    return {"name": name, "id": id, "position": list(pos)}
 
 
 def gameplay_scene(env):
@@ -653,12 +645,6 @@ def gameplay_feedback(scene):
 AGENT_LAYER = 13
 
 
-def npc_shape(kind, color, **fields):
-    c = {"type": "Shape", "kind": kind, "color": list(color)}
-    c.update({k: list(v) if isinstance(v, tuple) else v for k, v in fields.items()})
-    return c
-
-
 def agent_prefab(name, faction, colour):
     """An agent standing on its feet: a body capsule and a head on the agents' layer (the head
     takes double damage), a model child that turns and plays the clips, and its gun."""
@@ -681,11 +667,11 @@ def agent_prefab(name, faction, colour):
         {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
     model = {"name": "Model", "id": "model", "components": [clips], "children": [
         {"name": "Torso", "components": [
-            npc_shape("Capsule", colour, radius=0.33, height=1.45, center=(0, 0.725, 0))]},
+            shape("Capsule", colour, radius=0.33, height=1.45, center=(0, 0.725, 0))]},
         {"name": "Face", "position": [0, 1.62, 0], "components": [
-            npc_shape("Sphere", (0.85, 0.7, 0.55, 1), radius=0.16)]}]}
+            shape("Sphere", (0.85, 0.7, 0.55, 1), radius=0.16)]}]}
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [
-        npc_shape("Box", (0.12, 0.12, 0.12, 1), size=(0.06, 0.08, 0.6)),
+        shape("Box", (0.12, 0.12, 0.12, 1), size=(0.06, 0.08, 0.6)),
         {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 1, "max_distance": 60,
          "rolloff": "Linear"}]}
     head = {"name": "Head", "layer": AGENT_LAYER, "position": [0, 1.62, 0], "components": [
@@ -697,20 +683,6 @@ def agent_prefab(name, faction, colour):
         {"type": "CharacterHealth", "hitPoints": 100},
         weapon, ai], "children": [model, head, rifle]}
     return {"objects": [root]}
-
-
-def npc_agent(prefab, name, pos, yaw=0, **ai_fields):
-    o = {"prefab": prefab, "name": name, "position": list(pos), "rotation": [0, yaw, 0]}
-    if ai_fields:
-        o["fields"] = {"AI": ai_fields}
-    return o
-
-
-def npc_route(name, id, points):
-    return {"name": name, "id": id, "components": [
-        {"type": "WaypointRoute", "waypoints": ["%s_%d" % (id, i) for i in range(len(points))]}],
-        "children": [{"name": "Point%d" % i, "id": "%s_%d" % (id, i), "position": list(p)}
-                     for i, p in enumerate(points)]}
 
 
 def npc_spawn_point(name, pos, yaw, **fields):
@@ -728,17 +700,17 @@ def npc_arena():
     player, past a hostile guard and a patrol; the player stands still."""
     ground = {"name": "Ground", "position": [0, -0.5, 0], "components": [
         {"type": "BoxCollider", "size": [40, 1, 40], "navigation": "Walkable"},
-        npc_shape("Box", (0.42, 0.45, 0.33, 1), size=(40, 1, 40))]}
+        shape("Box", (0.42, 0.45, 0.33, 1), size=(40, 1, 40))]}
     cover = [{"name": "Cover%d" % i, "position": list(p), "components": [
         {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
-        npc_shape("Box", (0.5, 0.42, 0.3, 1), size=size)]}
+        shape("Box", (0.5, 0.42, 0.3, 1), size=size)]}
         for i, (p, size) in enumerate([((-6, 1, 6), (3, 2, 1)), ((7, 0.6, 9), (2, 1.2, 1))])]
     player = {"prefab": "FPSPlayer", "name": "FPS Player", "position": [0, 0, -12]}
     return {"settings": {"navigation": {"cell_size": 0.3}}, "objects": [
         ground] + cover + [player, npc_manager(),
-        npc_agent("HostileAgent", "Guard", (-9, 0, 12), 180),
-        npc_route("Route", "route", [(8, 0, 14), (-8, 0, 16)]),
-        npc_agent("HostileAgent", "Patrol", (8, 0, 15), 180, waypointRoute="route"),
+        gen_levels.agent("HostileAgent", "Guard", (-9, 0, 12), 180),
+        gen_levels.waypoint_route("Route", "route", [(8, 0, 14), (-8, 0, 16)]),
+        gen_levels.agent("HostileAgent", "Patrol", (8, 0, 15), 180, waypointRoute="route"),
         npc_spawn_point("HunterSpawn", (0, 0, 18), 180, huntPlayer=True, maxActive=2,
                         startDelay=1, spawnDelay=4)]}
 
@@ -748,10 +720,10 @@ def window_bench():
     each other across a field with cover and fight it out, seen from behind the friends."""
     ground = {"name": "Ground", "position": [0, -0.5, 0], "components": [
         {"type": "BoxCollider", "size": [70, 1, 70], "navigation": "Walkable"},
-        npc_shape("Box", (0.35, 0.42, 0.3, 1), size=(70, 1, 70))]}
+        shape("Box", (0.35, 0.42, 0.3, 1), size=(70, 1, 70))]}
     cover = [{"name": "Cover%d" % i, "position": [x, 0.6, z], "components": [
         {"type": "BoxCollider", "size": [2.5, 1.2, 1], "navigation": "Obstacle"},
-        npc_shape("Box", (0.5, 0.42, 0.3, 1), size=(2.5, 1.2, 1))]}
+        shape("Box", (0.5, 0.42, 0.3, 1), size=(2.5, 1.2, 1))]}
         for i, (x, z) in enumerate((x, z) for x in (-15, -5, 5, 15) for z in (-4, 4))]
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -36],
               "rotation": [24, 0, 0], "components": [
@@ -763,9 +735,10 @@ def window_bench():
         for i in range(25):
             x = -24 + (i % 13) * 4
             row = z + (i // 13) * (-3 if z < 0 else 3)
-            agents.append(npc_agent(prefab, "%s_%d" % (side, i), (x, 0, row), yaw,
-                                    waypointRoute=side))
-    routes = [npc_route("Route " + side, side, pts) for side, pts in route_points.items()]
+            agents.append(gen_levels.agent(prefab, "%s_%d" % (side, i), (x, 0, row), yaw,
+                                           waypointRoute=side))
+    routes = [gen_levels.waypoint_route("Route " + side, side, pts)
+              for side, pts in route_points.items()]
     return {"settings": {"navigation": {"cell_size": 0.3}},
             "objects": [camera, sun, ground] + cover + [npc_manager()] + routes + agents}
 

@@ -262,13 +262,16 @@ def hostile_values(env, level):
     return weapon, 100 + 15 * t
 
 
+def waypoint_route(name, id, points):
+    """A route whose waypoints are its children, "<id>_0" onwards."""
+    return {"name": name, "id": id, "components": [
+        {"type": "WaypointRoute", "waypoints": ["%s_%d" % (id, i) for i in range(len(points))]}],
+        "children": [point("Point%d" % i, "%s_%d" % (id, i), p) for i, p in enumerate(points)]}
+
+
 def route(env, level, index):
     rid = "route%d_%d" % (level, index)
-    points = ENVIRONMENTS[env]["routes"][index]
-    return rid, {"name": "Route%d" % (index + 1), "id": rid, "components": [
-        {"type": "WaypointRoute", "waypoints": ["%s_%d" % (rid, i) for i in range(len(points))]}],
-        "children": [{"name": "Point%d" % i, "id": "%s_%d" % (rid, i), "position": list(p)}
-                     for i, p in enumerate(points)]}
+    return rid, waypoint_route("Route%d" % (index + 1), rid, ENVIRONMENTS[env]["routes"][index])
 
 
 def level_group(env, level):
