@@ -225,18 +225,7 @@ def menu_scene():
             button("Yes", "Yes", "YesQuit", pos=(-160, -60)),
             button("No", "No", "setuipanel", 0, pos=(160, -60))]),
         placeholder(11, "unused"),
-        screen("Settings", 12, [
-            title("Settings"),
-            # Each switch shows one of its two buttons: the one that says how it stands and
-            # turns it the other way.
-            button("SoundOn", "Sound: on", "SoundON", pos=(0, 90), id="sound_on",
-                   component="SoundManager"),
-            button("SoundOff", "Sound: off", "SoundOFF", pos=(0, 90), id="sound_off",
-                   active=False, component="SoundManager"),
-            button("MusicOn", "Music: on", "MusicON", pos=(0, 0), id="music_on",
-                   component="SoundManager"),
-            button("MusicOff", "Music: off", "MusicOFF", pos=(0, 0), id="music_off",
-                   active=False, component="SoundManager"),
+        screen("Settings", 12, [title("Settings")] + switch_buttons() + [
             button("PrivacyPolicy", "Privacy policy", "PrivacyPolicy", size=(320, 70),
                    pos=(0, -120)),
             button("Back", "Back", "setuipanel", 0, size=(180, 60), pos=(-520, 300))]),
@@ -280,13 +269,9 @@ def menu_scene():
              "developer": "Outpost Games", "package": "com.outpost.game"}
     guns = {"name": "GunsManager", "id": "gunsmanager", "position": [0, 1.4, -3], "active": False,
             "children": [shop_gun(g) for g in range(GUNS)]}
-    sound = {"type": "SoundManager", "soundOn": "sound_on", "soundOff": "sound_off",
-             "MusicOn": "music_on", "MusicOff": "music_off", "Gamemusic": "music"}
-    music = {"name": "Music", "id": "music", "components": [
-        {"type": "AudioSource", "clip": "music", "play_on_awake": False, "loop": True}]}
-    canvas = ui("Canvas", [{"type": "Canvas"}, gui, links, sound], screens + [notice, coins],
-                id=GUI)
-    return {"objects": [menu_camera(), ads(), guns, music, canvas,
+    canvas = ui("Canvas", [{"type": "Canvas"}, gui, links, sound_manager_component()],
+                screens + [notice, coins], id=GUI)
+    return {"objects": [menu_camera(), ads(), guns, music(), canvas,
                         {"name": "Light", "rotation": [40, -30, 0],
                          "components": [{"type": "DirectionalLight"}]}]}
 
@@ -577,16 +562,24 @@ def find_id(objects, id):
     return None
 
 
+def sound_manager_component():
+    return {"type": "SoundManager", "soundOn": "sound_on", "soundOff": "sound_off",
+            "MusicOn": "music_on", "MusicOff": "music_off", "Gamemusic": "music"}
+
+
+def music():
+    return {"name": "Music", "id": "music", "components": [
+        {"type": "AudioSource", "clip": "music", "play_on_awake": False, "loop": True}]}
+
+
 def sound_manager(canvas, objects):
     """The scene's SoundManager on the Canvas, made with the music when the scene has none,
     and its click."""
     sound = next((c for c in canvas["components"] if c["type"] == "SoundManager"), None)
     if sound is None:
-        sound = {"type": "SoundManager", "soundOn": "sound_on", "soundOff": "sound_off",
-                 "MusicOn": "music_on", "MusicOff": "music_off", "Gamemusic": "music"}
+        sound = sound_manager_component()
         canvas["components"].append(sound)
-        objects.append({"name": "Music", "id": "music", "components": [
-            {"type": "AudioSource", "clip": "music", "play_on_awake": False, "loop": True}]})
+        objects.append(music())
     sound["buttonsound"] = "buttonsound"
     objects.append({"name": "ButtonSound", "id": "buttonsound", "components": [
         {"type": "AudioSource", "clip": "click", "play_on_awake": False}]})
@@ -622,12 +615,9 @@ def with_sound_switches(scene, back_to):
     screens = canvas["children"]
     at = next(i for i, o in enumerate(screens) if o.get("id") == "s12")
     if find_id([screens[at]], "sound_on") is None:
-        if screens[at]["name"] == "Settings":
-            screens[at]["children"] += switch_buttons()
-        else:
-            screens[at] = screen("Settings", 12, [title("Settings")] + switch_buttons() + [
-                button("Back", "Back", "setuipanel", back_to, size=(180, 60), pos=(-520, 300))],
-                backdrop=SHADE)
+        screens[at] = screen("Settings", 12, [title("Settings")] + switch_buttons() + [
+            button("Back", "Back", "setuipanel", back_to, size=(180, 60), pos=(-520, 300))],
+            backdrop=SHADE)
     if back_to == 6:
         pause = find_object(screens, "Pause")
         pause["children"].append(button("Settings", "Settings", "Setting", pos=(0, -210)))
