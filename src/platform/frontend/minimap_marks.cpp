@@ -8,16 +8,6 @@
 
 namespace outpost {
 
-namespace {
-
-bool under(const SceneObject& o, const SceneObject& ancestor) {
-    for (const Transform* t = o.transform().parent(); t; t = t->parent())
-        if (&t->object() == &ancestor) return true;
-    return false;
-}
-
-} // namespace
-
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
     glm::vec2 p0 = glm::max(a.pos, b.pos);
     glm::vec2 p1 = glm::min(a.pos + a.size, b.pos + b.size);
@@ -48,8 +38,11 @@ std::vector<MinimapPicture> minimap_pictures(const World& world, const UiLayout&
             PixelBox mark = intersect({at - side * 0.5f, side}, map->box);
             if (mark.size.x > 0 && mark.size.y > 0) pic.marks.push_back({mark, icon->color});
         }
+        const SceneObject& map_object = root->object();
         for (const UiItem& item : ui.items)
-            if (under(*item.object, root->object())) pic.over.push_back(&item);
+            if (item.object != &map_object &&
+                item.object->transform().is_child_of(map_object.transform()))
+                pic.over.push_back(&item);
         out.push_back(std::move(pic));
     }
     return out;

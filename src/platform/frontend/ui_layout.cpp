@@ -58,9 +58,8 @@ struct Walk {
 };
 
 bool under_canvas(const SceneObject& o) {
-    for (Transform* t = o.transform().parent(); t; t = t->parent())
-        if (t->object().get_component<Canvas>()) return true;
-    return false;
+    const SceneObject* parent = o.parent();
+    return parent && parent->get_component_in_parent<Canvas>();
 }
 
 } // namespace
