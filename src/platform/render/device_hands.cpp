@@ -27,10 +27,6 @@ constexpr int64_t kReloadFinger = 6;
 
 constexpr float kPush = 0.38f; // of a full push: past it a moving key is held (22.5 degrees)
 
-bool wants(const InputState& in, Control c) {
-    return in.held(c);
-}
-
 } // namespace
 
 bool DeviceHands::press(const SceneObject& object) {
@@ -82,14 +78,14 @@ void DeviceHands::keys(const InputState& wanted) {
     hold_key("S", move.y < -kPush);
     hold_key("D", move.x > kPush);
     hold_key("A", move.x < -kPush);
-    hold_key("Left Shift", wants(wanted, Control::Sprint));
-    hold_key("C", wants(wanted, Control::Crouch));
-    hold_key("Space", wants(wanted, Control::Jump));
-    hold_key("F", wants(wanted, Control::Use));
-    hold_key("R", wants(wanted, Control::Reload));
+    hold_key("Left Shift", wanted.held(Control::Sprint));
+    hold_key("C", wanted.held(Control::Crouch));
+    hold_key("Space", wanted.held(Control::Jump));
+    hold_key("F", wanted.held(Control::Use));
+    hold_key("R", wanted.held(Control::Reload));
 
     glm::vec2 look = wanted.axis2(Control::Look);
-    bool fire = wants(wanted, Control::Fire);
+    bool fire = wanted.held(Control::Fire);
     if (!t_.mapper.mouse_captured()) {
         fire_held_ = false;
         if (!fire && look == glm::vec2(0.0f)) return;
@@ -156,23 +152,23 @@ void DeviceHands::fingers(const InputState& wanted) {
         }
         finger(kLookFinger, SDL_FINGERMOTION, to);
         look_at_ = to;
-    } else if (look_ && !wants(wanted, Control::Fire) && move == glm::vec2(0.0f)) {
+    } else if (look_ && !wanted.held(Control::Fire) && move == glm::vec2(0.0f)) {
         finger(kLookFinger, SDL_FINGERUP, look_at_);
         look_ = false;
     }
 
-    hold_button(Control::Fire, wants(wanted, Control::Fire), kFireFinger, fire_);
-    hold_button(Control::Jump, wants(wanted, Control::Jump), kJumpFinger, jump_);
-    hold_button(Control::Use, wants(wanted, Control::Use), kUseFinger, use_);
-    hold_button(Control::Reload, wants(wanted, Control::Reload), kReloadFinger, reload_);
+    hold_button(Control::Fire, wanted.held(Control::Fire), kFireFinger, fire_);
+    hold_button(Control::Jump, wanted.held(Control::Jump), kJumpFinger, jump_);
+    hold_button(Control::Use, wanted.held(Control::Use), kUseFinger, use_);
+    hold_button(Control::Reload, wanted.held(Control::Reload), kReloadFinger, reload_);
 }
 
-bool DeviceHands::hold_button(Control c, bool want, int64_t id, bool& held) {
-    if (want == held) return true;
+void DeviceHands::hold_button(Control c, bool want, int64_t id, bool& held) {
+    if (want == held) return;
     if (!want) {
         finger(id, SDL_FINGERUP, glm::vec2(-1.0f));
         held = false;
-        return true;
+        return;
     }
     std::string_view name = InputState::name_of(c);
     for (auto it = t_.ui.items.rbegin(); it != t_.ui.items.rend(); ++it)
@@ -180,9 +176,9 @@ bool DeviceHands::hold_button(Control c, bool want, int64_t id, bool& held) {
             if (b->control == name && b->clickable()) {
                 finger(id, SDL_FINGERDOWN, it->box.pos + it->box.size * 0.5f);
                 held = true;
-                return true;
+                return;
             }
-    return false; // no such button on screen: a touch screen cannot do it here
+    // no such button on screen: a touch screen cannot do it here
 }
 
 void DeviceHands::let_go() {

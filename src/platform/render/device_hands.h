@@ -50,7 +50,7 @@ private:
     void mouse_to(glm::vec2 p);
     void mouse_button(bool down);
     void finger(int64_t id, uint32_t type, glm::vec2 at);
-    bool hold_button(Control c, bool want, int64_t finger_id, bool& held);
+    void hold_button(Control c, bool want, int64_t finger_id, bool& held);
     void let_go();
 
     DeviceTarget& t_;
