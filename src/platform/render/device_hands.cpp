@@ -10,6 +10,7 @@
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/device_events.h"
+#include "platform/render/made_events.h"
 #include "platform/ui/button.h"
 
 namespace outpost::render {
@@ -99,15 +100,7 @@ void DeviceHands::keys(const InputState& wanted) {
         glm::vec2 px = glm::vec2(look.x, -look.y) / per_px + look_left_;
         glm::vec2 whole(std::round(px.x), std::round(px.y));
         look_left_ = px - whole;
-        if (whole != glm::vec2(0.0f)) {
-            SDL_Event e{};
-            e.type = SDL_MOUSEMOTION;
-            e.motion.x = static_cast<Sint32>(mouse_.x);
-            e.motion.y = static_cast<Sint32>(mouse_.y);
-            e.motion.xrel = static_cast<Sint32>(whole.x);
-            e.motion.yrel = static_cast<Sint32>(whole.y);
-            route_event(e, t_);
-        }
+        if (whole != glm::vec2(0.0f)) route_event(mouse_motion_event(mouse_, whole), t_);
     }
     if (fire != fire_held_) mouse_button(fire);
     fire_held_ = fire;
@@ -198,9 +191,7 @@ void DeviceHands::let_go() {
 }
 
 void DeviceHands::key(const char* name, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = SDL_GetScancodeFromName(name);
+    SDL_Event e = key_event(SDL_GetScancodeFromName(name), down);
     auto it = std::find(keys_.begin(), keys_.end(), name);
     if (down && it == keys_.end()) keys_.emplace_back(name);
     if (!down && it != keys_.end()) keys_.erase(it);
@@ -214,33 +205,18 @@ void DeviceHands::hold_key(const char* name, bool want) {
 
 void DeviceHands::mouse_to(glm::vec2 p) {
     if (mouse_.x < 0) mouse_ = t_.window * 0.5f;
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<Sint32>(p.x);
-    e.motion.y = static_cast<Sint32>(p.y);
-    e.motion.xrel = static_cast<Sint32>(p.x - mouse_.x);
-    e.motion.yrel = static_cast<Sint32>(p.y - mouse_.y);
+    SDL_Event e = mouse_motion_event(p, p - mouse_);
     mouse_ = p;
     route_event(e, t_);
 }
 
 void DeviceHands::mouse_button(bool down) {
     if (mouse_.x < 0) mouse_ = t_.window * 0.5f;
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<Sint32>(mouse_.x);
-    e.button.y = static_cast<Sint32>(mouse_.y);
-    route_event(e, t_);
+    route_event(mouse_button_event(SDL_BUTTON_LEFT, down, mouse_), t_);
 }
 
 void DeviceHands::finger(int64_t id, uint32_t type, glm::vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = at.x / t_.window.x;
-    e.tfinger.y = at.y / t_.window.y;
-    route_event(e, t_);
+    route_event(finger_event(id, type, at, t_.window), t_);
 }
 
 } // namespace outpost::render

@@ -14,6 +14,7 @@
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/device_events.h"
+#include "platform/render/made_events.h"
 
 namespace outpost::render {
 
@@ -77,40 +78,20 @@ struct Session {
         return s.mouse;
     }
 
-    void send(SDL_Event& e) {
+    void send(const SDL_Event& e) {
         s.used = true;
         route_event(e, t);
     }
 
     void motion(glm::vec2 to) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        glm::vec2 from = mouse();
-        e.motion.x = static_cast<Sint32>(to.x);
-        e.motion.y = static_cast<Sint32>(to.y);
-        e.motion.xrel = static_cast<Sint32>(to.x - from.x);
-        e.motion.yrel = static_cast<Sint32>(to.y - from.y);
+        SDL_Event e = mouse_motion_event(to, to - mouse());
         s.mouse = to;
         send(e);
     }
 
-    void button(Uint8 which, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = which;
-        e.button.x = static_cast<Sint32>(mouse().x);
-        e.button.y = static_cast<Sint32>(mouse().y);
-        send(e);
-    }
+    void button(Uint8 which, bool down) { send(mouse_button_event(which, down, mouse())); }
 
-    void finger(int id, Uint32 type, glm::vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = at.x / t.window.x;
-        e.tfinger.y = at.y / t.window.y;
-        send(e);
-    }
+    void finger(int id, Uint32 type, glm::vec2 at) { send(finger_event(id, type, at, t.window)); }
 };
 
 bool key_command(Session& c, Words w, std::string& err) {
@@ -125,10 +106,7 @@ bool key_command(Session& c, Words w, std::string& err) {
         return false;
     }
     c.fresh_layout();
-    SDL_Event e{};
-    e.type = w.back() == "down" ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = code;
-    c.send(e);
+    c.send(key_event(code, w.back() == "down"));
     return true;
 }
 
