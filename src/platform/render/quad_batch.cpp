@@ -79,29 +79,28 @@ void QuadBatch::use(GLuint texture, QuadMode mode) {
     mode_ = mode;
 }
 
+void QuadBatch::corners(const PixelBox& b, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 top,
+                        glm::vec4 bottom) {
+    glm::vec2 p0 = b.pos, p1 = b.pos + b.size;
+    push(p0, uv0, top);
+    push({p1.x, p0.y}, {uv1.x, uv0.y}, top);
+    push(p1, uv1, bottom);
+    push(p0, uv0, top);
+    push(p1, uv1, bottom);
+    push({p0.x, p1.y}, {uv0.x, uv1.y}, bottom);
+}
+
 void QuadBatch::quad(const PixelBox& b, glm::vec4 c, GLuint texture, QuadMode mode, glm::vec2 uv0,
                      glm::vec2 uv1) {
     if (b.size.x <= 0 || b.size.y <= 0 || c.w <= 0) return;
     use(texture, mode);
-    glm::vec2 p0 = b.pos, p1 = b.pos + b.size;
-    push(p0, uv0, c);
-    push({p1.x, p0.y}, {uv1.x, uv0.y}, c);
-    push(p1, uv1, c);
-    push(p0, uv0, c);
-    push(p1, uv1, c);
-    push({p0.x, p1.y}, {uv0.x, uv1.y}, c);
+    corners(b, uv0, uv1, c, c);
 }
 
 void QuadBatch::gradient(const PixelBox& b, glm::vec4 top, glm::vec4 bottom) {
     if (b.size.x <= 0 || b.size.y <= 0) return;
     use(0, QuadMode::Color);
-    glm::vec2 p0 = b.pos, p1 = b.pos + b.size;
-    push(p0, {0, 0}, top);
-    push({p1.x, p0.y}, {0, 0}, top);
-    push(p1, {0, 0}, bottom);
-    push(p0, {0, 0}, top);
-    push(p1, {0, 0}, bottom);
-    push({p0.x, p1.y}, {0, 0}, bottom);
+    corners(b, {0, 0}, {0, 0}, top, bottom);
 }
 
 void QuadBatch::flush() {

@@ -26,6 +26,8 @@ public:
 
 private:
     void push(glm::vec2 p, glm::vec2 uv, glm::vec4 c);
+    // The two triangles of a box, `top` at its upper corners and `bottom` at its lower.
+    void corners(const PixelBox& b, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 top, glm::vec4 bottom);
     void use(GLuint texture, QuadMode mode);
 
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
