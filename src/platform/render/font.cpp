@@ -7,6 +7,7 @@
 
 #include <stb_truetype.h>
 
+#include "platform/render/gl_texture.h"
 #include "platform/render/quad_batch.h"
 
 namespace outpost::render {
@@ -115,15 +116,7 @@ Font::Face& Font::face(int px) {
             break;
         }
     }
-    glGenTextures(1, &f->texture);
-    glBindTexture(GL_TEXTURE_2D, f->texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, f->size, f->size, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 f->size ? pixels.data() : nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    f->texture = make_texture(GL_R8, f->size, f->size, GL_RED, f->size ? pixels.data() : nullptr);
     Face& ref = *f;
     faces_.emplace(px, std::move(f));
     return ref;

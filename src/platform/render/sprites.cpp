@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include "platform/render/gl_texture.h"
+
 namespace outpost::render {
 
 Sprites::~Sprites() {
@@ -20,14 +22,7 @@ GLuint Sprites::texture(const std::string& name) {
     unsigned char* px =
         plain ? stbi_load((folder_ + "/" + name + ".png").c_str(), &w, &h, &n, 4) : nullptr;
     if (px) {
-        glGenTextures(1, &tex);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        tex = make_texture(GL_RGBA8, w, h, GL_RGBA, px);
         stbi_image_free(px);
     }
     textures_.emplace(name, tex);
