@@ -1,24 +1,31 @@
 #include "platform/render/gl_program.h"
 
+#include <optional>
 #include <vector>
 
 namespace outpost::render {
 
 namespace {
 
+// The log of a shader or a program when `status` is not set on it; none when it is.
+template <class GetIv, class GetLog>
+std::optional<std::string> failure(GLuint id, GLenum status, GetIv get_iv, GetLog get_log) {
+    GLint ok = 0;
+    get_iv(id, status, &ok);
+    if (ok) return std::nullopt;
+    GLint len = 0;
+    get_iv(id, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
+    get_log(id, len, nullptr, log.data());
+    return std::string(log.data());
+}
+
 GLuint compile(GLenum stage, const char* src, std::string& err) {
     GLuint s = glCreateShader(stage);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
-        glGetShaderInfoLog(s, len, nullptr, log.data());
-        err = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-              " shader: " + log.data();
+    if (auto log = failure(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog)) {
+        err = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + *log;
         glDeleteShader(s);
         return 0;
     }
@@ -41,14 +48,8 @@ GLuint build_program(const char* vertex_src, const char* fragment_src, std::stri
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        GLint len = 0;
-        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
-        glGetProgramInfoLog(p, len, nullptr, log.data());
-        err = std::string("shader program: ") + log.data();
+    if (auto log = failure(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) {
+        err = "shader program: " + *log;
         glDeleteProgram(p);
         return 0;
     }
