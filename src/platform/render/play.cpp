@@ -94,6 +94,18 @@ struct Game {
         renderer.render(world, window.size(), with_devices ? &mapper : nullptr);
         report(renderer.take_errors());
     }
+    void show() {
+        draw();
+        window.present();
+        ++drawn;
+    }
+    // A frame of a script: real events are left out, so that it gives the same pictures
+    // each run.
+    void scripted_frame() {
+        window.pump(nullptr);
+        step();
+        show();
+    }
 };
 
 bool hands_kind(std::string_view word, render::DeviceHands::Kind& out) {
@@ -128,13 +140,8 @@ int run_script(Game& g, const std::string& file, const PilotMaker& make) {
     render::add_device_commands(console, g.devices, devices);
     console.set_stepper([&](double frame_time) {
         (void)frame_time; // the window keeps its fixed step
-        // Real events are left out, so that a script gives the same pictures each run.
-        g.window.pump(nullptr);
         g.with_devices = devices.used;
-        g.step();
-        g.draw();
-        g.window.present();
-        ++g.drawn;
+        g.scripted_frame();
     });
     console.add_command("screenshot",
                         [&](std::span<const std::string_view> words, Console&, std::string& err) {
@@ -164,11 +171,7 @@ int run_script(Game& g, const std::string& file, const PilotMaker& make) {
         long long frames = 0;
         while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
                !g.world.app().quit_requested()) {
-            g.window.pump(nullptr);
-            g.step();
-            g.draw();
-            g.window.present();
-            ++g.drawn;
+            g.scripted_frame();
             ++frames;
         }
         int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
@@ -247,9 +250,7 @@ int run_live(Game& g, bool person) {
             ++steps;
         }
         if (steps == kMaxStepsPerDraw) behind = 0;
-        g.draw();
-        g.window.present();
-        ++g.drawn;
+        g.show();
         if (steps == 0) SDL_Delay(1);
     }
     return 0;
