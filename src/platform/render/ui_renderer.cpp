@@ -56,11 +56,10 @@ void UiRenderer::draw_item(const UiItem& item, bool down) {
         }
         if (faded) c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(0.5f), 0.6f), c.w * 0.7f);
         PixelBox shown = box;
-        shown.size.x *= std::clamp(img->fill, 0.0f, 1.0f);
+        shown.size.x *= img->fill; // the Image keeps it within 0..1
         GLuint tex = sprites_.texture(img->sprite);
-        glm::vec2 uv1{std::clamp(img->fill, 0.0f, 1.0f), 1};
         if (tex)
-            batch_.quad(shown, c, tex, QuadMode::Texture, {0, 0}, uv1);
+            batch_.quad(shown, c, tex, QuadMode::Texture, {0, 0}, {img->fill, 1});
         else
             batch_.quad(shown, c);
     }
