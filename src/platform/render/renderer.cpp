@@ -42,9 +42,9 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
 
     Camera* cam = nullptr;
     if (SceneObject* o = world.main_camera()) {
-        std::vector<Camera*> cams;
-        o->get_components(cams);
-        for (Camera* c : cams)
+        cameras_.clear();
+        o->get_components(cameras_);
+        for (Camera* c : cameras_)
             if (c->enabled()) {
                 cam = c;
                 break;
@@ -56,9 +56,9 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     if (cam) scene_.draw(world, View{cam->view_matrix(), cam->projection_matrix()});
 
     quads_.begin(win);
-    std::vector<VideoPlayer*> videos;
-    world.find_components(videos);
-    for (const VideoPlayer* v : videos)
+    videos_.clear();
+    world.find_components(videos_);
+    for (const VideoPlayer* v : videos_)
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
     layout_ui(world, win, layout_);

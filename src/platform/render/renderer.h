@@ -15,8 +15,10 @@
 #include "platform/render/ui_renderer.h"
 
 namespace outpost {
+class Camera;
+class VideoPlayer;
 class World;
-}
+} // namespace outpost
 
 namespace outpost::render {
 
@@ -55,6 +57,9 @@ private:
     UiRenderer ui_;
     UiLayout layout_;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
+    // What a frame finds, kept so that its room is not asked for again each frame.
+    std::vector<Camera*> cameras_;
+    std::vector<VideoPlayer*> videos_;
 };
 
 // Where the layout of a screenshot goes: "shots/menu.png" -> "shots/menu.layout.json".

@@ -150,9 +150,9 @@ void SceneRenderer::draw(const World& world, const View& view) {
     glm::vec3 light_dir = glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f));
     glm::vec3 light_color{1.0f, 0.96f, 0.9f};
     glm::vec3 ambient{0.35f, 0.38f, 0.45f};
-    std::vector<DirectionalLight*> lights;
-    world.find_components(lights);
-    for (const DirectionalLight* l : lights)
+    lights_.clear();
+    world.find_components(lights_);
+    for (const DirectionalLight* l : lights_)
         if (l->enabled()) {
             light_dir = l->transform().forward();
             light_color = l->color * l->intensity;
@@ -173,14 +173,14 @@ void SceneRenderer::draw(const World& world, const View& view) {
 
     for (auto& [k, c] : meshes_) c.used = false;
     glm::mat4 view_proj = view.projection * view.view;
-    std::vector<Shape*> shapes;
-    world.find_components(shapes);
-    std::erase_if(shapes, [](const Shape* s) { return !s->enabled(); });
-    for (const Shape* s : shapes) draw_one(*s, view_proj, false);
+    shapes_.clear();
+    world.find_components(shapes_);
+    std::erase_if(shapes_, [](const Shape* s) { return !s->enabled(); });
+    for (const Shape* s : shapes_) draw_one(*s, view_proj, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Shape* s : shapes) draw_one(*s, view_proj, true);
+    for (const Shape* s : shapes_) draw_one(*s, view_proj, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

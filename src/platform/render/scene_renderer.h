@@ -10,6 +10,7 @@
 #include "platform/render/gpu_mesh.h"
 
 namespace outpost {
+class DirectionalLight;
 class World;
 class Shape;
 } // namespace outpost
@@ -51,6 +52,9 @@ private:
     std::vector<std::string> errors_;
     std::vector<uint64_t> reported_;
     size_t drawn_ = 0;
+    // What a draw finds, kept so that its room is not asked for again each frame.
+    std::vector<DirectionalLight*> lights_;
+    std::vector<Shape*> shapes_;
 };
 
 } // namespace outpost::render
