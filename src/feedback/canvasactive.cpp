@@ -1,6 +1,7 @@
 #include "feedback/canvasactive.h"
 
 #include "flow/ProgressKeys.h"
+#include "flow/SetActive.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
@@ -12,10 +13,6 @@ namespace {
 constexpr int kHeadReward = 50;
 constexpr int kBodyReward = 25;
 
-void show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.get()) obj->set_active(on);
-}
-
 } // namespace
 
 void canvasactive::on_create() {
@@ -23,7 +20,7 @@ void canvasactive::on_create() {
 }
 
 void canvasactive::on_start() {
-    show(Canvas, false);
+    set_active(Canvas, false);
 }
 
 void canvasactive::on_frame() {
@@ -54,9 +51,9 @@ Sequence canvasactive::Body_canvas_active() {
 // earlier one still hides the display when its own second is up.
 Sequence canvasactive::show_marker(std::string canvasactive::*sprite) {
     if (Image* image = coinImage.get()) image->sprite = this->*sprite;
-    show(Canvas, true);
+    set_active(Canvas, true);
     co_await seconds(1);
-    show(Canvas, false);
+    set_active(Canvas, false);
 }
 
 void canvasactive::describe(Describe<canvasactive>& d) {

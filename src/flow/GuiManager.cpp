@@ -2,6 +2,7 @@
 
 #include "flow/GunUpgradeTable.h"
 #include "flow/ProgressKeys.h"
+#include "flow/SetActive.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/WeaponInventory.h"
@@ -11,12 +12,6 @@
 #include "platform/ui/text.h"
 
 namespace outpost {
-
-namespace {
-void set_active(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* p = o.get()) p->set_active(on);
-}
-} // namespace
 
 bool GuiManager::in_menu() const {
     return world().scene_index() == 1;

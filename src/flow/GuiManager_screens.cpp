@@ -2,6 +2,7 @@
 #include "ads/AdRequest.h"
 #include "flow/GuiManager.h"
 #include "flow/ProgressKeys.h"
+#include "flow/SetActive.h"
 #include "flow/StoreLinks.h"
 #include "platform/app/app_state.h"
 #include "platform/engine/world.h"
@@ -11,10 +12,6 @@
 namespace outpost {
 
 namespace {
-void set_active(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* p = o.get()) p->set_active(on);
-}
-
 const char* gameplay_scene(int env) {
     return env == 0 ? "Scene1" : env == 1 ? "Scene2" : nullptr;
 }
@@ -39,14 +36,10 @@ void GuiManager::CheckLevelButtons() {
 }
 
 void GuiManager::EnvironemtSelect(int EnvIndex) {
-    auto show = [this](bool on) {
-        if (CurrentEnv >= 0 && static_cast<size_t>(CurrentEnv) < Environment.size())
-            set_active(Environment[static_cast<size_t>(CurrentEnv)], on);
-    };
-    show(false);
+    set_active_at(Environment, CurrentEnv, false);
     long long next = static_cast<long long>(CurrentEnv) + EnvIndex;
     CurrentEnv = next < 0 ? 0 : next > 1 ? 1 : static_cast<int>(next);
-    show(true);
+    set_active_at(Environment, CurrentEnv, true);
     world().prefs().set(keys::CurrentEnvIndex, CurrentEnv);
 }
 

@@ -4,6 +4,7 @@
 #include "flow/GuiManager.h"
 #include "flow/GunUpgradeTable.h"
 #include "flow/ProgressKeys.h"
+#include "flow/SetActive.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
@@ -13,15 +14,6 @@
 namespace outpost {
 
 namespace {
-
-void set_active(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* p = o.get()) p->set_active(on);
-}
-
-void set_active_at(const std::vector<Ref<SceneObject>>& list, int i, bool on) {
-    if (i >= 0 && static_cast<size_t>(i) < list.size())
-        set_active(list[static_cast<size_t>(i)], on);
-}
 
 void set_usable(const Ref<Button>& b, bool on) {
     if (Button* p = b.get()) p->usable = on;

@@ -1,5 +1,6 @@
 #include "presentation/SoundManager.h"
 
+#include "flow/SetActive.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
@@ -10,10 +11,6 @@ namespace {
 
 constexpr const char* kSoundKey = "sound";
 constexpr const char* kMusicKey = "music";
-
-void show(const Ref<SceneObject>& o, bool on) {
-    if (SceneObject* obj = o.get()) obj->set_active(on);
-}
 
 } // namespace
 
@@ -38,8 +35,8 @@ void SoundManager::on_frame() {
 
 void SoundManager::CheckSoundONOFF() {
     bool off = world().prefs().get(kSoundKey) != 0;
-    show(soundOff, off);
-    show(soundOn, !off);
+    set_active(soundOff, off);
+    set_active(soundOn, !off);
     AudioListener::volume = off ? 0.0f : 1.0f;
 }
 
@@ -51,8 +48,8 @@ void SoundManager::CheckMusicONOFF() {
         else
             music->play();
     }
-    show(MusicOff, off);
-    show(MusicOn, !off);
+    set_active(MusicOff, off);
+    set_active(MusicOn, !off);
 }
 
 void SoundManager::SoundON() {
