@@ -24,6 +24,19 @@ bool parse_entry(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Hands each comma-separated part of `line` to `f` until it returns false.
+template <class F>
+void for_each_part(std::string_view line, F f) {
+    size_t start = 0;
+    while (true) {
+        size_t comma = line.find(',', start);
+        std::string_view part = line.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (!f(part) || comma == std::string_view::npos) return;
+        start = comma + 1;
+    }
+}
+
 const char* stat_name(int line) {
     static const char* names[] = {"damage", "force", "range"};
     return names[line / 11];
@@ -48,22 +61,22 @@ std::vector<std::string> split_at_line_feeds(std::string_view text) {
 StatEntry read_stat(std::string_view line, int counter) {
     StatEntry e;
     bool picked = false;
-    size_t start = 0;
-    while (true) {
-        size_t comma = line.find(',', start);
-        std::string_view part = line.substr(
-            start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    bool all_integers = true;
+    for_each_part(line, [&](std::string_view part) {
         int v = 0;
-        if (!parse_entry(part, v)) return StatEntry{};
+        if (!parse_entry(part, v)) {
+            all_integers = false;
+            return false;
+        }
         if (e.count == counter || (e.count == 0 && counter < 0)) {
             e.value = v;
             picked = true;
         }
         if (!picked) e.value = v; // the last entry so far, for a counter past the end
         ++e.count;
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
+        return true;
+    });
+    if (!all_integers) return StatEntry{};
     e.ok = true;
     return e;
 }
@@ -75,24 +88,17 @@ std::vector<std::string> check_gun_table(const std::vector<std::string>& lines) 
                          std::to_string(kGunTableLines) + " (damage, force and range of 11 guns)");
     size_t n = std::min(lines.size(), static_cast<size_t>(kGunTableLines));
     for (size_t i = 0; i < n; ++i) {
-        std::string_view line = lines[i];
-        size_t start = 0;
-        for (int entry = 1;; ++entry) {
-            size_t comma = line.find(',', start);
-            std::string_view part = line.substr(
-                start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        int at = static_cast<int>(i);
+        int entry = 0;
+        for_each_part(lines[i], [&](std::string_view part) {
+            ++entry;
             int v = 0;
-            if (!parse_entry(part, v)) {
-                int at = static_cast<int>(i);
-                faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) +
-                                 " of gun " + std::to_string(at % 11) + "), entry " +
-                                 std::to_string(entry) + ": '" + std::string(trim(part)) +
-                                 "' is not an integer");
-                break;
-            }
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
+            if (parse_entry(part, v)) return true;
+            faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) + " of gun " +
+                             std::to_string(at % 11) + "), entry " + std::to_string(entry) + ": '" +
+                             std::string(trim(part)) + "' is not an integer");
+            return false;
+        });
     }
     return faults;
 }
