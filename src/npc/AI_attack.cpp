@@ -1,5 +1,6 @@
 // The attack: hunting the target, the voice, the shot cycle and turning to face a point.
 #include <cmath>
+#include <vector>
 
 #include "npc/AI.h"
 
@@ -28,6 +29,16 @@ struct ResetOnExit {
     ~ResetOnExit() { flag = value; }
 };
 
+// Says one of `lines`, picked at random, at `volume` with a pitch of 0.94..1, positional.
+void say_one_of(AudioSource& voice, Random& rng, const std::vector<AudioClipRef>& lines,
+                float volume) {
+    voice.volume = volume;
+    voice.pitch = rng.range(0.94f, 1.0f);
+    voice.spatial_blend = 1;
+    voice.clip = lines[static_cast<size_t>(rng.range(0, static_cast<int>(lines.size())))];
+    voice.play_one_shot(voice.clip.get());
+}
+
 } // namespace
 
 void AI::attack_voice() {
@@ -37,21 +48,11 @@ void AI::attack_voice() {
     float t = now();
     if (t > lastTauntTime + tauntDelay && rng.value() < tauntChance &&
         (alertTaunt || alertSnds.empty()) && !tauntSnds.empty()) {
-        voice->volume = tauntVol;
-        voice->pitch = rng.range(0.94f, 1.0f);
-        voice->spatial_blend = 1;
-        voice->clip =
-            tauntSnds[static_cast<size_t>(rng.range(0, static_cast<int>(tauntSnds.size())))];
-        voice->play_one_shot(voice->clip.get());
+        say_one_of(*voice, rng, tauntSnds, tauntVol);
         lastTauntTime = t;
     }
     if (!alertTaunt && !alertSnds.empty()) {
-        voice->volume = alertVol;
-        voice->pitch = rng.range(0.94f, 1.0f);
-        voice->spatial_blend = 1;
-        voice->clip =
-            alertSnds[static_cast<size_t>(rng.range(0, static_cast<int>(alertSnds.size())))];
-        voice->play_one_shot(voice->clip.get());
+        say_one_of(*voice, rng, alertSnds, alertVol);
         lastTauntTime = t;
         alertTaunt = true;
     }
