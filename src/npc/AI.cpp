@@ -18,8 +18,6 @@
 namespace outpost {
 namespace {
 
-// Layers 0, 10, 11, 13 and 20: the level, the bodies of the player and of the agents.
-constexpr uint32_t kSearchLayers = 1059841u;
 constexpr size_t kReservedHits = 64;
 
 void set_up_source(AudioSource& s, float volume) {
@@ -57,7 +55,8 @@ void AI::on_enable() {
     if (!vocalFx) vocalFx = object().add_component<AudioSource>();
     set_up_source(*vocalFx, vocalVol);
 
-    searchMask = LayerMask{kSearchLayers};
+    // Sight sees the level and the bodies of the player and of the agents.
+    searchMask = LayerMask::of({0, 10, 11, 13, 20});
     if (!objectWithAnims) objectWithAnims = &transform();
     set_up_clips();
     read_player_refs();
