@@ -1,6 +1,7 @@
 // One frame of a fight: N agents of factions 1 and 2 facing each other across one
 // navigation mesh, guarding, searching, chasing, turning and shooting. Hit points are out of
 // reach so that nobody dies and the measured frames stay a fight.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,14 +72,37 @@ std::string fight_scene(int n) {
     return s + "]}";
 }
 
-void BM_FightFrame(benchmark::State& state) {
-    int n = static_cast<int>(state.range(0));
+// The fight scene of `state.range(0)` agents, loaded; none (and the benchmark skipped) when
+// it does not load.
+std::unique_ptr<World> load_fight(benchmark::State& state) {
     auto world = make_world();
-    std::string err = world->load_scene_text(fight_scene(n));
+    std::string err = world->load_scene_text(fight_scene(static_cast<int>(state.range(0))));
     if (!err.empty()) {
         state.SkipWithError(err.c_str());
-        return;
+        return nullptr;
     }
+    return world;
+}
+
+// Steps the measured frames, counting allocations, and sets "moving_per_frame": how much
+// of the crowd walks or runs, counted outside the clock.
+void measure_frames(benchmark::State& state, World& world, const std::vector<AI*>& agents) {
+    double moving = 0;
+    {
+        bench::AllocsPerFrame allocs(state);
+        for (auto _ : state) {
+            world.step(kFrame);
+            state.PauseTiming();
+            for (AI* a : agents) moving += glm::length(a->agent->velocity()) > 0.1f ? 1 : 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["moving_per_frame"] = moving / static_cast<double>(state.iterations());
+}
+
+void BM_FightFrame(benchmark::State& state) {
+    auto world = load_fight(state);
+    if (!world) return;
     for (int i = 0; i < kWarmUp; ++i) world->step(kFrame);
     std::vector<AI*> agents;
     world->find_components(agents);
@@ -88,23 +112,12 @@ void BM_FightFrame(benchmark::State& state) {
         return total;
     };
     long shots_before = shots();
-    double moving = 0;
-    {
-        bench::AllocsPerFrame allocs(state);
-        for (auto _ : state) {
-            world->step(kFrame);
-            // Counted outside the clock: how much of the crowd walks or runs.
-            state.PauseTiming();
-            for (AI* a : agents) moving += glm::length(a->agent->velocity()) > 0.1f ? 1 : 0;
-            state.ResumeTiming();
-        }
-    }
+    measure_frames(state, *world, agents);
     long fighting = 0;
     for (AI* a : agents) fighting += a->target ? 1 : 0;
     state.counters["shots_per_frame"] =
         static_cast<double>(shots() - shots_before) / static_cast<double>(state.iterations());
     state.counters["with_target"] = static_cast<double>(fighting);
-    state.counters["moving_per_frame"] = moving / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FightFrame)->Arg(100)->Arg(1000)->Iterations(kMeasured)->Unit(benchmark::kMicrosecond);
 
@@ -112,13 +125,8 @@ BENCHMARK(BM_FightFrame)->Arg(100)->Arg(1000)->Iterations(kMeasured)->Unit(bench
 // which most of the crowd moves while the front ranks meet and shoot. Pools of sequences
 // still grow here to their first peaks, so its allocations are those of a fight's start.
 void BM_FightCharge(benchmark::State& state) {
-    int n = static_cast<int>(state.range(0));
-    auto world = make_world();
-    std::string err = world->load_scene_text(fight_scene(n));
-    if (!err.empty()) {
-        state.SkipWithError(err.c_str());
-        return;
-    }
+    auto world = load_fight(state);
+    if (!world) return;
     std::vector<AI*> agents;
     world->find_components(agents);
     for (AI* a : agents) {
@@ -126,17 +134,7 @@ void BM_FightCharge(benchmark::State& state) {
         a->GoToPosition({-p.x * 3, 0, p.z}, true);
     }
     for (int i = 0; i < 60; ++i) world->step(kFrame);
-    double moving = 0;
-    {
-        bench::AllocsPerFrame allocs(state);
-        for (auto _ : state) {
-            world->step(kFrame);
-            state.PauseTiming();
-            for (AI* a : agents) moving += glm::length(a->agent->velocity()) > 0.1f ? 1 : 0;
-            state.ResumeTiming();
-        }
-    }
-    state.counters["moving_per_frame"] = moving / static_cast<double>(state.iterations());
+    measure_frames(state, *world, agents);
 }
 BENCHMARK(BM_FightCharge)
     ->Arg(100)
