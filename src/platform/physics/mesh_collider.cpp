@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/reflect/describe.h"
+#include "platform/math/triangle_mesh.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider_body.h"
 #include "platform/physics/physics_world.h"
@@ -43,23 +44,7 @@ bool MeshCollider::local_mesh(std::vector<glm::vec3>& verts, std::vector<int>& t
         tris = {0, 2, 1, 1, 2, 3};
         return true;
     }
-    if (triangles.empty() || triangles.size() % 3 != 0) {
-        err = "triangles must hold three vertex indices per triangle (it holds " +
-              std::to_string(triangles.size()) + ")";
-        return false;
-    }
-    for (size_t i = 0; i < vertices.size(); ++i)
-        if (!std::isfinite(vertices[i].x + vertices[i].y + vertices[i].z)) {
-            err = "vertex " + std::to_string(i) + " is not a finite point";
-            return false;
-        }
-    for (size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i] < 0 || static_cast<size_t>(triangles[i]) >= vertices.size()) {
-            err = "triangle index " + std::to_string(triangles[i]) + " (entry " +
-                  std::to_string(i) + ") is out of range for " + std::to_string(vertices.size()) +
-                  " vertices";
-            return false;
-        }
+    if (!check_triangle_mesh(vertices, triangles, err)) return false;
     verts = vertices;
     tris = triangles;
     return true;

@@ -1,9 +1,8 @@
 #include "platform/visual/visual_types.h"
 
-#include <cmath>
-
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/reflect/type_info.h"
+#include "platform/math/triangle_mesh.h"
 #include "platform/visual/directional_light.h"
 #include "platform/visual/shape.h"
 
@@ -17,24 +16,7 @@ const EnumInfo& enum_info<ShapeKind>() {
 }
 
 bool Shape::mesh_valid(std::string& err) const {
-    if (triangles.empty() || triangles.size() % 3 != 0) {
-        err = "triangles must hold three vertex indices per triangle (it holds " +
-              std::to_string(triangles.size()) + ")";
-        return false;
-    }
-    for (size_t i = 0; i < vertices.size(); ++i)
-        if (!std::isfinite(vertices[i].x + vertices[i].y + vertices[i].z)) {
-            err = "vertex " + std::to_string(i) + " is not a finite point";
-            return false;
-        }
-    for (size_t i = 0; i < triangles.size(); ++i)
-        if (triangles[i] < 0 || static_cast<size_t>(triangles[i]) >= vertices.size()) {
-            err = "triangle index " + std::to_string(triangles[i]) + " (entry " +
-                  std::to_string(i) + ") is out of range for " + std::to_string(vertices.size()) +
-                  " vertices";
-            return false;
-        }
-    return true;
+    return check_triangle_mesh(vertices, triangles, err);
 }
 
 void Shape::describe(Describe<Shape>& d) {
