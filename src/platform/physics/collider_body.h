@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
@@ -14,8 +15,9 @@ struct ColliderBody {
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
     // Shape parameters at world scale the shape was built from; a difference rebuilds it.
-    std::array<float, 4> params{-1, -1, -1, -1};
-    bool has_shape = false;
+    // Not a number at first: equal to no parameters, so a new body always builds its shape.
+    static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    std::array<float, 4> params{kNone, kNone, kNone, kNone};
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     int index = -1; // place in the physics world's list, -1 when not in the world

@@ -42,18 +42,7 @@ void PhysicsWorld::add(Collider& c) {
         c.body_->object.setUserPointer(&c);
     }
     ColliderBody& b = *c.body_;
-    std::array<float, 4> params = c.shape_params(c.transform().lossy_scale());
-    std::string err;
-    if (!b.has_shape || params != b.params) {
-        if (!c.update_shape(b, params, err)) {
-            if (!c.reported_) c.world().log().write("error: " + c.label() + ": " + err);
-            c.reported_ = true;
-            return;
-        }
-        b.params = params;
-        b.has_shape = true;
-        b.object.setCollisionShape(b.shape.get());
-    }
+    if (!fit_shape(c, c.shape_params(c.transform().lossy_scale()))) return;
     b.position = c.transform().transform_point(c.center);
     b.rotation = c.transform().rotation();
     b.object.setWorldTransform(btTransform(to_bt(b.rotation), to_bt(b.position)));
@@ -74,22 +63,26 @@ void PhysicsWorld::remove(Collider& c) {
     c.body_->index = -1;
 }
 
+bool PhysicsWorld::fit_shape(Collider& c, const std::array<float, 4>& params) {
+    ColliderBody& b = *c.body_;
+    if (params == b.params) return true;
+    std::string err;
+    if (!c.update_shape(b, params, err)) {
+        if (!c.reported_) c.world().log().write("error: " + c.label() + ": " + err);
+        c.reported_ = true;
+        return false;
+    }
+    b.params = params;
+    b.object.setCollisionShape(b.shape.get());
+    return true;
+}
+
 bool PhysicsWorld::sync_one(Collider& c) {
     ColliderBody& b = *c.body_;
     const Transform& t = c.transform();
-    bool changed = false;
     std::array<float, 4> params = c.shape_params(t.lossy_scale());
-    if (params != b.params) {
-        std::string err;
-        if (!c.update_shape(b, params, err)) {
-            if (!c.reported_) c.world().log().write("error: " + c.label() + ": " + err);
-            c.reported_ = true;
-            return false;
-        }
-        b.params = params;
-        b.object.setCollisionShape(b.shape.get());
-        changed = true;
-    }
+    bool changed = params != b.params;
+    if (!fit_shape(c, params)) return false;
     glm::vec3 p = t.transform_point(c.center);
     glm::quat r = t.rotation();
     if (changed || p != b.position || r != b.rotation) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,9 @@ public:
     btCollisionWorld& bullet() { return *world_; }
 
 private:
+    // Builds or adjusts the collider's shape when `params` differ from those it was built
+    // from; false (logged once per collider) when the shape cannot be built.
+    bool fit_shape(Collider& c, const std::array<float, 4>& params);
     bool sync_one(Collider& c);
     void sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                float length, CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter,
