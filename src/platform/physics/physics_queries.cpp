@@ -14,19 +14,7 @@
 namespace outpost {
 namespace {
 
-// Keeps the nearest hit per collider: a mesh reports each triangle it is hit on.
-void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 normal,
-             float distance) {
-    for (CastHit& h : all)
-        if (h.collider.get() == c) {
-            if (distance < h.distance) {
-                h.point = point;
-                h.normal = normal;
-                h.distance = distance;
-            }
-            return;
-        }
-    CastHit& h = all.emplace_back();
+void fill(CastHit& h, Collider* c, glm::vec3 point, glm::vec3 normal, float distance) {
     h.collider = c;
     h.object = &c->object();
     h.point = point;
@@ -34,12 +22,15 @@ void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 
     h.distance = distance;
 }
 
-void fill(CastHit& h, Collider* c, glm::vec3 point, glm::vec3 normal, float distance) {
-    h.collider = c;
-    h.object = &c->object();
-    h.point = point;
-    h.normal = normal;
-    h.distance = distance;
+// Keeps the nearest hit per collider: a mesh reports each triangle it is hit on.
+void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 normal,
+             float distance) {
+    for (CastHit& h : all)
+        if (h.collider.get() == c) {
+            if (distance < h.distance) fill(h, c, point, normal, distance);
+            return;
+        }
+    fill(all.emplace_back(), c, point, normal, distance);
 }
 
 void sort_hits(std::vector<CastHit>& all) {
