@@ -120,31 +120,29 @@ bool cast_line(glm::vec3 direction, float& max_distance, glm::vec3& unit) {
 
 } // namespace
 
-void PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
-                       std::vector<CastHit>* all, const QueryFilter& filter, bool& found) {
+bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
+                       std::vector<CastHit>* all, const QueryFilter& filter) {
     sync();
     RayCallback cb(filter, length, to_bt(from), to_bt(to), closest, all);
     world_->rayTest(cb.from, cb.to, cb);
-    found = cb.found;
+    return cb.found;
 }
 
-void PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+bool PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                          float length, CastHit* closest, std::vector<CastHit>* all,
-                         const QueryFilter& filter, bool& found) {
+                         const QueryFilter& filter) {
     sync();
     btVector3 dir = to.getOrigin() - from.getOrigin();
     SweepCallback cb(filter, length, dir / length, closest, all);
     world_->convexSweepTest(&shape, from, to, cb);
-    found = cb.found;
+    return cb.found;
 }
 
 bool PhysicsWorld::ray_cast(glm::vec3 origin, glm::vec3 direction, float max_distance, CastHit& hit,
                             const QueryFilter& filter) {
     glm::vec3 unit;
     if (!cast_line(direction, max_distance, unit)) return false;
-    bool found = false;
-    ray(origin, origin + unit * max_distance, max_distance, &hit, nullptr, filter, found);
-    return found;
+    return ray(origin, origin + unit * max_distance, max_distance, &hit, nullptr, filter);
 }
 
 size_t PhysicsWorld::ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance,
@@ -152,8 +150,7 @@ size_t PhysicsWorld::ray_cast_all(glm::vec3 origin, glm::vec3 direction, float m
     hits.clear();
     glm::vec3 unit;
     if (!cast_line(direction, max_distance, unit)) return 0;
-    bool found = false;
-    ray(origin, origin + unit * max_distance, max_distance, nullptr, &hits, filter, found);
+    ray(origin, origin + unit * max_distance, max_distance, nullptr, &hits, filter);
     sort_hits(hits);
     return hits.size();
 }
@@ -166,9 +163,7 @@ bool PhysicsWorld::sphere_cast(glm::vec3 origin, float radius, glm::vec3 directi
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), to_bt(origin));
     btTransform to(btQuaternion::getIdentity(), to_bt(origin + unit * max_distance));
-    bool found = false;
-    sweep(sphere, from, to, max_distance, &hit, nullptr, filter, found);
-    return found;
+    return sweep(sphere, from, to, max_distance, &hit, nullptr, filter);
 }
 
 size_t PhysicsWorld::sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction,
@@ -181,8 +176,7 @@ size_t PhysicsWorld::sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 d
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), to_bt(origin));
     btTransform to(btQuaternion::getIdentity(), to_bt(origin + unit * max_distance));
-    bool found = false;
-    sweep(sphere, from, to, max_distance, nullptr, &hits, filter, found);
+    sweep(sphere, from, to, max_distance, nullptr, &hits, filter);
     sort_hits(hits);
     return hits.size();
 }
@@ -201,9 +195,7 @@ bool PhysicsWorld::capsule_cast(glm::vec3 bottom, glm::vec3 top, float radius, g
     glm::vec3 mid = (bottom + top) * 0.5f;
     btTransform from(to_bt(turn), to_bt(mid));
     btTransform to(to_bt(turn), to_bt(mid + unit * max_distance));
-    bool found = false;
-    sweep(capsule, from, to, max_distance, &hit, nullptr, filter, found);
-    return found;
+    return sweep(capsule, from, to, max_distance, &hit, nullptr, filter);
 }
 
 bool PhysicsWorld::line_cast(glm::vec3 from, glm::vec3 to, CastHit& hit,

@@ -91,11 +91,11 @@ private:
     // from; false (logged once per collider) when the shape cannot be built.
     bool fit_shape(Collider& c, const std::array<float, 4>& params);
     bool sync_one(Collider& c);
-    void sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-               float length, CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter,
-               bool& found);
-    void ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
-             std::vector<CastHit>* all, const QueryFilter& filter, bool& found);
+    // Whether anything was hit; the nearest goes to `closest`, or every hit to `all`.
+    bool sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+               float length, CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter);
+    bool ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
+             std::vector<CastHit>* all, const QueryFilter& filter);
     size_t contact(btCollisionObject& probe, const Collider* self, std::vector<Collider*>& out,
                    const QueryFilter& filter);
 
