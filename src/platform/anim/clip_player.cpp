@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "platform/anim/anim_world.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/math/angles.h"
 
 namespace outpost {
 namespace {
@@ -173,8 +173,7 @@ void ClipPlayer::advance(float dt) {
         }
         c.time += dt * c.speed;
         if (wrap_of(c) == WrapMode::Loop) {
-            c.time = c.length > 0 ? std::fmod(c.time, c.length) : 0;
-            if (c.time < 0) c.time += c.length;
+            c.time = repeat(c.time, c.length);
         } else if (c.time >= c.length || c.time < 0) {
             halt(c);
         }
