@@ -8,6 +8,7 @@
 
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/math/move_towards.h"
 #include "platform/nav/crowd_setup.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_world.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr float kMovedBy = 1e-3f;
 // Slower than this the agent keeps its heading.
 constexpr float kTurnSpeed = 0.05f;
-
-float wrap_degrees(float a) {
-    a = std::fmod(a + 180.0f, 360.0f);
-    if (a < 0) a += 360.0f;
-    return a - 180.0f;
-}
 
 } // namespace
 
@@ -238,9 +233,8 @@ void NavAgent::after_step(float dt) {
     glm::vec3 f = t.forward();
     float current = glm::degrees(std::atan2(f.x, f.z));
     float wanted = glm::degrees(std::atan2(v.x, v.y));
-    float step = std::max(angular_speed, 0.0f) * dt;
-    float turn = std::clamp(wrap_degrees(wanted - current), -step, step);
-    t.set_rotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    float heading = move_towards_angle(current, wanted, std::max(angular_speed, 0.0f) * dt);
+    t.set_rotation(glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0)));
 }
 
 // A destination from a scene file or the console: taken up at once when the agent is in a
