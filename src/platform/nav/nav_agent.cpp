@@ -61,8 +61,7 @@ bool NavAgent::join(glm::vec3 at) {
     glm::vec3 ext(std::max(radius * 2, 0.5f), std::max(height, 1.0f), std::max(radius * 2, 0.5f));
     glm::vec3 on_mesh;
     if (!mesh->nearest(at, ext, on_mesh)) return false;
-    dtCrowdAgentParams p = crowd_agent_params(radius, height, speed, acceleration);
-    p.userData = this;
+    dtCrowdAgentParams p = crowd_params();
     int idx = nav_->crowd()->addAgent(&on_mesh.x, &p);
     if (idx < 0) {
         if (!full_reported_)
@@ -74,10 +73,7 @@ bool NavAgent::join(glm::vec3 at) {
         return false;
     }
     index_ = idx;
-    applied_[0] = speed;
-    applied_[1] = acceleration;
-    applied_[2] = radius;
-    applied_[3] = height;
+    applied_ = param_values();
     applied_stopped_ = stopped;
     applied_destination_ = destination;
     transform().set_position(on_mesh + glm::vec3(0, base_offset, 0));
@@ -189,16 +185,16 @@ float NavAgent::remaining_distance() const {
     return d + glm::distance(prev, glm::make_vec3(c.getTarget()));
 }
 
-void NavAgent::apply_params() {
-    if (applied_[0] == speed && applied_[1] == acceleration && applied_[2] == radius &&
-        applied_[3] == height)
-        return;
-    applied_[0] = speed;
-    applied_[1] = acceleration;
-    applied_[2] = radius;
-    applied_[3] = height;
+dtCrowdAgentParams NavAgent::crowd_params() {
     dtCrowdAgentParams p = crowd_agent_params(radius, height, speed, acceleration);
     p.userData = this;
+    return p;
+}
+
+void NavAgent::apply_params() {
+    if (applied_ == param_values()) return;
+    applied_ = param_values();
+    dtCrowdAgentParams p = crowd_params();
     nav_->crowd()->updateAgentParameters(index_, &p);
 }
 

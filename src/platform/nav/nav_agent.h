@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
+
+struct dtCrowdAgentParams;
 
 namespace outpost {
 
@@ -63,6 +66,9 @@ private:
     bool join(glm::vec3 at);
     void leave();
     void request_target();
+    // What the crowd's parameters are made from, in the order `applied_` keeps them.
+    std::array<float, 4> param_values() const { return {speed, acceleration, radius, height}; }
+    dtCrowdAgentParams crowd_params();
     void apply_params();
     void before_step();
     void after_step(float dt);
@@ -82,7 +88,7 @@ private:
     // what the crowd was last given
     glm::vec3 applied_destination_{0.0f};
     bool applied_stopped_ = false;
-    float applied_[4] = {-1, -1, -1, -1}; // speed, acceleration, radius, height
+    std::array<float, 4> applied_{-1, -1, -1, -1};
 };
 
 } // namespace outpost
