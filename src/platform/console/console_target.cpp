@@ -6,12 +6,6 @@
 
 namespace outpost {
 
-SceneObject* ConsoleValueCtx::resolve(std::string_view ref, std::string& err) const {
-    SceneObject* o = w_.find_any(ref);
-    if (!o) err = "no object '" + std::string(ref) + "'";
-    return o;
-}
-
 namespace {
 bool is_a(const TypeInfo* t, const TypeInfo* wanted) {
     for (; t; t = t->base)

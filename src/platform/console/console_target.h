@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/reflect/type_desc.h"
+#include "platform/engine/world_value_ctx.h"
 
 namespace outpost {
 
@@ -30,15 +31,7 @@ struct FieldPlace {
 
 bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out, std::string& err);
 
-// Looks objects up by path or name among all objects, as console arguments name them.
-class ConsoleValueCtx : public ValueCtx {
-public:
-    explicit ConsoleValueCtx(World& w) : w_(w) {}
-    World* world() const override { return &w_; }
-    SceneObject* resolve(std::string_view ref, std::string& err) const override;
-
-private:
-    World& w_;
-};
+// Console arguments name objects as the rest of the platform does.
+using ConsoleValueCtx = WorldValueCtx;
 
 } // namespace outpost

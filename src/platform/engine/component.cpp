@@ -2,6 +2,7 @@
 
 #include "platform/engine/reflect/type_info.h"
 #include "platform/engine/world.h"
+#include "platform/engine/world_value_ctx.h"
 
 namespace outpost {
 
@@ -46,16 +47,7 @@ SequenceHandle Component::start_sequence_by_name(std::string_view op, std::strin
     if (info->params.empty()) {
         info->call0(this);
     } else {
-        struct Ctx : ValueCtx {
-            World* w;
-            World* world() const override { return w; }
-            SceneObject* resolve(std::string_view ref, std::string& err) const override {
-                SceneObject* o = w->find_any(ref);
-                if (!o) err = "no object '" + std::string(ref) + "'";
-                return o;
-            }
-        } ctx;
-        ctx.w = &world();
+        WorldValueCtx ctx(world());
         std::string words[] = {std::string(arg)};
         info->call(this, words, ctx);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/engine/world_value_ctx.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -45,22 +46,6 @@ bool Button::clickable() const {
     return usable && is_active_and_enabled() && !object().is_removed();
 }
 
-namespace {
-class ClickCtx : public ValueCtx {
-public:
-    explicit ClickCtx(World& w) : w_(w) {}
-    World* world() const override { return &w_; }
-    SceneObject* resolve(std::string_view ref, std::string& err) const override {
-        SceneObject* o = w_.find_any(ref);
-        if (!o) err = "no object '" + std::string(ref) + "'";
-        return o;
-    }
-
-private:
-    World& w_;
-};
-} // namespace
-
 bool Button::click() {
     if (!clickable()) return false;
     ++clicks;
@@ -87,7 +72,7 @@ bool Button::click() {
                           a.component + " on '" + target->path() + "'");
             continue;
         }
-        ClickCtx ctx(w);
+        WorldValueCtx ctx(w);
         std::vector<std::string> words;
         if (!a.arg.empty()) words.push_back(a.arg);
         OpResult r = op->call(comp, words, ctx);
