@@ -16,31 +16,12 @@ namespace outpost {
 
 namespace {
 
-// The words of a line, and for each where it starts, so a command can take "the rest".
-struct Words {
-    std::vector<std::string_view> w;
-    std::vector<size_t> at;
-};
-
-Words split(std::string_view line) {
-    Words out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-        if (j > i) {
-            out.w.push_back(line.substr(i, j - i));
-            out.at.push_back(i);
-        }
-        i = j;
-    }
-    return out;
-}
+// The words of a line are views into it, so a command can take "the rest" from any word on.
+using Words = std::vector<std::string_view>;
 
 std::string_view rest_from(std::string_view line, const Words& words, size_t index) {
-    if (index >= words.w.size()) return {};
-    std::string_view r = line.substr(words.at[index]);
+    if (index >= words.size()) return {};
+    std::string_view r = line.substr(static_cast<size_t>(words[index].data() - line.data()));
     while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.remove_suffix(1);
     return r;
 }
@@ -48,7 +29,7 @@ std::string_view rest_from(std::string_view line, const Words& words, size_t ind
 // The object named by the rest of a line (a name or a path), inactive ones included.
 SceneObject* named_object(World& world, std::string_view line, const Words& words, const char* usage,
                           std::string& err) {
-    if (words.w.size() < 2) {
+    if (words.size() < 2) {
         err = std::string("usage: ") + usage;
         return nullptr;
     }
@@ -106,10 +87,10 @@ void Console::step(long long n) {
 
 bool Console::execute(std::string_view line, std::string& err) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    Words words = split(line);
-    if (words.w.empty() || words.w[0].front() == '#') return true;
-    std::string_view cmd = words.w[0];
-    std::span<const std::string_view> args(words.w.data() + 1, words.w.size() - 1);
+    Words words = codec::split_words(line);
+    if (words.empty() || words[0].front() == '#') return true;
+    std::string_view cmd = words[0];
+    std::span<const std::string_view> args(words.data() + 1, words.size() - 1);
 
     if (cmd == "load") {
         if (!need(args, 1, "load SCENE", err)) return false;
