@@ -33,10 +33,7 @@ SceneObject* named_object(World& world, std::string_view line, const Words& word
         err = std::string("usage: ") + usage;
         return nullptr;
     }
-    std::string_view name = rest_from(line, words, 1);
-    SceneObject* o = world.find_any(name);
-    if (!o) err = "no object '" + std::string(name) + "'";
-    return o;
+    return WorldValueCtx(world).resolve(rest_from(line, words, 1), err);
 }
 
 bool need(std::span<const std::string_view> w, size_t n, const char* usage, std::string& err) {
