@@ -95,14 +95,12 @@ bool Console::execute(std::string_view line, std::string& err) {
         return err.empty();
     }
     if (cmd == "frames") {
-        long long n = 0;
-        int v = 0;
+        int n = 0;
         if (!need(args, 1, "frames N", err)) return false;
-        if (!codec::parse_int(args[0], v) || v < 0) {
+        if (!codec::parse_int(args[0], n) || n < 0) {
             err = "'" + std::string(args[0]) + "' is not a number of frames";
             return false;
         }
-        n = v;
         step(n);
         return true;
     }
