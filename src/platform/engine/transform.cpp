@@ -102,9 +102,9 @@ void Transform::set_position_and_rotation(glm::vec3 p, glm::quat q) {
 glm::vec3 Transform::euler_angles() const { return quat_to_euler(rotation()); }
 void Transform::set_euler_angles(glm::vec3 d) { set_rotation(euler_to_quat(d)); }
 
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return right_of(rotation()); }
+glm::vec3 Transform::up() const { return up_of(rotation()); }
+glm::vec3 Transform::forward() const { return forward_of(rotation()); }
 
 void Transform::look_at(glm::vec3 target, glm::vec3 up) {
     glm::vec3 d = target - position();
