@@ -36,7 +36,7 @@ void Sequence::promise_type::unhandled_exception() {
         what = text.c_str();
     } catch (...) {
     }
-    if (state && state->scheduler) state->scheduler->report_exception(state, what);
+    if (state && state->scheduler) state->scheduler->report_exception(what);
 }
 
 void NextFrameWait::await_suspend(Sequence::Handle h) noexcept {
@@ -200,7 +200,6 @@ void Scheduler::stop_all(Component& owner) {
 }
 
 void Scheduler::resume_due() {
-    in_resume_pass_ = true;
     for (size_t i = 0; i < active_.size(); ++i) {
         SequenceState* s = active_[i];
         if (s->finished || s->running) continue;
@@ -218,7 +217,6 @@ void Scheduler::resume_due() {
         }
         if (due) resume(s);
     }
-    in_resume_pass_ = false;
     compact();
 }
 
@@ -240,8 +238,7 @@ size_t Scheduler::running_count() const {
     return n;
 }
 
-void Scheduler::report_exception(SequenceState* s, const char* what) {
-    (void)s;
+void Scheduler::report_exception(const char* what) {
     log_.write(std::string("error: a timed sequence failed: ") + what);
 }
 

@@ -68,7 +68,7 @@ public:
     // Stops every sequence and drops every call (world teardown).
     void clear();
 
-    void report_exception(SequenceState* s, const char* what);
+    void report_exception(const char* what);
 
 private:
     friend struct NextFrameWait;
@@ -100,7 +100,6 @@ private:
     std::vector<SequenceState*> active_; // in start order
     std::vector<DelayedCall> calls_;
     std::vector<size_t> due_scratch_;
-    bool in_resume_pass_ = false;
 };
 
 // Names of sequences are interned so that starting and stopping by name allocates nothing.
