@@ -168,12 +168,8 @@ void Scheduler::finish(SequenceState* s) {
 
 void Scheduler::request_stop(SequenceState* s) {
     if (s->finished) return;
-    if (s->running)
-        s->stop_requested = true;
-    else {
-        s->stop_requested = true;
-        finish(s);
-    }
+    s->stop_requested = true;
+    if (!s->running) finish(s); // a running one ends when it suspends
 }
 
 void Scheduler::stop(Component& owner, uint32_t name) {
