@@ -206,4 +206,26 @@ TEST_F(Scenes, BadPrefabCopies) {
     }
 }
 
+TEST_F(Scenes, SearchesInChildrenSkipInactiveDescendantsButNeverTheObjectItself) {
+    load(R"({"objects": [{"name": "root", "components": [{"type": "Probe", "label": "r"}], "children": [
+        {"name": "on", "components": [{"type": "Probe", "label": "on"}]},
+        {"name": "off", "active": false, "components": [{"type": "Probe", "label": "off"}], "children": [
+            {"name": "deep", "components": [{"type": "Probe", "label": "deep"}]}]}]}]})");
+    auto labels = [](const SceneObject* o, bool include_inactive) {
+        std::vector<Probe*> found;
+        o->get_components_in_children<Probe>(found, include_inactive);
+        std::vector<std::string> out;
+        for (Probe* p : found) out.push_back(p->label);
+        return out;
+    };
+    const SceneObject* root = world().find("root");
+    const SceneObject* off = world().find_any("root/off");
+    EXPECT_THAT(labels(root, false), ElementsAre("r", "on"));
+    EXPECT_THAT(labels(root, true), ElementsAre("r", "on", "off", "deep"));
+    EXPECT_THAT(labels(off, false), ElementsAre("off"));
+    EXPECT_THAT(labels(off, true), ElementsAre("off", "deep"));
+    EXPECT_EQ(off->get_component_in_children<Probe>()->label, "off");
+    EXPECT_EQ(world().find_any("root/off/deep")->get_component_in_children<Probe>()->label, "deep");
+}
+
 } // namespace

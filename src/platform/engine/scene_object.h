@@ -73,7 +73,10 @@ private:
     Component* attach(std::unique_ptr<Component> c, bool run_hooks);
     void hierarchy_changed();
     void refresh_active(bool run_hooks);
-    template <class T, class F>
+    // f on this object, then on its descendants depth first until f returns true; inactive
+    // ones are skipped unless asked for, but the object itself is always visited, as an
+    // inactive object still holds its own components.
+    template <class F>
     bool visit_children(F&& f, bool include_inactive) const;
 
     World* world_;
@@ -110,38 +113,34 @@ void SceneObject::get_components(std::vector<T*>& out) const {
             if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
 }
 
-template <class T, class F>
+template <class F>
 bool SceneObject::visit_children(F&& f, bool include_inactive) const {
-    if (!include_inactive && !active_in_hierarchy_) return false;
     if (f(*this)) return true;
-    for (Transform* t : transform_.children())
-        if (t->object().visit_children<T>(f, include_inactive)) return true;
+    if (!include_inactive && !active_in_hierarchy_) return false;
+    for (Transform* t : transform_.children()) {
+        const SceneObject& child = t->object();
+        if ((include_inactive || child.active_in_hierarchy_) && child.visit_children(f, include_inactive))
+            return true;
+    }
     return false;
 }
 
 template <class T>
 T* SceneObject::get_component_in_children(bool include_inactive) const {
     T* found = nullptr;
-    auto look = [&](const SceneObject& o) { return (found = o.get_component<T>()) != nullptr; };
-    if (!include_inactive && !active_in_hierarchy_) {
-        // the object itself is always searched, as an inactive object still holds its own
-        return get_component<T>();
-    }
-    visit_children<T>(look, include_inactive);
+    visit_children([&](const SceneObject& o) { return (found = o.get_component<T>()) != nullptr; },
+                   include_inactive);
     return found;
 }
 
 template <class T>
 void SceneObject::get_components_in_children(std::vector<T*>& out, bool include_inactive) const {
-    auto look = [&](const SceneObject& o) {
-        o.get_components<T>(out);
-        return false;
-    };
-    if (!include_inactive && !active_in_hierarchy_) {
-        get_components<T>(out);
-        return;
-    }
-    visit_children<T>(look, include_inactive);
+    visit_children(
+        [&](const SceneObject& o) {
+            o.get_components<T>(out);
+            return false;
+        },
+        include_inactive);
 }
 
 template <class T>
