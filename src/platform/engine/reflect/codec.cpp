@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
+#include <type_traits>
 
 #include "platform/math/euler.h"
 
@@ -27,36 +28,24 @@ std::string_view strip_plus(std::string_view s) {
     if (s.size() > 1 && s.front() == '+') s.remove_prefix(1);
     return s;
 }
-} // namespace
 
-bool parse_int(std::string_view s, int& out) {
+// The whole word as a number, with nothing left over; a floating-point one must be finite.
+template <class T>
+bool parse_number(std::string_view s, T& out) {
     s = strip_plus(s);
-    int v = 0;
+    T v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty()) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(v)) return false;
     out = v;
     return true;
 }
+} // namespace
 
-bool parse_float(std::string_view s, float& out) {
-    s = strip_plus(s);
-    float v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty() || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
-bool parse_double(std::string_view s, double& out) {
-    s = strip_plus(s);
-    double v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty() || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
+bool parse_int(std::string_view s, int& out) { return parse_number(s, out); }
+bool parse_float(std::string_view s, float& out) { return parse_number(s, out); }
+bool parse_double(std::string_view s, double& out) { return parse_number(s, out); }
 
 bool parse_bool(std::string_view s, bool& out) {
     if (s == "true" || s == "1") {
