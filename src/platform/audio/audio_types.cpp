@@ -53,8 +53,7 @@ void AudioSource::play_one_shot(const AudioClip* c, float volume_scale) {
 }
 
 void AudioSource::stop() {
-    playing = false;
-    time = 0;
+    stop_main();
     one_shots_.clear();
 }
 
