@@ -25,11 +25,13 @@ public:
     double length() const { return clip ? clip->length : 0; }
 
     void on_enable() override;
-    double started_at_ = 0; // unscaled clock at the start of playback
     void on_disable() override;
     void on_frame() override;
 
     static void describe(Describe<VideoPlayer>& d);
+
+private:
+    double started_at_ = 0; // unscaled clock at the start of playback
 };
 
 } // namespace outpost
