@@ -12,9 +12,6 @@ class App;
 
 namespace outpost {
 
-class PrefsStore;
-class World;
-
 // What every subcommand shares: where progress is kept, the seed, the data folder.
 struct SessionOptions {
     std::string prefs_file;
