@@ -76,34 +76,29 @@ bool on_minimap(const SceneObject& o, glm::vec2 half_map) {
            std::fabs(icon->mapPosition.y) <= half_map.y;
 }
 
-bool FoeSight::clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
-                          const SceneObject* b) {
+const CastHit* FoeSight::first_other_hit(World& w, glm::vec3 from, glm::vec3 to,
+                                         const SceneObject* a, const SceneObject* b) {
     PhysicsWorld* physics = PhysicsWorld::of(w);
     glm::vec3 d = to - from;
     float len = glm::length(d);
-    if (!physics || len < 1e-3f) return true;
+    if (!physics || len < 1e-3f) return nullptr;
     physics->ray_cast_all(from, d, len, hits_);
     for (const CastHit& h : hits_) {
         const SceneObject* o = h.object.get();
-        if (belongs_to(o, a) || belongs_to(o, b)) continue;
-        return false;
+        if (!belongs_to(o, a) && !belongs_to(o, b)) return &h;
     }
-    return true;
+    return nullptr;
+}
+
+bool FoeSight::clear_line(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
+                          const SceneObject* b) {
+    return !first_other_hit(w, from, to, a, b);
 }
 
 bool FoeSight::shootable(World& w, glm::vec3 from, glm::vec3 to, const SceneObject& player) {
-    PhysicsWorld* physics = PhysicsWorld::of(w);
-    glm::vec3 d = to - from;
-    float len = glm::length(d);
-    if (!physics || len < 1e-3f) return true;
-    physics->ray_cast_all(from, d, len, hits_);
-    for (const CastHit& h : hits_) {
-        const SceneObject* o = h.object.get();
-        if (belongs_to(o, &player)) continue;
-        // Another soldier in the way is as good a target.
-        return part_of_foe(o);
-    }
-    return true;
+    const CastHit* h = first_other_hit(w, from, to, &player, nullptr);
+    // Another soldier in the way is as good a target.
+    return !h || part_of_foe(h->object.get());
 }
 
 void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,

@@ -59,6 +59,10 @@ public:
     bool shootable(World& w, glm::vec3 from, glm::vec3 to, const SceneObject& player);
 
 private:
+    // The first thing the line from `from` to `to` meets that belongs to neither `a` nor
+    // `b`, or nullptr; it lives until the next cast.
+    const CastHit* first_other_hit(World& w, glm::vec3 from, glm::vec3 to, const SceneObject* a,
+                                   const SceneObject* b);
     void add(World& w, SceneObject& o, const SceneObject& player, glm::vec3 eye,
              const Camera* view);
 
