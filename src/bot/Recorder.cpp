@@ -178,10 +178,7 @@ void Recorder::enemies() {
         if (a->factionNum != 1) tagged_.push_back(&a->object());
     const Wavespawner* ws = spawner_.get();
     for (SceneObject* o : tagged_) {
-        bool known = false;
-        for (const Watched& x : watched_)
-            if (x.object.get() == o) known = true;
-        if (known) continue;
+        if (watched(o)) continue;
         // Waves make their soldiers at the top of the scene; the placed ones sit in groups.
         if (const AI* a = o->get_component<AI>()) {
             watched_.push_back({o, "hostile agent " + o->name(), agent_down(*a), -100});
