@@ -31,7 +31,6 @@ bool Bot::press(std::string_view path) {
     if (!b) return false;
     t_.detail("touch " + std::string(path));
     wait_ = kTouchGap;
-    ++touches_;
     last_touch_ = path;
     if (opt_.hands)
         opt_.hands->touch(*b);
@@ -59,12 +58,9 @@ void Bot::tick() {
 
     Screen s = screen_.screen();
     if (s != seen_) {
-        on_screen_change(seen_, s);
+        on_screen_change(s);
         seen_ = s;
-        frames_on_screen_ = 0;
         wait_ = kLookAtNewScreen;
-    } else {
-        ++frames_on_screen_;
     }
     if (s == Screen::Hud) {
         fight_.tick(w_, screen_, &t_);
@@ -127,7 +123,7 @@ void Bot::tick() {
     }
 }
 
-void Bot::on_screen_change(Screen, Screen to) {
+void Bot::on_screen_change(Screen to) {
     if (to == Screen::Shop) {
         shop_step_ = ShopStep::Rewind;
         shop_moves_ = 0;

@@ -41,19 +41,15 @@ public:
     void tick();
 
     const ShopSight& shop_sight() const { return shop_; }
-    // Touches made so far (tests watch the road through them).
-    int touches() const { return touches_; }
+    // The last touch made (tests watch the road through it).
     const std::string& last_touch() const { return last_touch_; }
-    // Frames the bot has spent on the same screen without leaving it.
-    int frames_on_screen() const { return frames_on_screen_; }
     Screen screen() const { return seen_; }
 
 private:
     enum class ShopStep { Rewind, Survey, Decide, Walk, Check, Done };
 
     bool press(std::string_view path);
-    void on_screen_change(Screen from, Screen to);
-    void main_menu();
+    void on_screen_change(Screen to);
     void shop();
     bool shop_walk_to(int gun, int shown);
     void read_shown_gun(int shown);
@@ -71,10 +67,8 @@ private:
     FightPilot fight_;
 
     Screen seen_ = Screen::None;
-    int frames_on_screen_ = 0;
     int wait_ = 0; // frames to let pass before the next look
     int ad_seen_frames_ = 0;
-    int touches_ = 0;
     std::string last_touch_;
 
     // the shop visit under way

@@ -190,7 +190,6 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
         // Let go every third frame, so that a gun that fires once per pull fires again.
         fire_ = (++fire_frames_ % 3) != 0;
         if (fire_) last_shot_ = now;
-        ++shots_;
     }
     if (foe.distance > kCloseIn) {
         float heading = 0, left = 0;

@@ -33,9 +33,7 @@ public:
     void release(World& w);
 
     enum class Plan { Hunt, Fight, Hide, Wait, Recruit };
-    Plan plan() const { return plan_; }
     static const char* plan_name(Plan p);
-    int shots_asked() const { return shots_; }
     // Rounds fired with the sights on an enemy, as the HUD's count of rounds showed them go.
     int aimed_shots() const { return aimed_shots_; }
 
@@ -101,7 +99,6 @@ private:
     double strafe_until_ = 0;
     float strafe_ = 0;
     int fire_frames_ = 0;
-    int shots_ = 0;
     int aimed_shots_ = 0;
     glm::vec3 cover_{0.0f};
     bool has_cover_ = false;
