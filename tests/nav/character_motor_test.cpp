@@ -7,7 +7,7 @@ using namespace outpost::testing;
 namespace {
 
 // A floor, a low step (0.2) and a high one (0.6), and the player standing at `at`.
-std::string course(glm::vec3 at, const std::string& motor = "") {
+std::string course(glm::vec3 at, const std::string& motor = "", float capsule_centre = 0.9f) {
     return R"({"objects": [
       {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
       {"name": "Low", "position": [3, 0.1, 0], "components": [{"type": "BoxCollider", "size": [2, 0.2, 4]}]},
@@ -15,7 +15,8 @@ std::string course(glm::vec3 at, const std::string& motor = "") {
       {"name": "Player", "position": [)" +
            std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z) +
            R"(], "components": [
-        {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
+        {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, )" +
+           std::to_string(capsule_centre) + R"(, 0]},
         {"type": "CharacterMotor")" +
            (motor.empty() ? "" : ", " + motor) + "}]}]}";
 }
@@ -80,13 +81,17 @@ TEST_F(Motor, SlidesAlongWhatBlocksIt) {
     EXPECT_GT(pos().z, 6 + 1.5f);
 }
 
-TEST_F(Motor, JumpsFromTheGroundOnly) {
-    load(course({0, 0, 0}));
+// The feet are where the capsule ends, which need not be the object's origin.
+class MotorJump : public Motor, public ::testing::WithParamInterface<float> {};
+
+TEST_P(MotorJump, JumpsFromTheGroundOnly) {
+    load(course({0, 0.9f - GetParam(), 0}, "", GetParam())); // standing on the floor
     walk({0, 0, 0}, 2);
+    const float start = pos().y;
     ASSERT_TRUE(motor().jump(6));
     EXPECT_TRUE(motor().jumping);
     EXPECT_FALSE(motor().jump(6));
-    float top = 0;
+    float top = start;
     int n = 0;
     do {
         motor().step({0, 0, 0}, 1.0f / 60);
@@ -95,10 +100,12 @@ TEST_F(Motor, JumpsFromTheGroundOnly) {
             EXPECT_NEAR(motor().fall_distance, 0, 1e-4f); // rising
         }
     } while (!motor().grounded && ++n < 300);
-    EXPECT_NEAR(top, 6 * 6 / (2 * 20.0f), 0.1f);
+    EXPECT_NEAR(top - start, 6 * 6 / (2 * 20.0f), 0.1f);
     EXPECT_FALSE(motor().jumping);
     EXPECT_NEAR(n / 60.0f, 2 * 6 / 20.0f, 0.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(CapsuleCentres, MotorJump, ::testing::Values(0.9f, 0.5f));
 
 TEST_F(Motor, StandsOnTheNavigationMeshWhereNoColliderIsFound) {
     // The floor is on a layer the motor does not collide with, but the mesh is built on it.

@@ -82,7 +82,9 @@ bool CharacterMotor::jump(float speed) {
     vertical_speed = speed;
     grounded = false;
     jumping = true;
-    air_top_ = transform().position().y;
+    // The highest point of the air time is counted at the feet, as step() counts it.
+    Body b;
+    air_top_ = body(b) ? b.origin.y - b.feet : transform().position().y;
     return true;
 }
 
