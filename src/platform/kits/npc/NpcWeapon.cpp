@@ -10,14 +10,6 @@
 
 namespace outpost {
 
-Damageable* find_damageable(SceneObject* o) {
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        for (const auto& c : t->object().components())
-            if (!c->is_removed())
-                if (auto* d = dynamic_cast<Damageable*>(c.get())) return d;
-    return nullptr;
-}
-
 void NpcWeapon::on_create() {
     if (!AIComponent) AIComponent = object().get_component_in_parent<AI>();
 }
@@ -102,7 +94,7 @@ void NpcWeapon::fire_one() {
             continue;
         }
         lastHit = h;
-        if (Damageable* d = find_damageable(o)) {
+        if (Damageable* d = o ? o->get_component_in_parent<Damageable>() : nullptr) {
             DamageInfo hit;
             hit.amount = damage;
             hit.point = h.point;

@@ -9,7 +9,6 @@ namespace outpost {
 
 class AI;
 class AudioSource;
-class SceneObject;
 template <class T>
 class Describe;
 
@@ -52,8 +51,5 @@ private:
     Sequence Burst();
     Sequence Reload();
 };
-
-// The component that takes damage on `o` or the nearest of its parents, if any.
-Damageable* find_damageable(SceneObject* o);
 
 } // namespace outpost
