@@ -3,6 +3,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/kits/fps/Firearm.h"
+#include "platform/kits/kit_time.h"
 
 namespace outpost {
 
@@ -46,7 +47,7 @@ public:
     // scene's.
     PlayerCharacter* character() const { return character_.get(); }
     // Whether a weapon just taken in hand may fire.
-    bool ready(float now) const { return now + 1e-4f >= ready_time_; }
+    bool ready(float now) const { return reached(now, ready_time_); }
 
     static void describe(Describe<WeaponInventory>& d);
 
