@@ -136,22 +136,21 @@ void PlayerMotor::on_frame() {
     glm::vec3 v = motor->velocity;
     isMoving = glm::length(glm::vec2(v.x, v.z)) > 0.1f;
     eyeHeight = move_towards(eyeHeight, stance_eye_height(), stanceSpeed * dt);
-    lean(in, dt);
+    lean(in, *motor, dt);
 }
 
-void PlayerMotor::lean(const PlayerInput* in, float dt) {
+void PlayerMotor::lean(const PlayerInput* in, const CharacterMotor& motor, float dt) {
     float wanted = (in && !isSprinting && !isProne && grounded) ? in->leanAxis : 0.0f;
     leanAmount = move_towards(leanAmount, wanted, leanSpeed * dt);
     float offset = leanAmount * leanDistance;
     glm::vec3 head = transform().transform_point({0, eyeHeight, 0});
     PhysicsWorld* physics = PhysicsWorld::of(world());
-    CharacterMotor* motor = get_component<CharacterMotor>();
-    if (physics && motor && std::fabs(offset) > 1e-4f) {
+    if (physics && std::fabs(offset) > 1e-4f) {
         glm::vec3 side = transform().right() * (offset > 0 ? 1.0f : -1.0f);
         CastHit hit;
-        QueryFilter f{.layers = motor->layers, .hit_triggers = false, .source = bodyCapsule.get()};
+        QueryFilter f{.layers = motor.layers, .hit_triggers = false, .source = bodyCapsule.get()};
         if (physics->sphere_cast(head, kHeadRadius, side, std::fabs(offset), hit, f))
-            offset = std::copysign(std::max(0.0f, hit.distance - motor->skin), offset);
+            offset = std::copysign(std::max(0.0f, hit.distance - motor.skin), offset);
     }
     leanOffset = offset;
     if (SceneObject* p = leanPoint.get())

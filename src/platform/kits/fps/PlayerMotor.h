@@ -66,7 +66,7 @@ private:
     bool parts(CharacterMotor*& motor, CapsuleCollider*& capsule);
     bool fits(CapsuleCollider& capsule, float height) const;
     void set_height(CapsuleCollider& capsule, float height);
-    void lean(const PlayerInput* in, float dt);
+    void lean(const PlayerInput* in, const CharacterMotor& motor, float dt);
     float stance_eye_height() const;
 };
 
