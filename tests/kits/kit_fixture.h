@@ -39,7 +39,6 @@ protected:
         GuiManager::FGunForce = 200;
         GuiManager::FGunRange = 300;
     }
-    ~KitTest() override { world().input().clear(); }
 
     // The arena with the player standing at `at`, facing +z, and `more` objects. The floor
     // spans x and z from -20 to 20 at height 0; a block 3 high stands over x -13..-7,
