@@ -25,7 +25,14 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError(err.c_str());
         return;
     }
-    world->find_component<outpost::Wavespawner>()->set_enabled(false);
+    // The level's own group, waves included, comes on in the first frame.
+    world->step(1.0 / 60.0);
+    auto* waves = world->find_component<outpost::Wavespawner>();
+    if (!waves) {
+        state.SkipWithError("no wave spawner in the active level");
+        return;
+    }
+    waves->set_enabled(false);
     auto* player = world->find("FPS Player")->get_component<outpost::PlayerCharacter>();
     player->invulnerable = true;
     world->input().set(outpost::Control::Fire, 1);
