@@ -69,6 +69,9 @@ void GuiManager::startLevel(int Levelno) {
 
 Sequence GuiManager::LevelLoad(std::string sceneName) {
     SceneLoad load = world().load_scene_async(sceneName);
+    // A scene that cannot be loaded is logged; the player stays on the screen he is on
+    // instead of behind a loading screen that would never go.
+    if (load.done() && !load.error().empty()) co_return;
     setuipanel(5);
     // Frames, not game time: a load asked for while game time stands still must finish.
     while (!load.done()) co_await next_frame();

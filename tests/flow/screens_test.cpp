@@ -244,10 +244,12 @@ TEST_F(Screens, RestartFromThePauseScreenReloadsAndRunsAtFullSpeed) {
 
 TEST_F(Screens, ASceneThatCannotBeLoadedIsLoggedAndTheSceneRunsOn) {
     menu();
+    gui().setuipanel(9);
     take_log();
     gui().start_sequence_by_name("LevelLoad", "Nowhere");
     frames(2);
     EXPECT_EQ(world().scene_name(), "MainMenu");
+    EXPECT_THAT(shown_screens(), ElementsAre(9)); // no loading screen that would never go
     EXPECT_THAT(errors(take_log()), ElementsAre(::testing::HasSubstr("Nowhere")));
 }
 
