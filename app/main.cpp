@@ -52,7 +52,13 @@ int main(int argc, char** argv) {
     play_cmd->add_option("--bot", play.bot, "Let the bot play through the devices: keys (mouse and keyboard) or touch")
         ->check(CLI::IsMember({"keys", "touch"}));
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help prints and ends well; a wrong word on the command line is a usage error,
+        // which ends with 2 as the console's and --size's do, not the parser's own numbers.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
     if (auto_cmd->parsed()) opts = auto_opts;
     if (play_cmd->parsed()) {
         opts = play_opts;
