@@ -16,4 +16,8 @@ if(XVFB_RUN)
     set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120
                          RESOURCE_LOCK virtual_x_server)
   endforeach()
+else()
+  # Say so, or a machine without it runs a suite with no window tests and reports all passed.
+  message(WARNING "xvfb-run not found: the window tests (tests/window) are not registered; "
+                  "scripts/setup.sh installs it")
 endif()
