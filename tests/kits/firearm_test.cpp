@@ -1,5 +1,5 @@
 // The player's guns: the fire rate, the magazine and its reload, what a shot damages and
-// pushes, melee blows, recoil and grenades, and the rounds on the HUD.
+// pushes, melee blows and their control, recoil and grenades, and the rounds on the HUD.
 #include <vector>
 
 #include "kit_fixture.h"
@@ -166,6 +166,49 @@ TEST_F(Firearms, MeleeStrikesCloseWithItsOwnDamageForItsTime) {
     EXPECT_FALSE(gun().meleeActive);
     EXPECT_TRUE(gun().Fire());
     EXPECT_FLOAT_EQ(close->hits.back().amount, 10);
+}
+
+TEST_F(Firearms, TheMeleeControlStrikesOncePerPressWhenTheGunIsFree) {
+    // The target's near face is 0.5 m short of its centre; the blow reaches 1.6 m.
+    const struct {
+        const char* name;
+        float target_z;
+        bool reloading, dead;
+        bool swings; // the blow is under way, whether it reaches or not
+        size_t hits_per_press;
+    } cases[] = {
+        {"within reach", 1.9f, false, false, true, 1},
+        {"out of reach", 2.3f, false, false, true, 0},
+        {"during a reload", 1.3f, true, false, false, 0},
+        {"while dead", 1.3f, false, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        arena();
+        Target* target = target_at(c.target_z);
+        frames(1);
+        gun().damage = 10;
+        gun().meleeDamage = 70;
+        gun().meleeRange = 1.6f;
+        gun().reloadTime = 5;
+        if (c.reloading) {
+            gun().magazine = 3;
+            tap(Control::Reload);
+            ASSERT_TRUE(gun().reloading);
+        }
+        if (c.dead) character->TakeDamage(100);
+        hold(Control::Melee, 1);
+        frames(1);
+        EXPECT_EQ(gun().meleeActive, c.swings);
+        frames(44); // held past the blow's 0.5 s: no second blow
+        EXPECT_EQ(target->hits.size(), c.hits_per_press);
+        release(Control::Melee);
+        frames(1);
+        tap(Control::Melee); // a new press, the first blow over
+        ASSERT_EQ(target->hits.size(), 2 * c.hits_per_press);
+        for (const DamageInfo& hit : target->hits) EXPECT_FLOAT_EQ(hit.amount, 70);
+        EXPECT_EQ(gun().shotsFired, 0);
+    }
 }
 
 TEST_F(Firearms, TheReloadControlAndSwitchingWeapons) {

@@ -7,10 +7,10 @@ struct ControlName {
     int arity;
 };
 constexpr ControlName kControls[] = {
-    {"move", 2},   {"look", 2},  {"fire", 1},        {"grenade", 1},         {"use", 1},
-    {"jump", 1},   {"crouch", 1}, {"prone", 1},      {"sprint", 1},          {"lean", 1},
-    {"zoom", 1},   {"reload", 1}, {"next-weapon", 1}, {"previous-weapon", 1}, {"camera-toggle", 1},
-    {"scroll", 1},
+    {"move", 2},   {"look", 2},   {"fire", 1},   {"grenade", 1},         {"use", 1},
+    {"jump", 1},   {"crouch", 1}, {"prone", 1},  {"sprint", 1},          {"lean", 1},
+    {"zoom", 1},   {"reload", 1}, {"melee", 1},  {"next-weapon", 1},     {"previous-weapon", 1},
+    {"camera-toggle", 1},         {"scroll", 1},
 };
 static_assert(sizeof(kControls) / sizeof(kControls[0]) == InputState::kCount);
 } // namespace

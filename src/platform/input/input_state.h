@@ -13,7 +13,7 @@ namespace outpost {
 // value is not 0; `down` is true in the first frame it is held.
 enum class Control : int {
     Move, Look, Fire, Grenade, Use, Jump, Crouch, Prone, Sprint, Lean, Zoom, Reload,
-    NextWeapon, PreviousWeapon, CameraToggle, Scroll, Count
+    Melee, NextWeapon, PreviousWeapon, CameraToggle, Scroll, Count
 };
 
 class InputState {

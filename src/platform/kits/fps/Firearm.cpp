@@ -39,6 +39,7 @@ void Firearm::on_frame() {
     const PlayerInput* in = player ? player->get_component<PlayerInput>() : nullptr;
     if (!in || player->dead) return;
     if (in->reloadDown) Reload();
+    if (in->meleeDown) Melee();
     if (automatic ? in->fireHeld : in->fireDown) {
         // An empty magazine reloads instead of firing.
         if (magazine <= 0)

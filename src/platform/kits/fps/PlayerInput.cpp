@@ -28,6 +28,7 @@ void PlayerInput::on_frame() {
     leanAxis = std::clamp(in.axis(Control::Lean), -1.0f, 1.0f);
     zoomHeld = in.held(Control::Zoom);
     reloadDown = in.down(Control::Reload);
+    meleeDown = in.down(Control::Melee);
     nextWeaponDown = in.down(Control::NextWeapon);
     previousWeaponDown = in.down(Control::PreviousWeapon);
     cameraToggleDown = in.down(Control::CameraToggle);
@@ -38,7 +39,7 @@ void PlayerInput::release_all() {
     moveAxisX = moveAxisY = lookX = lookY = leanAxis = 0;
     cameraToggleDown = cameraToggleHeld = fireHeld = fireDown = grenadeHeld = grenadeDown = false;
     useDown = jumpDown = crouchDown = proneDown = sprintHeld = zoomHeld = reloadDown = false;
-    nextWeaponDown = previousWeaponDown = false;
+    meleeDown = nextWeaponDown = previousWeaponDown = false;
 }
 
 void PlayerInput::describe(Describe<PlayerInput>& d) {
@@ -61,6 +62,7 @@ void PlayerInput::describe(Describe<PlayerInput>& d) {
         .field("leanAxis", &PlayerInput::leanAxis)
         .field("zoomHeld", &PlayerInput::zoomHeld)
         .field("reloadDown", &PlayerInput::reloadDown)
+        .field("meleeDown", &PlayerInput::meleeDown)
         .field("nextWeaponDown", &PlayerInput::nextWeaponDown)
         .field("previousWeaponDown", &PlayerInput::previousWeaponDown);
 }

@@ -33,6 +33,7 @@ public:
     float leanAxis = 0; // -1 left to 1 right
     bool zoomHeld = false;
     bool reloadDown = false;
+    bool meleeDown = false;
     bool nextWeaponDown = false;
     bool previousWeaponDown = false;
 
