@@ -758,10 +758,12 @@ def touch_button(name, label, control, pos, size=100, color=TOUCH):
 
 def touch_controls():
     """Right of the screen, under the thumb: fire, and jump, reload, use and the camera's
-    toggle beside it; the left half is the movement stick."""
+    toggle beside it, the melee blow above reload and left of the minimap; the left half is
+    the movement stick."""
     return [touch_button("FireButton", "FIRE", "fire", (-150, 250), 160, FIRE),
             touch_button("JumpButton", "JUMP", "jump", (-320, 150)),
             touch_button("ReloadButton", "RELOAD", "reload", (-320, 290)),
+            touch_button("MeleeButton", "MELEE", "melee", (-320, 430)),
             touch_button("UseButton", "USE", "use", (-460, 150)),
             touch_button("CameraButton", "VIEW", "camera-toggle", (-460, 290))]
 

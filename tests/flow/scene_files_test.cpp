@@ -9,6 +9,7 @@
 #include "flow/playerspwan.h"
 #include "flow_fixture.h"
 #include "platform/engine/reflect/type_info.h"
+#include "platform/input/input_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect.h"
 
@@ -27,7 +28,11 @@ protected:
         for (Button* b : buttons) {
             SCOPED_TRACE(b->object().path());
             EXPECT_NE(b->get_component<Rect>(), nullptr);
-            if (!b->control.empty()) continue; // an on-screen control holds input, runs nothing
+            if (!b->control.empty()) { // an on-screen control holds input, runs nothing
+                Control c;
+                EXPECT_TRUE(InputState::find(b->control, c)) << b->control;
+                continue;
+            }
             ASSERT_FALSE(b->actions.empty());
             for (const ButtonAction& a : b->actions) {
                 ASSERT_TRUE(a.target);
