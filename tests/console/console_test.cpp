@@ -6,6 +6,7 @@
 
 #include "platform/console/console.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/prefs/memory_prefs.h"
 #include "support/world_fixture.h"
 
 using namespace outpost;
@@ -31,12 +32,15 @@ protected:
     }
     // Runs a script; returns what it printed on both streams.
     std::string run(const std::string& script, int* status = nullptr) {
+        return run(world(), script, status);
+    }
+    std::string run(World& w, const std::string& script, int* status = nullptr) {
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         std::istringstream in(script);
         int s;
         {
-            Console c(world(), out, err);
+            Console c(w, out, err);
             s = c.run(in);
         }
         if (status) *status = s;
@@ -78,6 +82,48 @@ TEST_F(ConsoleRun, SecondsRoundsUpToWholeFramesWithoutOvershootingExactSteps) {
     EXPECT_EQ(world().time().frame, 60u);
     run("frame-time 0.1\nseconds 0.25\n");
     EXPECT_EQ(world().time().frame, 63u);
+}
+
+// A store that cannot save keys starting with "Lost", as a full disk would refuse them.
+class LosingPrefs final : public PrefsStore {
+public:
+    int get(std::string_view key) const override { return kept_.get(key); }
+    bool has(std::string_view key) const override { return kept_.has(key); }
+    bool set(std::string_view key, int value) override {
+        if (key.starts_with("Lost")) {
+            error_ = "could not save '" + std::string(key) + "'";
+            return false;
+        }
+        return kept_.set(key, value);
+    }
+    const std::string& write_error() const override { return error_; }
+
+private:
+    MemoryPrefs kept_;
+    std::string error_;
+};
+
+TEST_F(ConsoleRun, PrefsSetReportsItsOwnLostWriteOnly) {
+    LosingPrefs store;
+    World w(WorldConfig{1, {}, &store});
+    // Each run goes on the same store, so an earlier loss is still on record.
+    struct Case {
+        const char* script;
+        const char* printed;
+        int status;
+    } cases[] = {
+        {"prefs set LostCoins 5\n", "error: line 1: could not save 'LostCoins'\n", 2},
+        {"prefs set Coins 7\nprefs get Coins\n", "7\n", 0},
+        {"prefs set Coins 7\n", "", 0}, // unchanged
+        {"prefs set LostCoins 5\n", "error: line 1: could not save 'LostCoins'\n", 2},
+        {"prefs set LostGun 1\n", "error: line 1: could not save 'LostGun'\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        int status = -1;
+        EXPECT_EQ(run(w, c.script, &status), c.printed);
+        EXPECT_EQ(status, c.status);
+    }
 }
 
 } // namespace

@@ -43,9 +43,10 @@ TEST_P(PrefsStoreTest, AbsentKeyReadsZeroAndIsNotPresent) {
 }
 
 TEST_P(PrefsStoreTest, WritesAreReadBackAtOnce) {
-    store_->set("Coins", 250);
-    store_->set("LockedGun10", 0);
-    store_->set("Coins", 90);
+    EXPECT_TRUE(store_->set("Coins", 250));
+    EXPECT_TRUE(store_->set("LockedGun10", 0));
+    EXPECT_TRUE(store_->set("Coins", 90));
+    EXPECT_TRUE(store_->set("Coins", 90)); // kept already
     EXPECT_EQ(store_->get("Coins"), 90);
     // Written as 0 is still written: presence is not the value.
     EXPECT_TRUE(store_->has("LockedGun10"));

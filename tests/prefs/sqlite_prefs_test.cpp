@@ -123,8 +123,8 @@ TEST(SqlitePrefsFile, AFailedWriteIsReportedAndNotPretended) {
 
         // The log only grows within a run, so no further byte of it can be written.
         FileSizeCap cap(std::filesystem::file_size(path + "-wal"));
-        store->set("Coins", 20);
-        store->set("LockedGun10", 1);
+        EXPECT_FALSE(store->set("Coins", 20));
+        EXPECT_FALSE(store->set("LockedGun10", 1));
         cap.restore();
 
         EXPECT_EQ(store->get("Coins"), 10);
@@ -134,7 +134,7 @@ TEST(SqlitePrefsFile, AFailedWriteIsReportedAndNotPretended) {
         EXPECT_NE(store->write_error().find(path), std::string::npos);
 
         // Once there is room again, writing works again; the report stays for the owner.
-        store->set("Coins", 30);
+        EXPECT_TRUE(store->set("Coins", 30));
         EXPECT_EQ(store->get("Coins"), 30);
         EXPECT_FALSE(store->write_error().empty());
     }

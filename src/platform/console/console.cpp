@@ -280,12 +280,10 @@ bool Console::prefs(std::span<const std::string_view> w, std::string& err) {
             err = "'" + std::string(w[2]) + "' is not a 32-bit integer";
             return false;
         }
-        p.set(w[1], v);
-        if (!p.write_error().empty()) {
-            err = p.write_error();
-            return false;
-        }
-        return true;
+        // The store's error may be an earlier write's; only this one's loss fails the command.
+        if (p.set(w[1], v)) return true;
+        err = p.write_error();
+        return false;
     }
     err = "usage: prefs get KEY | prefs has KEY | prefs set KEY INT";
     return false;

@@ -7,13 +7,14 @@ int MemoryPrefs::get(std::string_view key) const {
     return it == values_.end() ? 0 : it->second;
 }
 
-void MemoryPrefs::set(std::string_view key, int value) {
+bool MemoryPrefs::set(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it != values_.end()) {
         it->second = value;
     } else {
         values_.emplace(key, value);
     }
+    return true;
 }
 
 bool MemoryPrefs::has(std::string_view key) const {

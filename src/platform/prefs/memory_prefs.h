@@ -8,7 +8,7 @@ namespace outpost {
 class MemoryPrefs final : public PrefsStore {
 public:
     int get(std::string_view key) const override;
-    void set(std::string_view key, int value) override;
+    bool set(std::string_view key, int value) override;
     bool has(std::string_view key) const override;
     const std::string& write_error() const override { return no_error_; }
 

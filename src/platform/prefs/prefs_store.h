@@ -13,8 +13,9 @@ public:
     // 0 for a key that was never written.
     virtual int get(std::string_view key) const = 0;
     // Seen by every later get/has once it returns. A store that could not persist the value
-    // keeps the old one and says why in write_error().
-    virtual void set(std::string_view key, int value) = 0;
+    // keeps the old one, says why in write_error() and returns false, so a caller can tell
+    // its own write from an earlier one that was lost.
+    virtual bool set(std::string_view key, int value) = 0;
     // Whether the key was ever written (a key set to 0 is present).
     virtual bool has(std::string_view key) const = 0;
 

@@ -24,15 +24,16 @@ bool SqlitePrefs::has(std::string_view key) const {
 // the game would act on it this run (a purchase, an unlock) and the player would find it
 // gone after a restart; keeping the old value means what the game sees now is what the
 // next run loads, and write_error() lets the owner tell the player the save failed.
-void SqlitePrefs::set(std::string_view key, int value) {
+bool SqlitePrefs::set(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    if (!write_row(key, value)) return;
+    if (it != values_.end() && it->second == value) return true;
+    if (!write_row(key, value)) return false;
     if (it != values_.end()) {
         it->second = value;
     } else {
         values_.emplace(key, value);
     }
+    return true;
 }
 
 bool SqlitePrefs::write_row(std::string_view key, int value) {

@@ -23,7 +23,7 @@ public:
     SqlitePrefs(std::string path, SqliteDb db, WriteStatements statements, PrefsMap values);
 
     int get(std::string_view key) const override;
-    void set(std::string_view key, int value) override;
+    bool set(std::string_view key, int value) override;
     bool has(std::string_view key) const override;
     const std::string& write_error() const override { return write_error_; }
 
