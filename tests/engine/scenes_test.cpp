@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "probe.h"
 #include "support/world_fixture.h"
@@ -132,6 +134,74 @@ TEST_F(Scenes, AsynchronousLoadIsDoneInALaterFrameAlsoAtTimeScaleZero) {
     EXPECT_EQ(w.scene_name(), "Target");
     EXPECT_EQ(w.scene_index(), 0);
     EXPECT_EQ(w.time().since_level_load, 0.0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Scenes, ALoadReplacedByALaterOneIsDoneWithAnError) {
+    // Runs what it is given in its next frame hook.
+    struct Asker : Component {
+        std::function<void()> ask;
+        void on_frame() override {
+            if (ask) std::exchange(ask, nullptr)();
+        }
+    };
+    std::string dir = ::testing::TempDir() + "outpost_replaced_load_test";
+    std::filesystem::create_directories(dir + "/scenes");
+    std::ofstream(dir + "/scenes/First.json") << R"({"objects": [{"name": "first"}]})";
+    std::ofstream(dir + "/scenes/Second.json") << R"({"objects": [{"name": "second"}]})";
+    struct Case {
+        const char* how;
+        bool in_frame; // both asked for in one frame hook, else between frames
+        std::function<SceneLoad(World&)> later; // an empty SceneLoad for a plain load
+    } cases[] = {
+        {"async between frames", false, [](World& w) { return w.load_scene_async("Second"); }},
+        {"async in a frame", true, [](World& w) { return w.load_scene_async("Second"); }},
+        {"plain in a frame", true,
+         [](World& w) {
+             EXPECT_EQ(w.load_scene("Second"), "");
+             return SceneLoad{};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        World w(WorldConfig{1, dir, nullptr});
+        CaptureLogSink log;
+        w.log().add_sink(&log);
+        SceneObject* o = w.create_object("asker");
+        Asker* asker = o->add_component<Asker>();
+        SceneLoad first, later;
+        auto ask_both = [&] {
+            first = w.load_scene_async("First");
+            later = c.later(w);
+        };
+        if (c.in_frame)
+            asker->ask = ask_both;
+        else
+            ask_both();
+        w.step(kDt);
+        w.step(kDt);
+        EXPECT_TRUE(first.done());
+        EXPECT_THAT(first.error(), HasSubstr("'First'"));
+        EXPECT_THAT(first.error(), HasSubstr("replaced by a later load of 'Second'"));
+        if (later) {
+            EXPECT_TRUE(later.done());
+            EXPECT_EQ(later.error(), "");
+        }
+        EXPECT_EQ(w.scene_name(), "Second");
+        EXPECT_NE(w.find("second"), nullptr);
+        EXPECT_EQ(w.find("first"), nullptr);
+        EXPECT_THAT(log.lines(), ElementsAre("error: " + first.error()));
+    }
+    // A later request that cannot be carried out replaces nothing.
+    World w(WorldConfig{1, dir, nullptr});
+    SceneLoad first = w.load_scene_async("First");
+    SceneLoad bad = w.load_scene_async("Nowhere");
+    w.step(kDt);
+    EXPECT_TRUE(bad.done());
+    EXPECT_THAT(bad.error(), HasSubstr("no scene called 'Nowhere'"));
+    EXPECT_TRUE(first.done());
+    EXPECT_EQ(first.error(), "");
+    EXPECT_EQ(w.scene_name(), "First");
     std::filesystem::remove_all(dir);
 }
 

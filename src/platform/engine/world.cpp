@@ -427,7 +427,7 @@ std::string World::load_scene(std::string_view key) {
     load->data = scene_data(load->name, err);
     if (!load->data) return err;
     if (in_frame_) {
-        pending_load_ = std::move(load);
+        set_pending_load(std::move(load));
         return {};
     }
     perform_load(*load);
@@ -447,7 +447,7 @@ SceneLoad World::load_scene_async(std::string_view key) {
         return op;
     }
     load->async = op.state_;
-    pending_load_ = std::move(load);
+    set_pending_load(std::move(load));
     return op;
 }
 
@@ -461,10 +461,23 @@ std::string World::load_scene_text(std::string_view json, std::string name, int 
     load->name = std::move(name);
     load->index = build_index;
     if (in_frame_)
-        pending_load_ = std::move(load);
+        set_pending_load(std::move(load));
     else
         perform_load(*load);
     return {};
+}
+
+// The later load wins. An asynchronous one it replaces still ends, with an error, so that
+// whoever waits on it goes on.
+void World::set_pending_load(std::unique_ptr<PendingLoad> load) {
+    if (pending_load_ && pending_load_->async && !pending_load_->async->done) {
+        SceneLoad::State& replaced = *pending_load_->async;
+        replaced.done = true;
+        replaced.error = "the load of scene '" + pending_load_->name +
+                         "' was replaced by a later load of '" + load->name + "'";
+        log_.write("error: " + replaced.error);
+    }
+    pending_load_ = std::move(load);
 }
 
 void World::perform_load(PendingLoad& load) {

@@ -156,6 +156,8 @@ public:
     // that cannot be read leaves the running one as it is.
     std::string load_scene(std::string_view name_or_index);
     std::string load_scene(int build_index);
+    // Done in a later frame. A load asked for before that replaces it, and it is then done
+    // with an error saying so.
     SceneLoad load_scene_async(std::string_view name_or_index);
     // Loads scene JSON given as text (tests, tools).
     std::string load_scene_text(std::string_view json, std::string name = "Test", int build_index = -1);
@@ -186,6 +188,7 @@ private:
     void tear_down(SceneObject* o);
     void tear_down(Component* c);
     bool resolve_scene(std::string_view name_or_index, std::string& name, int& index, std::string& err);
+    void set_pending_load(std::unique_ptr<PendingLoad> load);
     void perform_load(PendingLoad& load);
     // Makes the objects of `data` with their field values, no hooks yet. Returns one object
     // per entry of data.objects; `all` receives every object made, prefab copies' insides
