@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -42,8 +44,18 @@ struct Clocked : Component {
             co_await next_frame();
         }
     }
+    Sequence Loops(int n) {
+        for (int i = 0; i < n; ++i) {
+            mark("loops");
+            co_await next_frame();
+        }
+    }
+    Sequence WaitFor(SequenceHandle h) {
+        co_await h;
+        mark("waited");
+    }
     static void describe(Describe<Clocked>& d) {
-        d.op("Tick", &Clocked::Tick).op("Forever", &Clocked::Forever);
+        d.op("Tick", &Clocked::Tick).op("Forever", &Clocked::Forever).op("Loops", &Clocked::Loops);
     }
 };
 
@@ -120,6 +132,45 @@ TEST_F(Timing, StopByNameAndByStartingByName) {
     frames(3);
     EXPECT_THAT(c->steps, ElementsAre("loop@0", "loop@1", "loop@2"));
     EXPECT_EQ(world().scheduler().running_count(), 0u);
+}
+
+TEST_F(Timing, StartingByNameIsADirectStart) {
+    struct Case {
+        const char* how;
+        const char* name; // what it is stopped by
+        std::function<SequenceHandle(Clocked&)> start;
+    } cases[] = {
+        {"directly", "Forever",
+         [](Clocked& k) { return k.start_sequence(k.Forever(), "Forever"); }},
+        {"by name", "Forever", [](Clocked& k) { return k.start_sequence_by_name("Forever"); }},
+        {"by name with an argument", "Loops",
+         [](Clocked& k) { return k.start_sequence_by_name("Loops", "1000"); }},
+    };
+    SceneObject* o = world().find("c");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        c->steps.clear();
+        // On an inactive object nothing runs, and there is nothing to wait for.
+        o->set_active(false);
+        SequenceHandle h = k.start(*c);
+        EXPECT_FALSE(h.running());
+        o->set_active(true);
+        frames(2);
+        EXPECT_TRUE(c->steps.empty());
+        EXPECT_EQ(world().scheduler().running_count(), 0u);
+
+        // On an active object it runs at once, and a waiter goes on when it ends.
+        h = k.start(*c);
+        EXPECT_TRUE(h.running());
+        c->start_sequence(c->WaitFor(h), "waiter");
+        frames(2);
+        c->stop_sequence(k.name);
+        frames(1);
+        EXPECT_FALSE(h.running());
+        ASSERT_EQ(c->steps.size(), 4u);
+        EXPECT_EQ(c->steps.back().rfind("waited", 0), 0u) << c->steps.back();
+        EXPECT_EQ(world().scheduler().running_count(), 0u);
+    }
 }
 
 TEST_F(Timing, SequencesEndWithTheObjectsDeactivationAndRemoval) {

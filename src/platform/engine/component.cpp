@@ -31,27 +31,25 @@ void Component::set_enabled(bool on) {
         hook_disable();
 }
 
+// Every start goes through here, whether direct, by name, from a button or a delayed call.
 SequenceHandle start_named_sequence(Component& c, Sequence s, uint32_t name) {
+    if (c.is_removed() || !c.object().active_in_hierarchy()) return {}; // an inactive one runs none
     return c.world().scheduler().start(c, std::move(s), name);
 }
 
 SequenceHandle Component::start_sequence(Sequence seq, std::string_view name) {
-    if (removed_ || !object_->active_in_hierarchy()) return {}; // an inactive object runs none
-    return world().scheduler().start(*this, std::move(seq), intern_name(name));
+    return start_named_sequence(*this, std::move(seq), intern_name(name));
 }
 
 SequenceHandle Component::start_sequence_by_name(std::string_view op, std::string_view arg) {
     if (!type_) return {};
     const OpInfo* info = type_->find_op(op);
     if (!info || !info->is_sequence) return {};
-    if (info->params.empty()) {
-        info->call0(this);
-    } else {
-        WorldValueCtx ctx(world());
-        std::string words[] = {std::string(arg)};
-        info->call(this, words, ctx);
-    }
-    return {};
+    WorldValueCtx ctx(world());
+    std::string words[] = {std::string(arg)};
+    // An operation without parameters takes no argument, whatever is passed.
+    std::span<const std::string> given(words, info->params.empty() ? 0 : 1);
+    return info->call(this, given, ctx).sequence;
 }
 
 void Component::stop_sequence(std::string_view name) {

@@ -51,7 +51,8 @@ public:
     // Timed sequences. Starting runs the sequence up to its first wait before returning.
     // They end with this component and when its object is deactivated.
     SequenceHandle start_sequence(Sequence seq, std::string_view name = {});
-    // Starts the registered operation `op` (a sequence) by name, with text arguments.
+    // Starts the registered operation `op` (a sequence) by name, with its one argument as
+    // text; otherwise as start_sequence.
     SequenceHandle start_sequence_by_name(std::string_view op, std::string_view arg = {});
     void stop_sequence(std::string_view name);
     void stop_all_sequences();

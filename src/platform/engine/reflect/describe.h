@@ -136,7 +136,7 @@ private:
                 std::apply([&](auto&... a) { fn(self, a...); }, args);
             } else if constexpr (std::is_same_v<R, Sequence>) {
                 Sequence s = std::apply([&](auto&... a) { return fn(self, a...); }, args);
-                start_named_sequence(*self, std::move(s), seq_name);
+                res.sequence = start_named_sequence(*self, std::move(s), seq_name);
             } else {
                 R r = std::apply([&](auto&... a) { return fn(self, a...); }, args);
                 res.has_value = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/reflect/type_desc.h"
+#include "platform/engine/sequence.h"
 
 namespace outpost {
 
@@ -20,6 +21,7 @@ struct OpResult {
     std::string error;
     bool has_value = false;
     std::string value;
+    SequenceHandle sequence; // what an operation that is a sequence started
 };
 
 struct OpInfo {
