@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/engine/build_list.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/default_prefs_path.h"
 #include "platform/prefs/memory_prefs.h"
@@ -22,6 +23,12 @@ void add_session_options(CLI::App& app, SessionOptions& opts) {
 }
 
 bool open_session(const SessionOptions& opts, Session& out) {
+    // Before the store: a run that cannot find its data leaves no store file behind.
+    std::string data_dir = opts.data_dir.empty() ? default_data_dir() : opts.data_dir;
+    if (std::string err = check_data_folder(data_dir); !err.empty()) {
+        std::fprintf(stderr, "error: %s\n", err.c_str());
+        return false;
+    }
     if (opts.memory_prefs) {
         out.prefs = std::make_unique<MemoryPrefs>();
     } else {
@@ -35,7 +42,7 @@ bool open_session(const SessionOptions& opts, Session& out) {
     }
     WorldConfig cfg;
     cfg.seed = opts.seed;
-    cfg.data_dir = opts.data_dir;
+    cfg.data_dir = data_dir;
     cfg.prefs = out.prefs.get();
     out.world = make_world(cfg);
     return true;

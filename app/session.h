@@ -26,8 +26,8 @@ struct Session {
 };
 
 void add_session_options(CLI::App& app, SessionOptions& opts);
-// Opens the store and makes the world; prints why and returns false when the store cannot
-// be used.
+// Opens the store and makes the world; prints why and returns false when the data folder or
+// the store cannot be used.
 bool open_session(const SessionOptions& opts, Session& out);
 
 } // namespace outpost

@@ -221,6 +221,49 @@ TEST_F(Scenes, PlainLoadDuringAFrameHappensAtItsEnd) {
     (void)s;
 }
 
+TEST_F(Scenes, ABuildListThatCannotBeReadIsNamedWhereAnIndexIsAskedFor) {
+    std::string root = ::testing::TempDir() + "outpost_build_list_test";
+    struct Case {
+        const char* folder;
+        const char* build_json; // nullptr: no file
+        const char* message;
+    } cases[] = {
+        {"missing", nullptr, "data folder '"},
+        {"no_file", nullptr, "scenes/build.json' cannot be read"},
+        {"not_json", R"({"scenes": ["Target")", "scenes/build.json' is not valid JSON"},
+        {"no_list", R"({"scene": ["Target"]})", "must hold {\"scenes\": [NAME, ...]}"},
+        {"not_a_name", R"({"scenes": ["Target", 3]})", "entry 1 of \"scenes\" is not a scene name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::string dir = root + "/" + c.folder;
+        if (std::string(c.folder) != "missing") {
+            std::filesystem::create_directories(dir + "/scenes");
+            std::ofstream(dir + "/scenes/Target.json") << R"({"objects": [{"name": "arrived"}]})";
+        }
+        if (c.build_json) std::ofstream(dir + "/scenes/build.json") << c.build_json;
+        World w(WorldConfig{1, dir, nullptr});
+        CaptureLogSink log;
+        w.log().add_sink(&log);
+        EXPECT_TRUE(w.build_list().empty());
+        EXPECT_THAT(w.build_list_error(), HasSubstr(c.message));
+        EXPECT_THAT(w.build_list_error(), HasSubstr(dir));
+        EXPECT_THAT(w.load_scene(0), HasSubstr(c.message));
+        SceneLoad op = w.load_scene_async("0");
+        EXPECT_TRUE(op.done());
+        EXPECT_THAT(op.error(), HasSubstr(c.message));
+        EXPECT_THAT(log.lines(), ElementsAre("error: " + op.error()));
+        // Scenes are still found by name where there are any.
+        if (std::filesystem::exists(dir + "/scenes/Target.json")) {
+            EXPECT_EQ(w.load_scene("Target"), "");
+        }
+        // A list given by hand replaces the one that could not be read.
+        w.set_build_list({"Target"});
+        EXPECT_EQ(w.build_list_error(), "");
+    }
+    std::filesystem::remove_all(root);
+}
+
 TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
     load(R"({"objects": [{"name": "a"}]})");
     EXPECT_THAT(world().load_scene("NoSuchScene"), HasSubstr("no scene called 'NoSuchScene'"));

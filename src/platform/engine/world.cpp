@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/build_list.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/prefs/memory_prefs.h"
 
@@ -15,11 +16,6 @@ namespace outpost {
 Assets& world_assets(World& w) { return w.assets(); }
 
 namespace {
-
-std::string default_data_dir() {
-    if (const char* env = std::getenv("OUTPOST_DATA"); env && *env) return env;
-    return OUTPOST_DATA_DIR;
-}
 
 class ApplyCtx : public ValueCtx {
 public:
@@ -54,13 +50,8 @@ World::World(WorldConfig config)
         own_prefs_ = std::make_unique<MemoryPrefs>();
         prefs_ = own_prefs_.get();
     }
-    std::string text, err;
-    if (assets_.read_file("scenes/build.json", text, err)) {
-        auto j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_object() && j["scenes"].is_array())
-            for (auto& s : j["scenes"])
-                if (s.is_string()) build_list_.push_back(s.get<std::string>());
-    }
+    // Nobody listens to the log yet: the reason is kept for whoever asks for an index.
+    build_list_error_ = read_build_list(assets_, build_list_);
 }
 
 World::~World() {
@@ -386,6 +377,7 @@ bool World::resolve_scene(std::string_view key, std::string& name, int& index, s
         long long i = std::atoll(std::string(key).c_str());
         if (i < 0 || i >= static_cast<long long>(build_list_.size())) {
             err = "no scene with build index " + std::string(key);
+            if (!build_list_error_.empty()) err += " (" + build_list_error_ + ")";
             return false;
         }
         index = static_cast<int>(i);

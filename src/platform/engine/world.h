@@ -149,8 +149,14 @@ public:
     const std::vector<Component*>& components() const { return components_; }
 
     // --- scenes
-    void set_build_list(std::vector<std::string> names) { build_list_ = std::move(names); }
+    void set_build_list(std::vector<std::string> names) {
+        build_list_ = std::move(names);
+        build_list_error_.clear();
+    }
     const std::vector<std::string>& build_list() const { return build_list_; }
+    // Why the data folder's build list could not be read (the list is empty then), else empty.
+    // Loading by build index says it too.
+    const std::string& build_list_error() const { return build_list_error_; }
     // Loads a scene by name or build index at once between frames, or at the end of the
     // frame when asked for during one. Returns an error message, empty on success; a scene
     // that cannot be read leaves the running one as it is.
@@ -218,6 +224,7 @@ private:
     uint64_t next_serial_ = 1;
 
     std::vector<std::string> build_list_;
+    std::string build_list_error_;
     std::string scene_name_;
     int scene_index_ = -1;
     std::vector<std::pair<std::string, std::unique_ptr<SceneData>>> scene_cache_;
