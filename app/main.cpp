@@ -11,6 +11,7 @@
 #include "app/window_pilot.h"
 #include "bot/Autoplay.h"
 #include "game_types.h"
+#include "platform/app/save_error_watch.h"
 #include "platform/console/console.h"
 #include "platform/engine/world.h"
 #include "platform/frontend/window_size.h"
@@ -82,14 +83,19 @@ int main(int argc, char** argv) {
         }
         return c.run(in);
     }
+    // Nothing else in these runs asks the store whether a save was kept.
+    SaveErrorWatch& saves = session.world->add_service<SaveErrorWatch>(stderr);
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
-        return r.error.empty() ? 0 : 1;
+        saves.check(*session.prefs);
+        return r.error.empty() && !saves.failed() ? 0 : 1;
     }
     if (play_cmd->parsed()) {
         play.pilot = bot_pilot(opts.seed);
-        return run_play(*session.world, play);
+        int status = run_play(*session.world, play);
+        saves.check(*session.prefs);
+        return status;
     }
     return 0;
 }
