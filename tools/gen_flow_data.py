@@ -688,13 +688,9 @@ def npc_manager():
 def npc_arena():
     """A small yard for trying the agents out: hunters from a spawn point come for the
     player, past a hostile guard and a patrol; the player stands still."""
-    ground = {"name": "Ground", "position": [0, -0.5, 0], "components": [
-        {"type": "BoxCollider", "size": [40, 1, 40], "navigation": "Walkable"},
-        shape("Box", (0.42, 0.45, 0.33, 1), size=(40, 1, 40))]}
-    cover = [{"name": "Cover%d" % i, "position": list(p), "components": [
-        {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
-        shape("Box", (0.5, 0.42, 0.3, 1), size=size)]}
-        for i, (p, size) in enumerate([((-6, 1, 6), (3, 2, 1)), ((7, 0.6, 9), (2, 1.2, 1))])]
+    ground = gen_levels.ground(0, (40, 40), (0.42, 0.45, 0.33, 1))
+    cover = [gen_levels.solid("Cover%d" % i, p, size, (0.5, 0.42, 0.3, 1))
+             for i, (p, size) in enumerate([((-6, 1, 6), (3, 2, 1)), ((7, 0.6, 9), (2, 1.2, 1))])]
     player = {"prefab": "FPSPlayer", "name": "FPS Player", "position": [0, 0, -12]}
     return {"settings": {"navigation": {"cell_size": 0.3}}, "objects": [
         ground] + cover + [player, npc_manager(),
@@ -708,13 +704,9 @@ def npc_arena():
 def window_bench():
     """The window's frame-rate scene: two lines of 25 agents each, friends and foes, walk at
     each other across a field with cover and fight it out, seen from behind the friends."""
-    ground = {"name": "Ground", "position": [0, -0.5, 0], "components": [
-        {"type": "BoxCollider", "size": [70, 1, 70], "navigation": "Walkable"},
-        shape("Box", (0.35, 0.42, 0.3, 1), size=(70, 1, 70))]}
-    cover = [{"name": "Cover%d" % i, "position": [x, 0.6, z], "components": [
-        {"type": "BoxCollider", "size": [2.5, 1.2, 1], "navigation": "Obstacle"},
-        shape("Box", (0.5, 0.42, 0.3, 1), size=(2.5, 1.2, 1))]}
-        for i, (x, z) in enumerate((x, z) for x in (-15, -5, 5, 15) for z in (-4, 4))]
+    ground = gen_levels.ground(0, (70, 70), (0.35, 0.42, 0.3, 1))
+    cover = [gen_levels.solid("Cover%d" % i, (x, 0.6, z), (2.5, 1.2, 1), (0.5, 0.42, 0.3, 1))
+             for i, (x, z) in enumerate((x, z) for x in (-15, -5, 5, 15) for z in (-4, 4))]
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -36],
               "rotation": [24, 0, 0], "components": [
                   {"type": "Camera", "field_of_view": 60}, {"type": "AudioListener"}]}
