@@ -1,6 +1,7 @@
 #include "platform/sdk/pelico_banner_view.h"
 
 #include "platform/sdk/ad_simulation.h"
+#include "platform/sdk/pelico_load.h"
 
 namespace outpost::pelico {
 
@@ -25,15 +26,7 @@ void BannerView::load_ad(const AdRequest&) {
     AdSimulation* s = sim.get();
     sim->after(sim->timing.load_latency, [self, s] {
         auto b = self.lock();
-        if (!b || b->state_.released) return;
-        --b->state_.loads_pending;
-        std::string failure = s->load_failure();
-        if (failure.empty()) {
-            b->state_.loaded = true;
-            b->on_loaded.raise(*b, EventArgs{});
-        } else {
-            b->on_failed_to_load.raise(*b, AdFailedToLoadEventArgs{failure});
-        }
+        if (b && !b->state_.released) answer_load(*b, b->state_, *s);
     });
 }
 

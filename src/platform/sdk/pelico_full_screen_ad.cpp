@@ -2,6 +2,7 @@
 
 #include "platform/sdk/ad_simulation.h"
 #include "platform/sdk/pelico_interstitial_ad.h"
+#include "platform/sdk/pelico_load.h"
 #include "platform/sdk/pelico_rewarded_video_ad.h"
 
 namespace outpost::pelico {
@@ -34,15 +35,7 @@ void FullScreenAd<Ad>::load() {
     AdSimulation* s = sim.get();
     sim->after(sim->timing.load_latency, [self, s] {
         auto ad = self.lock();
-        if (!ad) return;
-        --ad->state_.loads_pending;
-        std::string failure = s->load_failure();
-        if (failure.empty()) {
-            ad->state_.loaded = true;
-            ad->on_loaded.raise(*ad, EventArgs{});
-        } else {
-            ad->on_failed_to_load.raise(*ad, AdFailedToLoadEventArgs{failure});
-        }
+        if (ad) answer_load(*ad, ad->state_, *s);
     });
 }
 
