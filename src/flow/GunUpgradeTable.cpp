@@ -24,15 +24,17 @@ bool parse_entry(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// Hands each comma-separated part of `line` to `f` until it returns false.
+// Hands each comma-separated part of `line` to `f` until it returns false; true when `f`
+// took every part.
 template <class F>
-void for_each_part(std::string_view line, F f) {
+bool for_each_part(std::string_view line, F f) {
     size_t start = 0;
     while (true) {
         size_t comma = line.find(',', start);
         std::string_view part = line.substr(
             start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        if (!f(part) || comma == std::string_view::npos) return;
+        if (!f(part)) return false;
+        if (comma == std::string_view::npos) return true;
         start = comma + 1;
     }
 }
@@ -61,13 +63,9 @@ std::vector<std::string> split_at_line_feeds(std::string_view text) {
 StatEntry read_stat(std::string_view line, int counter) {
     StatEntry e;
     bool picked = false;
-    bool all_integers = true;
-    for_each_part(line, [&](std::string_view part) {
+    bool all_integers = for_each_part(line, [&](std::string_view part) {
         int v = 0;
-        if (!parse_entry(part, v)) {
-            all_integers = false;
-            return false;
-        }
+        if (!parse_entry(part, v)) return false;
         if (e.count == counter || (e.count == 0 && counter < 0)) {
             e.value = v;
             picked = true;
