@@ -30,10 +30,7 @@ protected:
     bool touch(int64_t id, PointerPhase phase, glm::vec2 at) {
         return touches.pointer(world(), kWindow, id, phase, at);
     }
-    glm::vec2 close_point() {
-        AdScreen s = screen();
-        return s.close.pos + s.close.size * 0.5f;
-    }
+    glm::vec2 close_point() { return screen().close.centre(); }
     int closed = 0;
     AdTouch touches;
 };

@@ -28,7 +28,7 @@ std::vector<MinimapPicture> minimap_pictures(const World& world, const UiLayout&
         MinimapPicture pic;
         pic.camera = cam;
         pic.box = map->box;
-        glm::vec2 centre = map->box.pos + map->box.size * 0.5f;
+        glm::vec2 centre = map->box.centre();
         if (icons.empty()) world.find_components(icons);
         for (const MinimapIcon* icon : icons) {
             if (!icon->enabled() || !icon->shown || icon->icon) continue;

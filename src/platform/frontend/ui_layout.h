@@ -18,6 +18,7 @@ struct PixelBox {
     bool contains(glm::vec2 p) const {
         return p.x >= pos.x && p.y >= pos.y && p.x < pos.x + size.x && p.y < pos.y + size.y;
     }
+    glm::vec2 centre() const { return pos + size * 0.5f; }
 };
 
 // A box in a canvas's reference units: bottom-left corner and size, y growing upwards.

@@ -34,14 +34,14 @@ bool DeviceHands::press(const SceneObject& object) {
     layout_ui(t_.world, t_.window, t_.ui);
     const UiItem* item = t_.ui.find(&object);
     if (!item) return false;
-    touch_at(item->box.pos + item->box.size * 0.5f);
+    touch_at(item->box.centre());
     return true;
 }
 
 bool DeviceHands::close_ad() {
     AdScreen ad = ad_screen(t_.world, t_.window);
     if (!ad.full) return false;
-    touch_at(ad.close.pos + ad.close.size * 0.5f);
+    touch_at(ad.close.centre());
     return true;
 }
 
@@ -167,7 +167,7 @@ void DeviceHands::hold_button(Control c, bool want, int64_t id, bool& held) {
     for (auto it = t_.ui.items.rbegin(); it != t_.ui.items.rend(); ++it)
         if (const Button* b = it->object->get_component<Button>())
             if (b->control == name && b->clickable()) {
-                finger(id, SDL_FINGERDOWN, it->box.pos + it->box.size * 0.5f);
+                finger(id, SDL_FINGERDOWN, it->box.centre());
                 held = true;
                 return;
             }

@@ -56,7 +56,7 @@ struct Session {
                 err = "no ad is shown";
                 return false;
             }
-            out = ad.close.pos + ad.close.size * 0.5f;
+            out = ad.close.centre();
             return true;
         }
         SceneObject* o = t.world.find_any(name);
@@ -69,7 +69,7 @@ struct Session {
             err = "object '" + o->path() + "' is not drawn";
             return false;
         }
-        out = item->box.pos + item->box.size * 0.5f;
+        out = item->box.centre();
         return true;
     }
 
