@@ -41,6 +41,11 @@ bool AdScreen::covers(glm::vec2 p) const {
                                [&](const PixelBox& b) { return b.contains(p); });
 }
 
+bool full_screen_ad(const World& world) {
+    AdNetworks* nets = world.service<AdNetworks>();
+    return nets && nets->sim().screen_taken();
+}
+
 AdScreen ad_screen(const World& world, glm::vec2 window) {
     AdScreen out;
     AdNetworks* nets = world.service<AdNetworks>();

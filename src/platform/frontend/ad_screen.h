@@ -28,5 +28,8 @@ struct AdScreen {
 };
 
 AdScreen ad_screen(const World& world, glm::vec2 window);
+// ad_screen().full alone, for the input's checks on every event and frame: nothing else of
+// the screen is worked out.
+bool full_screen_ad(const World& world);
 
 } // namespace outpost

@@ -18,10 +18,6 @@ void relayout(DeviceTarget& t) {
     layout_ui(t.world, t.window, t.ui);
 }
 
-bool full_ad(const DeviceTarget& t) {
-    return ad_screen(t.world, t.window).full;
-}
-
 } // namespace
 
 void route_event(const SDL_Event& e, DeviceTarget& t) {
@@ -29,7 +25,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (e.type == SDL_KEYDOWN && full_ad(t)) break;
+        if (e.type == SDL_KEYDOWN && full_screen_ad(t.world)) break;
         t.mapper.key(SDL_GetScancodeName(e.key.keysym.scancode), e.type == SDL_KEYDOWN, t.ui);
         relayout(t);
         break;
@@ -39,12 +35,12 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         glm::vec2 pos = glm::vec2(e.button.x, e.button.y) * t.to_px;
         // A captured mouse aims and fires; only a full-screen ad takes its clicks then.
-        bool to_ads = !t.mapper.mouse_captured() || full_ad(t);
+        bool to_ads = !t.mapper.mouse_captured() || full_screen_ad(t.world);
         if (e.button.button == SDL_BUTTON_LEFT && to_ads &&
             t.ads.pointer(t.world, t.window, kMousePointer,
                           down ? PointerPhase::Down : PointerPhase::Up, pos))
             break;
-        if (full_ad(t)) break;
+        if (full_screen_ad(t.world)) break;
         t.mapper.mouse_button(e.button.button == SDL_BUTTON_LEFT    ? 1
                               : e.button.button == SDL_BUTTON_RIGHT ? 3
                                                                     : 2,
@@ -60,7 +56,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
         break;
     }
     case SDL_MOUSEWHEEL:
-        if (full_ad(t)) break;
+        if (full_screen_ad(t.world)) break;
         t.mapper.wheel(static_cast<float>(
             e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
         break;
@@ -73,7 +69,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
         auto id = static_cast<int64_t>(e.tfinger.fingerId);
         glm::vec2 pos = glm::vec2(e.tfinger.x, e.tfinger.y) * t.window;
         if (t.ads.pointer(t.world, t.window, id, phase, pos)) break;
-        if (phase == PointerPhase::Down && full_ad(t)) break;
+        if (phase == PointerPhase::Down && full_screen_ad(t.world)) break;
         t.mapper.finger(id, phase, pos, t.ui);
         if (phase != PointerPhase::Move) relayout(t);
         break;

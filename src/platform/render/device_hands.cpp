@@ -63,7 +63,7 @@ void DeviceHands::touch_at(glm::vec2 p) {
 
 void DeviceHands::controls(const InputState& wanted) {
     // A full-screen ad covers the game; the mapper lets go of everything under it too.
-    if (ad_screen(t_.world, t_.window).full) {
+    if (full_screen_ad(t_.world)) {
         let_go();
         return;
     }

@@ -68,8 +68,7 @@ struct Game {
     }
 
     void step() {
-        glm::ivec2 size = window.size();
-        fit_camera(world, size);
+        fit_camera(world, window.size());
         if (pilot) {
             // What the pilot wrote into the input is what it wants its hands to do; the
             // mapper then writes the input from the devices, as for a person.
@@ -78,7 +77,7 @@ struct Game {
         }
         if (with_devices) {
             // A full-screen ad covers the game: nothing held goes on acting under it.
-            if (ad_screen(world, glm::vec2(size)).full) {
+            if (full_screen_ad(world)) {
                 mapper.release_all();
                 ads.release_all();
             }
