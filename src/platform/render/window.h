@@ -5,11 +5,6 @@
 
 struct SDL_Window;
 
-namespace outpost {
-class World;
-struct UiLayout;
-} // namespace outpost
-
 namespace outpost::render {
 
 struct DeviceTarget;
