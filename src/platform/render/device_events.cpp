@@ -20,6 +20,11 @@ void relayout(DeviceTarget& t) {
 
 } // namespace
 
+void DeviceTarget::set_window(glm::vec2 px) {
+    window = px;
+    mapper.set_window(px);
+}
+
 void route_event(const SDL_Event& e, DeviceTarget& t) {
     switch (e.type) {
     case SDL_KEYDOWN:

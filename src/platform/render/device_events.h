@@ -22,6 +22,9 @@ struct DeviceTarget {
     UiLayout& ui;         // laid out anew after each event that may have clicked a button
     glm::vec2 window{0};  // drawable pixels
     glm::vec2 to_px{1};   // window units of mouse events to drawable pixels
+
+    // The window's drawable size, for the routing and the mapper alike.
+    void set_window(glm::vec2 px);
 };
 
 // One event from SDL (or made by a script as SDL would make it).

@@ -134,8 +134,7 @@ int run_script(Game& g, const std::string& file, const PilotMaker& make) {
     }
     Console console(g.world, stdout, stderr);
     render::ScriptDevices devices;
-    g.devices.window = glm::vec2(g.window.size());
-    g.mapper.set_window(g.devices.window);
+    g.devices.set_window(glm::vec2(g.window.size()));
     render::add_device_commands(console, g.devices, devices);
     console.set_stepper([&](double frame_time) {
         (void)frame_time; // the window keeps its fixed step
@@ -235,10 +234,7 @@ int run_live(Game& g, bool person) {
     double behind = 0;
     while (!g.window.closed() && !g.world.app().quit_requested()) {
         g.window.pump(person ? &g.devices : nullptr);
-        if (!person) {
-            g.devices.window = glm::vec2(g.window.size());
-            g.mapper.set_window(g.devices.window);
-        }
+        if (!person) g.devices.set_window(glm::vec2(g.window.size()));
         auto now = clock::now();
         behind += std::chrono::duration<double>(now - last).count();
         last = now;

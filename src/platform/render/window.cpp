@@ -58,10 +58,9 @@ void Window::pump(DeviceTarget* devices) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (devices) {
-        devices->window = glm::vec2(px);
+        devices->set_window(glm::vec2(px));
         // Events come in window units; drawing and layout are in pixels.
         devices->to_px = ww > 0 && wh > 0 ? glm::vec2(px) / glm::vec2(ww, wh) : glm::vec2(1);
-        devices->mapper.set_window(glm::vec2(px));
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
