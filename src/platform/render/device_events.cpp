@@ -25,6 +25,11 @@ void DeviceTarget::set_window(glm::vec2 px) {
     mapper.set_window(px);
 }
 
+void DeviceTarget::release_all() {
+    mapper.release_all();
+    ads.release_all();
+}
+
 void route_event(const SDL_Event& e, DeviceTarget& t) {
     switch (e.type) {
     case SDL_KEYDOWN:
@@ -80,10 +85,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
         break;
     }
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            t.mapper.release_all();
-            t.ads.release_all();
-        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) t.release_all();
         break;
     default:
         break;

@@ -25,6 +25,8 @@ struct DeviceTarget {
 
     // The window's drawable size, for the routing and the mapper alike.
     void set_window(glm::vec2 px);
+    // Lets go of everything held, by the game's controls and by the ads alike.
+    void release_all();
 };
 
 // One event from SDL (or made by a script as SDL would make it).

@@ -77,10 +77,7 @@ struct Game {
         }
         if (with_devices) {
             // A full-screen ad covers the game: nothing held goes on acting under it.
-            if (full_screen_ad(world)) {
-                mapper.release_all();
-                ads.release_all();
-            }
+            if (full_screen_ad(world)) devices.release_all();
             mapper.write(world);
         }
         world.step(kFrameTime);
