@@ -27,11 +27,8 @@ bool find_console_target(World& world, std::string_view text, ConsoleTarget& out
     }
     out.component = nullptr;
     if (!object_name.empty()) {
-        SceneObject* o = world.find_any(object_name);
-        if (!o) {
-            err = "no object '" + std::string(object_name) + "'";
-            return false;
-        }
+        SceneObject* o = WorldValueCtx(world).resolve(object_name, err);
+        if (!o) return false;
         for (auto& c : o->components())
             if (!c->is_removed() && is_a(c->type_info(), out.type)) {
                 out.component = c.get();
