@@ -84,18 +84,15 @@ int main(int argc, char** argv) {
         return c.run(in);
     }
     // Nothing else in these runs asks the store whether a save was kept.
-    SaveErrorWatch& saves = session.world->add_service<SaveErrorWatch>(stderr);
+    SaveErrorWatch saves(*session.prefs, stderr);
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
-        saves.check(*session.prefs);
         return r.error.empty() && !saves.failed() ? 0 : 1;
     }
     if (play_cmd->parsed()) {
         play.pilot = bot_pilot(opts.seed);
-        int status = run_play(*session.world, play);
-        saves.check(*session.prefs);
-        return status;
+        return run_play(*session.world, play);
     }
     return 0;
 }

@@ -4,11 +4,17 @@
 
 namespace outpost {
 
-void SaveErrorWatch::check(const PrefsStore& prefs) {
-    if (failed_ || prefs.write_error().empty()) return;
-    failed_ = true;
-    std::fprintf(out_, "error: %s\n", prefs.write_error().c_str());
-    std::fflush(out_);
+SaveErrorWatch::SaveErrorWatch(PrefsStore& prefs, std::FILE* out) : prefs_(prefs), out_(out) {
+    prefs_.on_lost_write([this](const std::string& why) {
+        if (failed_) return;
+        failed_ = true;
+        std::fprintf(out_, "error: %s\n", why.c_str());
+        std::fflush(out_);
+    });
+}
+
+SaveErrorWatch::~SaveErrorWatch() {
+    prefs_.on_lost_write({});
 }
 
 } // namespace outpost

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace outpost {
 
@@ -22,6 +24,21 @@ public:
     // Empty while every write has been kept; else why the most recent lost write was lost.
     // Stays set until the store is closed, so an owner that polls now and then still sees it.
     virtual const std::string& write_error() const = 0;
+
+    // Called with write_error() each time a write is lost, as it is lost: for an owner that
+    // does not look at what every set() returns. An empty one ends that.
+    void on_lost_write(std::function<void(const std::string& why)> handler) {
+        on_lost_write_ = std::move(handler);
+    }
+
+protected:
+    // For a store's set() that is about to return false.
+    void report_lost_write() const {
+        if (on_lost_write_) on_lost_write_(write_error());
+    }
+
+private:
+    std::function<void(const std::string&)> on_lost_write_;
 };
 
 } // namespace outpost

@@ -27,7 +27,10 @@ bool SqlitePrefs::has(std::string_view key) const {
 bool SqlitePrefs::set(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return true;
-    if (!write_row(key, value)) return false;
+    if (!write_row(key, value)) {
+        report_lost_write();
+        return false;
+    }
     if (it != values_.end()) {
         it->second = value;
     } else {
