@@ -76,8 +76,9 @@ struct Game {
             hands->controls(world.input());
         }
         if (with_devices) {
-            // A full-screen ad covers the game: nothing held goes on acting under it.
-            if (full_screen_ad(world)) devices.release_all();
+            // A full-screen ad covers the game: nothing held goes on acting under it. The
+            // ad's own touches stay, or a press on its close box that lasts a frame is lost.
+            if (full_screen_ad(world)) mapper.release_all();
             mapper.write(world);
         }
         world.step(kFrameTime);
