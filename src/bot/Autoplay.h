@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "bot/Skill.h"
+
 namespace outpost {
 class World;
 }
@@ -14,6 +16,7 @@ struct AutoplayOptions {
     int levels = 10; // level runs to play; each ends in a win or a loss
     int env = -1;    // the battlefield, or -1 for the bot's own choice
     uint64_t seed = 1;
+    BotSkill skill = BotSkill::expert;
     bool verbose = false;
     double frame_time = 1.0 / 60.0;
     // Unscaled seconds without a level's end after which the run gives up as stuck.

@@ -7,6 +7,7 @@
 #include "bot/FightPilot.h"
 #include "bot/Screen.h"
 #include "bot/ShopPlan.h"
+#include "bot/Skill.h"
 
 namespace outpost {
 class World;
@@ -24,6 +25,7 @@ struct BotOptions {
     uint64_t seed = 1;
     // What its touches go through; none: straight to the buttons.
     Hands* hands = nullptr;
+    BotSkill skill = BotSkill::expert;
 };
 
 // A player bot: it sees what a person sees (the screen's buttons, texts and bars, the view
