@@ -13,14 +13,16 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from models import guns, soldier  # noqa: E402
+from models import guns, props, soldier  # noqa: E402
 
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "models")
     os.makedirs(out, exist_ok=True)
-    os.makedirs(os.path.join(out, "guns"), exist_ok=True)
-    written = soldier.write_all(out) + guns.write_all(os.path.join(out, "guns"))
+    for sub in ("guns", "props"):
+        os.makedirs(os.path.join(out, sub), exist_ok=True)
+    written = (soldier.write_all(out) + guns.write_all(os.path.join(out, "guns")) +
+               props.write_all(os.path.join(out, "props")))
     for path in written:
         print(os.path.relpath(path, out), os.path.getsize(path))
 

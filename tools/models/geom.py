@@ -123,7 +123,12 @@ class Shape:
     def _place(self, p):
         return add(qrot(self.rot, p), self.at)
 
-    def poly(self, corners):
+    def poly(self, corners, outward=None):
+        """A flat face; with outward given, the corners are put in the order that faces it."""
+        if outward is not None:
+            n = cross(sub(corners[1], corners[0]), sub(corners[2], corners[0]))
+            if dot(n, outward) < 0:
+                corners = corners[::-1]
         pts = [self._place(c) for c in corners]
         normal = cross(sub(pts[1], pts[0]), sub(pts[2], pts[0]))
         if len(pts) > 3:
