@@ -17,8 +17,10 @@ class Prop:
     def __init__(self):
         self.geo = {}
 
-    def on(self, mat, uv_rate=1.0):
-        return Shape(self.geo.setdefault(mat, Geometry()), uv_rate=uv_rate)
+    def on(self, mat, rot=None):
+        """Parts of a material; rot turns them about the prop's origin (a side of a house)."""
+        return Shape(self.geo.setdefault(mat, Geometry()), uv_rate=1.0,
+                     rot=rot if rot else (0.0, 0.0, 0.0, 1.0))
 
 
 # material: (base colour factor, texture name, metallic, roughness, repeats per metre)
@@ -101,7 +103,7 @@ def watchtower(p):
     p.on("wood").box((0, 4.0, 0), (3.0, 0.15, 3.0))
     for side in range(4):
         rot = euler(y=90 * side)
-        p.on("wood").box((0, 4.55, 1.45), (3.0, 0.9, 0.08), rot=rot)
+        p.on("wood", rot).box((0, 4.55, 1.45), (3.0, 0.9, 0.08))
     for x in (-1.3, 1.3):
         for z in (-1.3, 1.3):
             p.on("darkwood").box((x, 5.6, z), (0.12, 2.0, 0.12))
@@ -119,9 +121,9 @@ def house(p):
     p.on("adobe").box((0, h / 2 - 0.2, 0), (w, h - 0.4, d))
     for side in range(4):
         rot = euler(y=90 * side)
-        p.on("adobe").box((0, h - 0.2, d / 2 - 0.15), (w, 0.4, 0.3), rot=rot)
+        p.on("adobe", rot).box((0, h - 0.2, d / 2 - 0.15), (w, 0.4, 0.3))
         for x in (-2.2, 2.2):
-            p.on("dark").box((x, 3.0, d / 2 + 0.01), (0.9, 0.8, 0.04), rot=rot)
+            p.on("dark", rot).box((x, 3.0, d / 2 + 0.01), (0.9, 0.8, 0.04))
     p.on("darkwood").box((0, 1.1, d / 2 + 0.02), (1.1, 2.2, 0.06))
 
 
@@ -157,7 +159,7 @@ def pine(p):
 
 def rock(p):
     for i, (c, size, rot) in enumerate(((((0, 0.45, 0), (1.6, 0.9, 1.3), euler(y=12))),
-                                        ((0.45, 0.3, 0.3), (0.9, 0.6, 0.9), euler(y=40, z=10)),
+                                        ((0.45, 0.3, 0.3), (0.9, 0.6, 0.9), euler(y=40)),
                                         ((-0.5, 0.25, -0.25), (0.8, 0.5, 0.7), euler(y=-25)))):
         p.on("rock").tapered(c, (size[0], size[2]), (size[0] * 0.6, size[2] * 0.55), size[1],
                              rot=rot, shift=(0.05 * i, -0.05))
