@@ -8,12 +8,15 @@ preset="${1:-default}"
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
   libsdl2-dev libstb-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
-  python3 nodejs npm)
+  python3)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# node and npm (for the model validator) only when there is no npm: a node installed from
+# elsewhere brings its own npm and conflicts with Debian's.
+command -v npm >/dev/null || missing+=(nodejs npm)
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"

@@ -4,8 +4,6 @@ Each prop stands on its origin (the centre of its footprint, y up); long props r
 face +z. Where a battlefield already has a collider for a thing (crates, walls, houses, berms,
 containers, pine trunks) the prop is made to that collider's size so it dresses it.
 """
-import math
-
 from .geom import Geometry, Shape, euler
 from .glb import Gltf
 from .textures import _hash, camo, texture_png
@@ -188,17 +186,13 @@ def container(p):
     p.on("snow").box((0, h + 0.04, 0), (w - 0.2, 0.08, d - 0.2))
 
 
-# name, maker, size (x, y, z) metres: listed in docs/models.md
+# Sizes and origins are listed in docs/models.md.
 PROPS = [
-    ("ground_sand", lambda p: ground(p, "sand"), (16, 0, 16)),
-    ("wall", wall, (4.0, 1.2, 0.6)), ("sandbags", sandbags, (2.0, 0.9, 0.6)),
-    ("crate", crate, (1.4, 1.4, 1.4)), ("barrel", barrel, (0.62, 0.9, 0.62)),
-    ("tent", tent, (4.0, 2.5, 5.1)), ("watchtower", watchtower, (3.4, 7.0, 3.4)),
-    ("house", house, (8.0, 5.0, 8.0)),
-    ("ground_snow", lambda p: ground(p, "snow"), (16, 0, 16)),
-    ("hut", hut, (4.0, 3.6, 5.4)), ("fence", fence, (3.0, 1.26, 0.16)), ("pine", pine, (3.4, 5.2, 3.4)),
-    ("rock", rock, (1.8, 0.97, 1.6)), ("snowbank", snowbank, (5.0, 1.2, 0.8)),
-    ("container", container, (6.0, 2.68, 2.4)),
+    ("ground_sand", lambda p: ground(p, "sand")), ("wall", wall), ("sandbags", sandbags),
+    ("crate", crate), ("barrel", barrel), ("tent", tent), ("watchtower", watchtower),
+    ("house", house), ("ground_snow", lambda p: ground(p, "snow")), ("hut", hut),
+    ("fence", fence), ("pine", pine), ("rock", rock), ("snowbank", snowbank),
+    ("container", container),
 ]
 
 
@@ -222,20 +216,9 @@ def write(name, maker, path):
 
 def write_all(folder):
     out = []
-    for name, maker, _ in PROPS:
+    for name, maker in PROPS:
         path = "%s/%s.glb" % (folder, name)
         write(name, maker, path)
         out.append(path)
     return out
 
-
-def footprint(path_geo):
-    """Bounds of a prop's vertices: (min, max) per axis."""
-    lo = [math.inf] * 3
-    hi = [-math.inf] * 3
-    for g in path_geo.values():
-        for i in range(g.count()):
-            for a in range(3):
-                lo[a] = min(lo[a], g.pos[3 * i + a])
-                hi[a] = max(hi[a], g.pos[3 * i + a])
-    return lo, hi
