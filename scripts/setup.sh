@@ -31,7 +31,7 @@ fi
 # release goes into tools/node_modules (ignored by git); without npm or the network the test
 # skips itself.
 if command -v npm >/dev/null && [ ! -d tools/node_modules/gltf-validator ]; then
-  npm install --prefix tools --no-save --no-audit --no-fund --loglevel=error \
+  npm install --prefix tools --no-save --no-audit --no-fund --loglevel=error --fetch-retries=1 \
     gltf-validator@2.0.0-dev.3.10 ||
     echo "setup: gltf-validator not installed; the model validation test will skip"
 fi
