@@ -7,12 +7,16 @@ preset="${1:-default}"
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
-  libsdl2-dev libstb-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth)
+  libsdl2-dev libstb-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
+  python3)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# node and npm (for the model validator) only when there is no npm: a node installed from
+# elsewhere brings its own npm and conflicts with Debian's.
+command -v npm >/dev/null || missing+=(nodejs npm)
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
@@ -21,6 +25,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The glTF validator library checks the shipped models (ctest models.validator). A pinned
+# release goes into tools/node_modules (ignored by git); without npm or the network the test
+# skips itself.
+if command -v npm >/dev/null && [ ! -d tools/node_modules/gltf-validator ]; then
+  npm install --prefix tools --no-save --no-audit --no-fund --loglevel=error --fetch-retries=1 \
+    gltf-validator@2.0.0-dev.3.10 ||
+    echo "setup: gltf-validator not installed; the model validation test will skip"
 fi
 
 cmake --preset "$preset" >/dev/null

@@ -1,0 +1,1 @@
+"""Pieces of tools/gen_models.py: the file writer, shapes, textures, the rig and the models."""

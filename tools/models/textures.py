@@ -1,0 +1,130 @@
+"""Procedural textures, tileable, power-of-two sized so the renderer can build mipmaps.
+
+Noise comes from an integer hash, not from random, so the pixels never depend on the Python
+version. Colours are near white-balanced: a material's base colour factor tints them.
+"""
+import math
+
+from .glb import png_bytes
+
+
+def _hash(x, y, seed):
+    h = (x * 374761393 + y * 668265263 + seed * 2246822519) & 0xFFFFFFFF
+    h = ((h ^ (h >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
+
+
+def value_noise(u, v, cells, seed):
+    """Smooth noise over the unit square that wraps at its edges; u, v from 0 to 1."""
+    x, y = u * cells, v * cells
+    x0, y0 = int(math.floor(x)), int(math.floor(y))
+    fx, fy = x - x0, y - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+
+    def at(i, j):
+        return _hash(i % cells, j % cells, seed)
+
+    top = at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx
+    bottom = at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx
+    return top * (1 - fy) + bottom * fy
+
+
+def fractal(u, v, seed, base=4, octaves=3):
+    total, amp, norm = 0.0, 1.0, 0.0
+    for o in range(octaves):
+        total += amp * value_noise(u, v, base << o, seed + o)
+        norm += amp
+        amp *= 0.5
+    return total / norm
+
+
+def _mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def _image(size, shade):
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            c = shade((px + 0.5) / size, (py + 0.5) / size)
+            row.append(tuple(max(0, min(255, int(round(ch * 255)))) for ch in c))
+        rows.append(row)
+    return png_bytes(size, size, rows)
+
+
+def _speckled(low, high, seed, base=8, grain=0.0):
+    def shade(u, v):
+        t = fractal(u, v, seed, base)
+        if grain:
+            t = t * (1 - grain) + grain * _hash(int(u * 4096), int(v * 4096), seed + 99)
+        return _mix(low, high, t)
+    return shade
+
+
+def _wood(u, v):
+    # Planks across v, grain along u, a dark seam between planks.
+    plank = int(v * 4)
+    t = fractal(u * 0.25 + plank * 0.37, v, 11, base=4)
+    grain = 0.5 + 0.5 * math.sin((v * 4 - plank) * 18 + t * 9)
+    seam = 0.55 if (v * 4 - plank) < 0.06 else 1.0
+    c = _mix((0.55, 0.38, 0.22), (0.78, 0.6, 0.4), 0.6 * grain + 0.4 * t)
+    return tuple(ch * seam for ch in c)
+
+
+def _brick(u, v):
+    row = int(v * 8)
+    shift = 0.5 if row % 2 else 0.0
+    col_pos = (u * 4 + shift) % 1.0
+    mortar = (v * 8 - row) < 0.1 or col_pos < 0.05
+    t = fractal(u, v, 23, base=8)
+    c = _mix((0.78, 0.64, 0.47), (0.9, 0.78, 0.6), t)
+    return tuple(ch * 0.8 for ch in c) if mortar else c
+
+
+def _metal(u, v):
+    t = fractal(u, v * 0.1, 31, base=4)
+    scratch = _hash(int(u * 64), int(v * 2), 37)
+    return _mix((0.72, 0.74, 0.76), (0.9, 0.91, 0.92), 0.7 * t + 0.3 * scratch)
+
+
+def _bark(u, v):
+    t = fractal(u, v * 0.25, 41, base=8)
+    ridge = 0.5 + 0.5 * math.sin(u * 2 * math.pi * 12 + t * 6)
+    return _mix((0.45, 0.33, 0.24), (0.75, 0.6, 0.46), ridge * 0.7 + 0.3 * t)
+
+
+def camo(palette, seed, blotch=4):
+    """Blotches of the palette's colours in bands of one noise: woodland, desert, urban."""
+    cuts = [(i + 1) / len(palette) for i in range(len(palette) - 1)]
+
+    def shade(u, v):
+        t = fractal(u, v, seed, base=blotch, octaves=3)
+        t = min(0.999, max(0.0, (t - 0.5) * 2.2 + 0.5))
+        i = sum(1 for c in cuts if t >= c)
+        return palette[i]
+    return shade
+
+
+_CACHE = {}
+MAKERS = {
+    "sand": (128, _speckled((0.85, 0.76, 0.58), (0.98, 0.9, 0.74), 1, base=8, grain=0.3)),
+    "snow": (128, _speckled((0.86, 0.9, 0.96), (1.0, 1.0, 1.0), 2, base=8, grain=0.15)),
+    "rock": (64, _speckled((0.5, 0.5, 0.52), (0.8, 0.8, 0.8), 3, base=8, grain=0.25)),
+    "fabric": (64, _speckled((0.82, 0.82, 0.82), (1.0, 1.0, 1.0), 4, base=16, grain=0.5)),
+    "canvas": (64, _speckled((0.8, 0.76, 0.68), (0.95, 0.92, 0.85), 5, base=8, grain=0.4)),
+    "needles": (64, _speckled((0.55, 0.7, 0.55), (0.85, 1.0, 0.85), 6, base=16, grain=0.6)),
+    "wood": (128, _wood),
+    "brick": (128, _brick),
+    "metal": (64, _metal),
+    "bark": (64, _bark),
+}
+
+
+def texture_png(name, maker=None, size=None):
+    """The PNG bytes of a named texture, made once per run."""
+    if name not in _CACHE:
+        if maker is None:
+            size, maker = MAKERS[name]
+        _CACHE[name] = _image(size, maker)
+    return _CACHE[name]
