@@ -74,7 +74,7 @@ TEST_F(ProgressKeys, SumsSaturateAtTheEndsOfTheStoredRange) {
         {0, -(1LL << 40), INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(saturating_add(c.a, c.b), c.want) << c.a << " + " << c.b;
-    add_to_key(prefs(), "TotalCurrency", 400);
+    add_to_key(world(), "TotalCurrency", 400);
     EXPECT_EQ(prefs().get("TotalCurrency"), 400);
 }
 
