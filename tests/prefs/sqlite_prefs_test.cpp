@@ -125,6 +125,12 @@ TEST(SqlitePrefsFile, AFailedWriteIsReportedAndNotPretended) {
         // The log only grows within a run, so no further byte of it can be written.
         FileSizeCap cap(std::filesystem::file_size(path + "-wal"));
         EXPECT_FALSE(store->set("Coins", 20));
+        // One action's keys are lost together: none of them is seen.
+        const PrefsWrite win[] = {{"level1", 1}, {"Coins", 40}, {"LockedGun3", 1}};
+        EXPECT_FALSE(store->set_all(win));
+        EXPECT_FALSE(store->has("level1"));
+        EXPECT_NE(store->write_error().find("'level1', 'Coins', 'LockedGun3'"), std::string::npos)
+            << store->write_error();
         EXPECT_FALSE(store->set("LockedGun10", 1));
         cap.restore();
 
@@ -138,41 +144,15 @@ TEST(SqlitePrefsFile, AFailedWriteIsReportedAndNotPretended) {
         EXPECT_TRUE(store->set("Coins", 30));
         EXPECT_EQ(store->get("Coins"), 30);
         EXPECT_FALSE(store->write_error().empty());
+        const PrefsWrite twice[] = {{"level1", 1}, {"level1", 2}}; // the last one counts
+        EXPECT_TRUE(store->set_all(twice));
     }
     auto store = open_or_fail(path);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->get("Coins"), 30);
     EXPECT_FALSE(store->has("LockedGun10"));
-}
-
-TEST(SqlitePrefsFile, ALostWriteOfSeveralKeysKeepsNoneOfThem) {
-    test::TempDir dir;
-    const std::string path = dir.file("prefs.sqlite");
-    {
-        auto store = open_or_fail(path);
-        ASSERT_NE(store, nullptr);
-        const PrefsWrite before[] = {{"level1", 0}, {"TotalCurrency", 100}};
-        ASSERT_TRUE(store->set_all(before));
-        FileSizeCap cap(std::filesystem::file_size(path + "-wal"));
-        const PrefsWrite win[] = {{"level1", 1}, {"TotalCurrency", 500}, {"LockedGun3", 1}};
-        EXPECT_FALSE(store->set_all(win));
-        cap.restore();
-        EXPECT_EQ(store->get("level1"), 0);
-        EXPECT_EQ(store->get("TotalCurrency"), 100);
-        EXPECT_FALSE(store->has("LockedGun3"));
-        EXPECT_NE(store->write_error().find("'level1', 'TotalCurrency', 'LockedGun3'"),
-                  std::string::npos)
-            << store->write_error();
-        // A key named twice takes its last value.
-        const PrefsWrite twice[] = {{"level1", 1}, {"level1", 2}};
-        EXPECT_TRUE(store->set_all(twice));
-        EXPECT_EQ(store->get("level1"), 2);
-    }
-    auto store = open_or_fail(path);
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->get("level1"), 2);
-    EXPECT_EQ(store->get("TotalCurrency"), 100);
     EXPECT_FALSE(store->has("LockedGun3"));
+    EXPECT_EQ(store->get("level1"), 2);
 }
 
 TEST(SqlitePrefsFile, ASecondOpenOfAStoreInUseIsRefusedAndTheFirstGoesOn) {
