@@ -62,8 +62,8 @@ seen=""
 n=1
 while :; do
   fresh_store
-  # The braces take the shell's own "Killed" notice.
-  { strace -f -qq -o /dev/null -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=$n \
+  # The braces take the shell's own "Killed" notice. A leak check cannot run under a tracer.
+  { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null -e trace=fdatasync -e inject=fdatasync:signal=SIGKILL:when=$n \
       "$outpost" console --prefs "$dir/p.sqlite" "$dir/play.txt" >/dev/null 2>&1; } 2>/dev/null
   status=$?
   [ "$status" -eq 0 ] && break
