@@ -73,18 +73,23 @@ int main(int argc, char** argv) {
     Session session;
     if (!open_session(opts, session)) return 1;
 
+    // A save the game itself makes (a reward, a purchase) returns to nobody who would tell.
+    SaveErrorWatch saves(*session.prefs, stderr);
     if (console->parsed()) {
         Console c(*session.world, stdout, stderr);
-        if (script.empty()) return c.run(std::cin);
-        std::ifstream in(script);
-        if (!in) {
-            std::fprintf(stderr, "error: cannot read script '%s'\n", script.c_str());
-            return 2;
+        int status = 0;
+        if (script.empty()) {
+            status = c.run(std::cin);
+        } else {
+            std::ifstream in(script);
+            if (!in) {
+                std::fprintf(stderr, "error: cannot read script '%s'\n", script.c_str());
+                return 2;
+            }
+            status = c.run(in);
         }
-        return c.run(in);
+        return status == 0 && saves.failed() ? 1 : status;
     }
-    // Nothing else in these runs asks the store whether a save was kept.
-    SaveErrorWatch saves(*session.prefs, stderr);
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);

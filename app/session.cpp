@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -14,7 +15,8 @@
 namespace outpost {
 
 void add_session_options(CLI::App& app, SessionOptions& opts) {
-    auto* file = app.add_option("--prefs", opts.prefs_file, "Progress store file (default: in the user's data folder)");
+    auto* file = app.add_option("--prefs", opts.prefs_file,
+                                "Progress store file (default: in the user's data folder)");
     auto* mem = app.add_flag("--memory-prefs", opts.memory_prefs, "Keep progress in memory only");
     file->excludes(mem);
     mem->excludes(file);
@@ -32,6 +34,9 @@ bool open_session(const SessionOptions& opts, Session& out) {
     if (opts.memory_prefs) {
         out.prefs = std::make_unique<MemoryPrefs>();
     } else {
+        // A save that would pass the file-size limit then fails with EFBIG and is reported as
+        // a lost save, where the signal would end the game without a word.
+        std::signal(SIGXFSZ, SIG_IGN);
         std::string path = opts.prefs_file.empty() ? default_prefs_path() : opts.prefs_file;
         PrefsOpenResult r = open_sqlite_prefs(path);
         if (!r.store) {

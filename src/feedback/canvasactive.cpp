@@ -28,13 +28,13 @@ void canvasactive::on_frame() {
     if (!(edead < 0)) return;
     if (Headshot) {
         start_sequence(Head_canvas_active(), "Head_canvas_active");
-        add_to_key(world().prefs(), keys::TotalCurrency, kHeadReward);
+        add_to_key(world(), keys::TotalCurrency, kHeadReward);
         // A body hit of the same frame goes with the head hit's payment.
         Headshot = false;
         Bodyshot = false;
     } else if (Bodyshot) {
         start_sequence(Body_canvas_active(), "Body_canvas_active");
-        add_to_key(world().prefs(), keys::TotalCurrency, kBodyReward);
+        add_to_key(world(), keys::TotalCurrency, kBodyReward);
         Bodyshot = false;
     }
 }

@@ -25,8 +25,8 @@ void GuiManager::on_create() {
     instance = this;
     if (in_menu()) {
         setuipanel(0);
-        world().prefs().set(keys::CurrentEnvIndex, 0);
-        world().prefs().set(keys::CurrentGunIndex, 0);
+        const PrefsWrite menu_reset[] = {{keys::CurrentEnvIndex, 0}, {keys::CurrentGunIndex, 0}};
+        world().prefs().set_all(menu_reset);
         if (Text* t = GunPriceText.get()) t->text = "0";
         set_active(Minimap, false);
         CheckLevelButtons();
@@ -39,7 +39,7 @@ void GuiManager::on_create() {
 void GuiManager::on_start() {
     set_active(NosufficentCoin, false);
     if (in_menu()) read_gun_table();
-    Activelevel = world().prefs().get(keys::ActiveLevel);
+    Activelevel = read_key(world(), keys::ActiveLevel);
     init_gun_keys(world().prefs());
 }
 
@@ -59,7 +59,7 @@ void GuiManager::on_frame() {
     if (in_menu()) {
         CheckLevelButtons();
         if (Text* t = totalCurrency.get())
-            t->text = std::to_string(world().prefs().get(keys::TotalCurrency));
+            t->text = std::to_string(read_key(world(), keys::TotalCurrency));
         UpgradeValuesUpgrade();
         if (currentpanel == 9) {
             set_active(GunsManager, true);

@@ -24,11 +24,9 @@ void GuiManager::setuipanel(int index) {
 }
 
 void GuiManager::CheckLevelButtons() {
-    PrefsStore& prefs = world().prefs();
-    int env = prefs.get(keys::CurrentEnvIndex);
-    if (env != 0 && env != 1) return;
+    int env = read_key(world(), keys::CurrentEnvIndex);
     const auto& buttons = env == 0 ? Level1Button : Level2Button;
-    int done = prefs.get(env == 0 ? keys::level1 : keys::level2);
+    int done = read_key(world(), env == 0 ? keys::level1 : keys::level2);
     for (size_t i = 0; i < buttons.size(); ++i)
         if (SceneObject* o = buttons[i].get())
             if (Button* b = o->get_component<Button>())
@@ -49,8 +47,7 @@ void GuiManager::Play() {
 }
 
 void GuiManager::GotoLevelPanel() {
-    int env = world().prefs().get(keys::CurrentEnvIndex);
-    if (env != 0 && env != 1) return;
+    int env = read_key(world(), keys::CurrentEnvIndex);
     setuipanel(env == 0 ? 3 : 4);
     request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
 }
@@ -62,7 +59,7 @@ void GuiManager::load_behind_loading_screen(const char* scene) {
 void GuiManager::startLevel(int Levelno) {
     request_interstitial(InterstitialAdnetwork::PelicoInterstitial);
     PrefsStore& prefs = world().prefs();
-    load_behind_loading_screen(gameplay_scene(prefs.get(keys::CurrentEnvIndex)));
+    load_behind_loading_screen(gameplay_scene(read_key(world(), keys::CurrentEnvIndex)));
     prefs.set(keys::ActiveLevel, Levelno);
     world().log().write(std::to_string(prefs.get(keys::ActiveLevel)));
 }
@@ -95,16 +92,17 @@ void GuiManager::Onlevelcomplete() {
 }
 
 void GuiManager::UnlockNextLevel() {
-    PrefsStore& prefs = world().prefs();
-    int env = prefs.get(keys::CurrentEnvIndex);
-    if (env != 0 && env != 1) return;
+    int env = read_key(world(), keys::CurrentEnvIndex);
     std::string_view progress = env == 0 ? keys::level1 : keys::level2;
     int reward = env == 0 ? 400 : 450;
-    int done = prefs.get(progress);
-    if (static_cast<long long>(prefs.get(keys::ActiveLevel)) != static_cast<long long>(done) + 1)
-        return;
-    prefs.set(progress, done + 1); // done + 1 equals a stored value, so it fits
-    add_to_key(prefs, keys::TotalCurrency, reward);
+    int done = read_key(world(), progress);
+    if (read_key(world(), keys::ActiveLevel) != done + 1) return;
+    // The unlock and its pay, kept together or not at all.
+    const PrefsWrite first_win[] = {
+        {progress, done + 1},
+        {keys::TotalCurrency, saturating_add(read_key(world(), keys::TotalCurrency), reward)},
+    };
+    world().prefs().set_all(first_win);
 }
 
 void GuiManager::Onlevelfail() {
@@ -115,13 +113,12 @@ void GuiManager::Onlevelfail() {
 
 void GuiManager::Onnext() {
     request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
-    PrefsStore& prefs = world().prefs();
-    add_to_key(prefs, keys::ActiveLevel, 1);
-    int level = prefs.get(keys::ActiveLevel);
+    add_to_key(world(), keys::ActiveLevel, 1);
+    int level = read_key(world(), keys::ActiveLevel);
     if (level == 11)
         load_behind_loading_screen("MainMenu");
     else if (level <= 10)
-        load_behind_loading_screen(gameplay_scene(prefs.get(keys::CurrentEnvIndex)));
+        load_behind_loading_screen(gameplay_scene(read_key(world(), keys::CurrentEnvIndex)));
 }
 
 void GuiManager::Restart() {

@@ -27,11 +27,9 @@ void set_fill(const Ref<Image>& i, float value) {
     if (Image* p = i.get()) p->set_fill(value);
 }
 
-// The gun the store names, or -1 when the stored number is outside the shop: the shop then
-// leaves everything as it is rather than reach past its tables.
+// The gun the store names, held to the shop's guns.
 int chosen_gun(World& w) {
-    int g = w.prefs().get(keys::CurrentGunIndex);
-    return valid_gun(g) ? g : -1;
+    return read_key(w, keys::CurrentGunIndex);
 }
 
 // Which table line a counter family selects in, or -1 for the fire rate, which has none.
@@ -64,12 +62,15 @@ void GuiManager::GunSelect(int GunIndex) {
 
 void GuiManager::GunPurchase() {
     int g = chosen_gun(world());
-    if (g < 0 || static_cast<size_t>(g) >= GunPrice.size()) return;
-    PrefsStore& prefs = world().prefs();
+    if (static_cast<size_t>(g) >= GunPrice.size()) return;
     int price = GunPrice[static_cast<size_t>(g)];
-    if (prefs.get(keys::TotalCurrency) < price) return;
-    prefs.set(gun_key(GunKey::LockedGun, g), 1);
-    add_to_key(prefs, keys::TotalCurrency, -static_cast<long long>(price));
+    int coins = read_key(world(), keys::TotalCurrency);
+    if (coins < price) return;
+    const PrefsWrite purchase[] = {
+        {gun_key(GunKey::LockedGun, g), 1},
+        {keys::TotalCurrency, saturating_add(coins, -static_cast<long long>(price))},
+    };
+    world().prefs().set_all(purchase);
     request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
 }
 
@@ -81,7 +82,7 @@ bool GuiManager::stat_upgradable(GunKey counter, int gun) const {
     int line = stat_line_of(counter, gun);
     if (line < 0) return true;
     if (static_cast<size_t>(line) >= linesInFile.size()) return false;
-    int bought = world().prefs().get(gun_key(counter, gun));
+    int bought = read_key(world(), gun_key(counter, gun));
     StatEntry e = read_stat(linesInFile[static_cast<size_t>(line)], bought);
     // The last entry of a list is as far as the table goes.
     return e.ok && bought < e.count - 1;
@@ -89,17 +90,21 @@ bool GuiManager::stat_upgradable(GunKey counter, int gun) const {
 
 void GuiManager::upgrade(GunKey price, GunKey counter, bool notice_when_short) {
     int g = chosen_gun(world());
-    if (g < 0 || !stat_upgradable(counter, g)) return;
-    PrefsStore& prefs = world().prefs();
+    if (!stat_upgradable(counter, g)) return;
     const std::string& price_key = gun_key(price, g);
-    int cost = prefs.get(price_key);
-    if (prefs.get(keys::TotalCurrency) < cost) {
+    const std::string& counter_key = gun_key(counter, g);
+    int cost = read_key(world(), price_key);
+    int coins = read_key(world(), keys::TotalCurrency);
+    if (coins < cost) {
         if (notice_when_short) set_active(NosufficentCoin, true);
         return;
     }
-    add_to_key(prefs, keys::TotalCurrency, -static_cast<long long>(cost));
-    add_to_key(prefs, price_key, 250);
-    add_to_key(prefs, gun_key(counter, g), 1);
+    const PrefsWrite bought[] = {
+        {keys::TotalCurrency, saturating_add(coins, -static_cast<long long>(cost))},
+        {price_key, saturating_add(cost, 250)},
+        {counter_key, saturating_add(read_key(world(), counter_key), 1)},
+    };
+    world().prefs().set_all(bought);
 }
 
 void GuiManager::DamgeUpgrade() {
@@ -121,17 +126,15 @@ void GuiManager::nosufficientcoinexit() {
 
 void GuiManager::UpgradeValuesUpgrade() {
     int g = chosen_gun(world());
-    if (g < 0) return;
-    PrefsStore& prefs = world().prefs();
-    set_text(DamageText, prefs.get(gun_key(GunKey::DamageValue, g)));
-    set_text(ForceText, prefs.get(gun_key(GunKey::ForceValue, g)));
-    set_text(RangeText, prefs.get(gun_key(GunKey::RangeValue, g)));
-    set_text(FireRateText, prefs.get(gun_key(GunKey::FirerateValue, g)));
+    set_text(DamageText, read_key(world(), gun_key(GunKey::DamageValue, g)));
+    set_text(ForceText, read_key(world(), gun_key(GunKey::ForceValue, g)));
+    set_text(RangeText, read_key(world(), gun_key(GunKey::RangeValue, g)));
+    set_text(FireRateText, read_key(world(), gun_key(GunKey::FirerateValue, g)));
 }
 
 void GuiManager::GunUnlocker() {
     int g = chosen_gun(world());
-    bool locked = g < 0 || (g != 0 && world().prefs().get(gun_key(GunKey::LockedGun, g)) <= 0);
+    bool locked = g != 0 && read_key(world(), gun_key(GunKey::LockedGun, g)) == 0;
     set_active(Buy, locked);
     set_active(Select, !locked);
     set_usable(DamageButton, !locked && stat_upgradable(GunKey::UpgradeDamageValue, g));
@@ -142,13 +145,11 @@ void GuiManager::GunUnlocker() {
 
 void GuiManager::GunDataUpgrade() {
     int g = chosen_gun(world());
-    if (g < 0) return;
-    PrefsStore& prefs = world().prefs();
     // A line the table lacks, or one that is not all integers, leaves its stat as it was.
     auto entry = [&](GunKey counter, StatEntry& out) {
         size_t line = static_cast<size_t>(stat_line_of(counter, g));
         if (line >= linesInFile.size()) return false;
-        out = read_stat(linesInFile[line], prefs.get(gun_key(counter, g)));
+        out = read_stat(linesInFile[line], read_key(world(), gun_key(counter, g)));
         return out.ok;
     };
     StatEntry e;

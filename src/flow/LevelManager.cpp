@@ -6,23 +6,21 @@
 #include "flow/ProgressKeys.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/prefs_store.h"
 
 namespace outpost {
 
 void LevelManager::on_create() {
     instance = this;
     if (SceneObject* spawner = PlayerSpawner.get())
-        spawner->set_active(world().prefs().get(keys::ActiveLevel) >= 6);
+        spawner->set_active(read_key(world(), keys::ActiveLevel) >= 6);
 }
 
 void LevelManager::on_start() {
-    PrefsStore& prefs = world().prefs();
-    int level = prefs.get(keys::ActiveLevel);
+    int level = read_key(world(), keys::ActiveLevel);
     world().log().write(std::to_string(level));
     if (level >= 6) {
         world().log().write("Checkin");
-        if (prefs.get(keys::CurrentGunIndex) <= 4) {
+        if (read_key(world(), keys::CurrentGunIndex) <= 4) {
             world().log().write("Checkin2");
             if (GuiManager* gui = GuiManager::instance.get()) gui->setuipanel(13);
             world().set_time_scale(0);
@@ -41,7 +39,7 @@ void LevelManager::on_frame() {
 }
 
 void LevelManager::LevelActiveCheck() {
-    int level = world().prefs().get(keys::ActiveLevel);
+    int level = read_key(world(), keys::ActiveLevel);
     for (size_t i = 0; i < EnemyPool.size(); ++i)
         if (SceneObject* group = EnemyPool[i].get())
             group->set_active(static_cast<long long>(i) + 1 == level);

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 
+#include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace outpost {
@@ -36,11 +37,54 @@ const std::string& gun_key(GunKey family, int gun) {
 }
 
 void init_gun_keys(PrefsStore& prefs) {
+    std::array<PrefsWrite, kGunCount * kGunKeyCount> missing{};
+    size_t n = 0;
     for (int g = 0; g < kGunCount; ++g)
         for (int k = 0; k < kGunKeyCount; ++k) {
             const std::string& key = gun_key(static_cast<GunKey>(k), g);
-            if (!prefs.has(key)) prefs.set(key, kFirstValues[static_cast<size_t>(k)]);
+            if (!prefs.has(key)) missing[n++] = {key, kFirstValues[static_cast<size_t>(k)]};
         }
+    if (n > 0) prefs.set_all({missing.data(), n});
+}
+
+KeyRange key_range(std::string_view key) {
+    if (key == keys::TotalCurrency) return {0, INT_MAX};
+    if (key == keys::CurrentEnvIndex) return {0, 1};
+    if (key == keys::CurrentGunIndex) return {0, kGunCount - 1};
+    // 0 before the first level start, 11 after Next on the last level.
+    if (key == keys::ActiveLevel) return {0, 11};
+    if (key == keys::level1 || key == keys::level2) return {0, 10};
+    std::string_view prefix = key.substr(0, key.find_last_not_of("0123456789") + 1);
+    for (int k = 0; k < kGunKeyCount; ++k) {
+        if (prefix != kPrefixes[static_cast<size_t>(k)]) continue;
+        switch (static_cast<GunKey>(k)) {
+        case GunKey::LockedGun:
+            return {0, 1};
+        case GunKey::DamageValue:
+        case GunKey::RangeValue:
+        case GunKey::ForceValue:
+        case GunKey::FirerateValue:
+            return {250, INT_MAX}; // 250 for each upgrade bought, and 250 for the next
+        default:
+            return {0, INT_MAX};
+        }
+    }
+    return {INT_MIN, INT_MAX};
+}
+
+int read_key(World& w, std::string_view key) {
+    PrefsStore& prefs = w.prefs();
+    int stored = prefs.get(key);
+    KeyRange range = key_range(key);
+    if (stored >= range.lo && stored <= range.hi) return stored;
+    // An absent key reads 0 whatever its range: nothing stored is wrong.
+    if (!prefs.has(key)) return stored;
+    int used = stored < range.lo ? range.lo : range.hi;
+    if (prefs.first_notice(key))
+        w.log().write("stored " + std::string(key) + " " + std::to_string(stored) + " is outside " +
+                      std::to_string(range.lo) + " to " + std::to_string(range.hi) +
+                      "; the game uses " + std::to_string(used));
+    return used;
 }
 
 int saturating_add(int a, long long b) {
@@ -54,8 +98,8 @@ int saturating_add(int a, long long b) {
     return static_cast<int>(s);
 }
 
-void add_to_key(PrefsStore& prefs, std::string_view key, long long amount) {
-    prefs.set(key, saturating_add(prefs.get(key), amount));
+void add_to_key(World& w, std::string_view key, long long amount) {
+    w.prefs().set(key, saturating_add(read_key(w, key), amount));
 }
 
 } // namespace outpost

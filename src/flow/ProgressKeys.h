@@ -5,6 +5,7 @@
 namespace outpost {
 
 class PrefsStore;
+class World;
 
 // The progress store's keys the game flow reads and writes.
 namespace keys {
@@ -43,13 +44,28 @@ inline bool valid_gun(int gun) {
 // can read them every frame without allocating. `gun` must satisfy valid_gun.
 const std::string& gun_key(GunKey family, int gun);
 
-// Writes the first value of every per-gun key that is absent; present keys keep theirs.
+// Writes the first value of every per-gun key that is absent, all in one write; present keys
+// keep theirs.
 void init_gun_keys(PrefsStore& prefs);
+
+// The values the game itself ever stores under a key, both ends included.
+struct KeyRange {
+    int lo;
+    int hi;
+};
+// The whole 32-bit range for a key the game does not know.
+KeyRange key_range(std::string_view key);
+
+// A stored value as the game uses it: held to key_range(key). A store edited by hand or by
+// an older build may hold anything, and a negative level counter or price must not lock
+// every level or turn an upgrade into a payment. The store keeps what it holds; the first
+// such read of a key is logged.
+int read_key(World& w, std::string_view key);
 
 // a + b held to the range of a stored value, since signed overflow must never happen.
 int saturating_add(int a, long long b);
 
-// Adds to a stored value, saturating at the ends of its range.
-void add_to_key(PrefsStore& prefs, std::string_view key, long long amount);
+// Adds to a stored value as read_key sees it, saturating at the ends of its range.
+void add_to_key(World& w, std::string_view key, long long amount);
 
 } // namespace outpost

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A save that fails mid-run (here: the store's files may not grow past 48 KiB, as on a full
+# A save that fails mid-run (here: the store's files may not grow past 128 KiB, as on a full
 # disk) does not stop the run; it is reported once on standard error, the summary stays
 # the last line in its usual form, and the exit status is 1.
 set -u
@@ -7,8 +7,7 @@ outpost="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out=$(
-  trap '' XFSZ # a write past the limit fails instead of ending the process
-  ulimit -f 48
+  ulimit -f 128
   "$outpost" autoplay --levels 1 --env 0 --seed 2 --prefs "$dir/p.sqlite" 2>"$dir/err"
 )
 status=$?

@@ -21,7 +21,9 @@ struct Chatty : Component {
     int n = 0;
     void on_frame() override { world().log().write("frame " + std::to_string(++n)); }
     static void describe(Describe<Chatty>& d) {
-        d.static_field("shared", &Chatty::shared).static_op("Twice", &Chatty::Twice).field("n", &Chatty::n);
+        d.static_field("shared", &Chatty::shared)
+            .static_op("Twice", &Chatty::Twice)
+            .field("n", &Chatty::n);
     }
 };
 
@@ -62,10 +64,12 @@ TEST_F(ConsoleRun, LogPrintsTheLinesSinceItsLastCall) {
 }
 
 TEST_F(ConsoleRun, StaticMembersAreReachedThroughTheTypeWithoutAnInstance) {
-    EXPECT_EQ(run("get Chatty shared\nset Chatty shared 9\nget Chatty shared\ncall Chatty Twice 21\n"),
-              "7\n9\n42\n");
+    EXPECT_EQ(
+        run("get Chatty shared\nset Chatty shared 9\nget Chatty shared\ncall Chatty Twice 21\n"),
+        "7\n9\n42\n");
     int status = 0;
-    EXPECT_EQ(run("get Chatty n\n", &status), "error: line 1: no enabled Chatty to read 'n' from\n");
+    EXPECT_EQ(run("get Chatty n\n", &status),
+              "error: line 1: no enabled Chatty to read 'n' from\n");
     EXPECT_EQ(status, 2);
     Chatty::shared = 7;
 }
@@ -95,6 +99,11 @@ public:
             return false;
         }
         return kept_.set(key, value);
+    }
+    bool set_all(std::span<const PrefsWrite> writes) override {
+        for (const PrefsWrite& w : writes)
+            if (w.key.starts_with("Lost")) return set(w.key, w.value);
+        return kept_.set_all(writes);
     }
     const std::string& write_error() const override { return error_; }
 

@@ -74,8 +74,54 @@ TEST_F(ProgressKeys, SumsSaturateAtTheEndsOfTheStoredRange) {
         {0, -(1LL << 40), INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(saturating_add(c.a, c.b), c.want) << c.a << " + " << c.b;
-    add_to_key(prefs(), "TotalCurrency", 400);
+    add_to_key(world(), "TotalCurrency", 400);
     EXPECT_EQ(prefs().get("TotalCurrency"), 400);
+}
+
+// What a damaged store holds is used as the nearest value the game could have stored, told
+// once per key, and left in the store as it is.
+TEST_F(ProgressKeys, StoredValuesAreReadWithinTheirRanges) {
+    struct Case {
+        const char* key;
+        int stored;
+        int used;
+    } cases[] = {
+        {"TotalCurrency", -5, 0},
+        {"TotalCurrency", INT_MAX, INT_MAX},
+        {"CurrentEnvIndex", 2, 1},
+        {"CurrentGunIndex", 11, 10},
+        {"ActiveLevel", -1, 0},
+        {"ActiveLevel", 11, 11},
+        {"ActiveLevel", 12, 11},
+        {"level1", -3, 0},
+        {"level2", 11, 10},
+        {"LockedGun4", 2, 1},
+        {"LockedGun10", INT_MIN, 0},
+        {"DamageValue7", INT_MIN, 250},
+        {"FirerateValue0", 0, 250},
+        {"RangeValue2", 1000, 1000},
+        {"UpgradeForceValue3", -1, 0},
+        {"UpgradeFirerateValue10", INT_MIN, 0},
+        {"music", -7, -7}, // not the flow's key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        prefs().set(c.key, c.stored);
+        take_log();
+        EXPECT_EQ(read_key(world(), c.key), c.used);
+        EXPECT_EQ(read_key(world(), c.key), c.used);
+        EXPECT_EQ(prefs().get(c.key), c.stored);
+    }
+    // Absent, a key reads 0 whatever its range; a bad value is told once per key.
+    EXPECT_EQ(read_key(world(), "DamageValue9"), 0);
+    prefs().set("level1", -4);
+    EXPECT_EQ(read_key(world(), "level1"), 0);
+    prefs().set("UpgradeRangeValue9", -2);
+    EXPECT_EQ(read_key(world(), "UpgradeRangeValue9"), 0);
+    EXPECT_EQ(read_key(world(), "UpgradeRangeValue9"), 0);
+    EXPECT_EQ(take_log(),
+              std::vector<std::string>{
+                  "stored UpgradeRangeValue9 -2 is outside 0 to 2147483647; the game uses 0"});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 using namespace outpost;
 using namespace outpost::testing;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -73,8 +74,17 @@ TEST_F(Screens, LevelButtonsOpenUpToTheLevelsCompletedInTheChosenEnvironment) {
         int env, level1, level2;
         int open1, open2; // usable buttons expected in each list; -1: left as they were
     } cases[] = {
-        {0, 0, 0, 1, -1}, {0, 9, 0, 10, -1},  {0, 10, 0, 10, -1}, {0, 4, 0, 5, -1},
-        {1, 0, 3, -1, 4}, {1, 0, 10, -1, 10}, {7, 0, 0, -1, -1},
+        {0, 0, 0, 1, -1},
+        {0, 9, 0, 10, -1},
+        {0, 10, 0, 10, -1},
+        {0, 4, 0, 5, -1},
+        {1, 0, 3, -1, 4},
+        {1, 0, 10, -1, 10},
+        // A damaged store: the nearest environment and counter, so level 1 is always open.
+        {7, 0, 0, -1, 1},
+        {0, -3, 0, 1, -1},
+        {0, INT_MIN, 0, 1, -1},
+        {1, 0, 50, -1, 10},
     };
     for (const Case& c : cases) {
         for (auto* list : {&gui().Level1Button, &gui().Level2Button})
@@ -135,9 +145,9 @@ TEST_F(Screens, TheLevelScreenFollowsTheStoredEnvironment) {
     prefs().set("CurrentEnvIndex", 0);
     gui().GotoLevelPanel();
     EXPECT_THAT(shown_screens(), ElementsAre(3));
-    prefs().set("CurrentEnvIndex", 2);
+    prefs().set("CurrentEnvIndex", 2); // a damaged store: the nearest environment
     gui().GotoLevelPanel();
-    EXPECT_THAT(shown_screens(), ElementsAre(3));
+    EXPECT_THAT(shown_screens(), ElementsAre(4));
 }
 
 TEST_F(Screens, StartingALevelStoresItLogsItAndLoadsTheSceneBehindTheLoadingScreen) {
@@ -162,14 +172,17 @@ TEST_F(Screens, StartingALevelStoresItLogsItAndLoadsTheSceneBehindTheLoadingScre
     }
 }
 
-TEST_F(Screens, AnEnvironmentOutsideTheTwoStoresTheLevelButLoadsNothing) {
+TEST_F(Screens, AnEnvironmentOutsideTheTwoIsTheNearestOne) {
     menu();
     prefs().set("CurrentEnvIndex", 5);
+    take_log();
     gui().startLevel(4);
     EXPECT_EQ(prefs().get("ActiveLevel"), 4);
+    EXPECT_EQ(prefs().get("CurrentEnvIndex"), 5);
     frames(3);
-    EXPECT_EQ(world().scene_name(), "MainMenu");
-    EXPECT_THAT(shown_screens(), ElementsAre(0));
+    EXPECT_EQ(world().scene_name(), "Scene2");
+    EXPECT_THAT(take_log(),
+                Contains("stored CurrentEnvIndex 5 is outside 0 to 1; the game uses 1"));
 }
 
 TEST_F(Screens, PauseStopsGameTimeAndResumeRunsItAgain) {
@@ -189,11 +202,11 @@ TEST_F(Screens, AFirstCompletionUnlocksTheNextLevelAndPaysOnce) {
     } cases[] = {
         {0, 5, 6, 0, 6, 400},  {0, 6, 3, 400, 6, 400}, // a replay pays nothing
         {1, 3, 4, 10, 4, 460}, {0, 0, 1, INT_MAX - 100, 1, INT_MAX},
-        {2, 0, 1, 0, 0, 0},
+        {2, 0, 1, 0, 1, 450}, // a damaged store's environment is the nearest one
     };
     for (const Case& c : cases) {
         play();
-        std::string_view key = c.env == 1 ? "level2" : "level1";
+        std::string_view key = c.env >= 1 ? "level2" : "level1";
         prefs().set("CurrentEnvIndex", c.env);
         prefs().set(key, c.done);
         prefs().set("ActiveLevel", c.level);

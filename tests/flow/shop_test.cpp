@@ -1,3 +1,4 @@
+#include <climits>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -214,24 +215,31 @@ TEST_F(Shop, TheWeaponValuesOfTheGunLastShownOutliveTheMenu) {
 }
 
 // A stored gun number outside the shop would index past the prices and the table.
-TEST_F(Shop, AStoredGunNumberOutsideTheShopChangesNothing) {
-    for (int g : {-1, 11, 1000}) {
+// A damaged store's gun number is the nearest gun, in the shop and its purchase alike; it is
+// logged once however often it is read, and the store keeps it.
+TEST_F(Shop, AStoredGunNumberOutsideTheShopIsTheNearestGun) {
+    struct Case {
+        int stored;
+        int gun;
+        bool for_sale;
+    } cases[] = {{-1, 0, false}, {1000, 10, true}, {11, 10, false}}; // gun 10 bought by then
+    std::vector<std::string> told;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
         open_shop();
         prefs().set("TotalCurrency", 100000);
-        GuiManager::FGunDamage = -7;
-        prefs().set("CurrentGunIndex", g);
+        prefs().set("CurrentGunIndex", c.stored);
         frames(2);
-        EXPECT_EQ(GuiManager::FGunDamage, -7) << g;
-        EXPECT_TRUE(gui().Buy->active_self());
-        EXPECT_FALSE(gui().Select->active_self());
-        EXPECT_THAT(upgrades_usable(), ElementsAre(false, false, false, false));
-        for (auto op :
-             {&GuiManager::GunPurchase, &GuiManager::DamgeUpgrade, &GuiManager::RangeUpgrade,
-              &GuiManager::ForceUpgrade, &GuiManager::FireUpgrade})
-            (gui().*op)();
-        EXPECT_EQ(coins(), 100000) << g;
-        EXPECT_FALSE(active("Canvas/NoCoins"));
+        EXPECT_EQ(GuiManager::FGunDamage, shipped_gun_table()[static_cast<size_t>(c.gun)][0]);
+        EXPECT_EQ(gui().Buy->active_self(), c.for_sale);
+        gui().GunPurchase();
+        EXPECT_EQ(prefs().get("LockedGun10"), c.gun == 10 ? 1 : 0);
+        EXPECT_EQ(prefs().get("CurrentGunIndex"), c.stored);
+        for (const std::string& line : take_log())
+            if (line.find("CurrentGunIndex") != std::string::npos) told.push_back(line);
     }
+    EXPECT_EQ(coins(), 100000 - gui().GunPrice[10]);
+    EXPECT_THAT(told, ElementsAre("stored CurrentGunIndex -1 is outside 0 to 10; the game uses 0"));
 }
 
 // The table's last entry is as far as a stat goes: its button closes and the upgrade is
@@ -296,13 +304,15 @@ TEST_F(Shop, ANonIntegerEntryIsReportedWithItsLineAndOnlyThatStatStands) {
     EXPECT_EQ(coins(), 1000);
 }
 
-TEST_F(Shop, CoinSumsOfHugeStoredPricesSaturate) {
+TEST_F(Shop, ADamagedPriceCostsTheLeastPriceAndHugeSumsSaturate) {
     open_shop();
     prefs().set("TotalCurrency", 2147483000);
-    prefs().set("FirerateValue0", -2147483000); // a damaged store
+    prefs().set("FirerateValue0", INT_MIN); // a damaged store: the upgrade must not pay out
+    gui().UpgradeValuesUpgrade();
+    EXPECT_EQ(gui().FireRateText->text, "250");
     gui().FireUpgrade();
-    EXPECT_EQ(coins(), 2147483647);
-    EXPECT_EQ(prefs().get("FirerateValue0"), -2147482750);
+    EXPECT_EQ(coins(), 2147483000 - 250);
+    EXPECT_EQ(prefs().get("FirerateValue0"), 500);
     prefs().set("FirerateValue0", 2147483600);
     prefs().set("TotalCurrency", 2147483647);
     gui().FireUpgrade();

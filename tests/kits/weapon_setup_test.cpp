@@ -18,7 +18,8 @@ protected:
 
 TEST_F(WeaponSetup, OwnedGunsAreHeldAndTheChosenOneComesFirstWithTheShopsValues) {
     own({2, 5});
-    world().prefs().set("LockedGun7", 2); // only exactly 1 means owned
+    world().prefs().set("LockedGun7", 2); // a damaged store: owned, as the shop shows it
+    world().prefs().set("LockedGun8", -1);
     world().prefs().set("CurrentGunIndex", 5);
     GuiManager::FGunDamage = 64;
     GuiManager::FGunForce = 910;
@@ -27,11 +28,11 @@ TEST_F(WeaponSetup, OwnedGunsAreHeldAndTheChosenOneComesFirstWithTheShopsValues)
     frames(1);
     ASSERT_EQ(inventory->weapons.size(), 11u);
     for (int i = 0; i < 11; ++i) {
-        bool held = i == 0 || i == 2 || i == 5;
+        bool held = i == 0 || i == 2 || i == 5 || i == 7;
         EXPECT_EQ(slot(i).held, held) << "slot " << i;
         EXPECT_EQ(slot(i).selectable, held) << "slot " << i;
     }
-    EXPECT_EQ(inventory->totalWeapons, 3);
+    EXPECT_EQ(inventory->totalWeapons, 4);
     EXPECT_EQ(inventory->firstWeapon, 5);
     EXPECT_EQ(inventory->currentWeapon, 5);
     EXPECT_EQ(inventory->currentFirearm.get(), &slot(5));
@@ -47,6 +48,8 @@ TEST_F(WeaponSetup, OwnedGunsAreHeldAndTheChosenOneComesFirstWithTheShopsValues)
     EXPECT_FLOAT_EQ(slot(2).force, 320);
     // Cycling visits the held guns only.
     EXPECT_TRUE(inventory->NextWeapon());
+    EXPECT_EQ(inventory->currentWeapon, 7);
+    EXPECT_TRUE(inventory->NextWeapon());
     EXPECT_EQ(inventory->currentWeapon, 0);
     EXPECT_TRUE(inventory->NextWeapon());
     EXPECT_EQ(inventory->currentWeapon, 2);
@@ -54,15 +57,15 @@ TEST_F(WeaponSetup, OwnedGunsAreHeldAndTheChosenOneComesFirstWithTheShopsValues)
     EXPECT_EQ(inventory->currentWeapon, 0);
 }
 
-TEST_F(WeaponSetup, AChosenGunNotHeldFallsBackToSlotZeroAndANumberNotAGunKeepsTheConfiguredSlot) {
+TEST_F(WeaponSetup, AChosenGunNotHeldFallsBackToSlotZeroAndANumberNotAGunIsTheNearestGun) {
     struct Case {
         int chosen;
         int first, current;
     } cases[] = {
-        {3, 3, 0},  // chosen but not owned: it takes the shop's values, slot 0 is taken up
-        {0, 0, 0},  // the starting gun
-        {11, 4, 4}, // not a gun: the configured first slot stays
-        {-1, 4, 4},
+        {3, 3, 0},   // chosen but not owned: it takes the shop's values, slot 0 is taken up
+        {0, 0, 0},   // the starting gun
+        {11, 10, 0}, // not a gun (a damaged store): the last gun, as the shop shows it
+        {-1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -75,7 +78,7 @@ TEST_F(WeaponSetup, AChosenGunNotHeldFallsBackToSlotZeroAndANumberNotAGunKeepsTh
         EXPECT_EQ(inventory->firstWeapon, c.first);
         EXPECT_EQ(inventory->currentWeapon, c.current);
         EXPECT_EQ(inventory->totalWeapons, 2);
-        for (int i : {0, 3, 4}) EXPECT_EQ(slot(i).damage == 77, i == c.chosen) << "slot " << i;
+        for (int i : {0, 3, 4, 10}) EXPECT_EQ(slot(i).damage == 77, i == c.first) << "slot " << i;
     }
 }
 

@@ -1,11 +1,11 @@
 // Files the store must refuse at open, leaving every byte of them as it found them.
 #include <filesystem>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -168,7 +168,8 @@ std::string as_unprivileged(const std::string& dir, const std::function<std::str
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (msg.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) msg = "the unprivileged check failed";
+    if (msg.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        msg = "the unprivileged check failed";
     // give the folder back so that it can be removed
     ::chown(dir.c_str(), 0, 0);
     for (auto& e : fs::recursive_directory_iterator(dir)) (void)::lchown(e.path().c_str(), 0, 0);
@@ -183,7 +184,8 @@ TEST(RefusedLocation, ReadOnlyFile) {
     const std::string before = test::read_bytes(path);
 
     std::string failure = as_unprivileged(dir.path(), [&]() -> std::string {
-        if (test::can_write_anyway(path)) return "the read-only file could still be opened for writing";
+        if (test::can_write_anyway(path))
+            return "the read-only file could still be opened for writing";
         PrefsOpenResult opened = open_sqlite_prefs(path);
         if (opened.store) return "a read-only store was opened";
         if (opened.error.find("'" + path + "' is read-only") == std::string::npos)
@@ -208,20 +210,57 @@ TEST(RefusedLocation, ReadOnlyDirectory) {
     const std::string before = test::read_bytes(path);
 
     std::string failure = as_unprivileged(dir.path(), [&]() -> std::string {
-        if (test::can_create_in_anyway(store_dir)) return "the read-only folder still took a new file";
+        if (test::can_create_in_anyway(store_dir))
+            return "the read-only folder still took a new file";
         PrefsOpenResult existing = open_sqlite_prefs(path);
         PrefsOpenResult fresh = open_sqlite_prefs(missing);
         if (existing.store) return "a store in a read-only folder was opened";
         if (existing.error.find("'" + store_dir + "' is not writable") == std::string::npos)
             return "unexpected message: " + existing.error;
         if (fresh.store) return "a new store was made in a read-only folder";
-        if (fresh.error.find("not writable") == std::string::npos) return "unexpected message: " + fresh.error;
+        if (fresh.error.find("not writable") == std::string::npos)
+            return "unexpected message: " + fresh.error;
         if (fs::exists(missing)) return "a file appeared in the read-only folder";
         return "";
     });
 
     EXPECT_EQ(failure, "");
     EXPECT_EQ(test::read_bytes(path), before);
+}
+
+// SQLite writes every save through the log and its index first: either one read-only loses
+// the saves as a read-only store would.
+TEST(RefusedLocation, ReadOnlyLogOrIndexBesideTheStore) {
+    struct Case {
+        const char* suffix;
+        const char* what;
+    } cases[] = {{"-wal", "its write-ahead log"}, {"-shm", "its log index"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        test::TempDir dir;
+        const std::string path = dir.file("prefs.sqlite");
+        const std::string beside = path + c.suffix;
+        write_real_store(path);
+        test::write_bytes(beside, "");
+        fs::permissions(beside,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string before = test::read_bytes(path);
+
+        std::string failure = as_unprivileged(dir.path(), [&]() -> std::string {
+            if (test::can_write_anyway(beside))
+                return "the read-only file could still be opened for writing";
+            PrefsOpenResult opened = open_sqlite_prefs(path);
+            if (opened.store)
+                return "a store with a read-only " + std::string(c.suffix) + " was opened";
+            std::string want =
+                "prefs file '" + path + "': " + c.what + " '" + beside + "' is read-only";
+            if (opened.error.find(want) == std::string::npos)
+                return "unexpected message: " + opened.error;
+            return "";
+        });
+        EXPECT_EQ(failure, "");
+        EXPECT_EQ(test::read_bytes(path), before);
+    }
 }
 
 TEST(RefusedLocation, PathsThatCannotHoldAFile) {

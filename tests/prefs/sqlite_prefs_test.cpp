@@ -2,6 +2,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,12 @@ TEST(SqlitePrefsFile, AFailedWriteIsReportedAndNotPretended) {
         // The log only grows within a run, so no further byte of it can be written.
         FileSizeCap cap(std::filesystem::file_size(path + "-wal"));
         EXPECT_FALSE(store->set("Coins", 20));
+        // One action's keys are lost together: none of them is seen.
+        const PrefsWrite win[] = {{"level1", 1}, {"Coins", 40}, {"LockedGun3", 1}};
+        EXPECT_FALSE(store->set_all(win));
+        EXPECT_FALSE(store->has("level1"));
+        EXPECT_NE(store->write_error().find("'level1', 'Coins', 'LockedGun3'"), std::string::npos)
+            << store->write_error();
         EXPECT_FALSE(store->set("LockedGun10", 1));
         cap.restore();
 
@@ -137,11 +144,65 @@ TEST(SqlitePrefsFile, AFailedWriteIsReportedAndNotPretended) {
         EXPECT_TRUE(store->set("Coins", 30));
         EXPECT_EQ(store->get("Coins"), 30);
         EXPECT_FALSE(store->write_error().empty());
+        const PrefsWrite twice[] = {{"level1", 1}, {"level1", 2}}; // the last one counts
+        EXPECT_TRUE(store->set_all(twice));
     }
     auto store = open_or_fail(path);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->get("Coins"), 30);
     EXPECT_FALSE(store->has("LockedGun10"));
+    EXPECT_FALSE(store->has("LockedGun3"));
+    EXPECT_EQ(store->get("level1"), 2);
+}
+
+TEST(SqlitePrefsFile, ASecondOpenOfAStoreInUseIsRefusedAndTheFirstGoesOn) {
+    test::TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    auto first = open_or_fail(path);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->set("Coins", 5));
+    PrefsOpenResult second = open_sqlite_prefs(path);
+    EXPECT_EQ(second.store, nullptr);
+    EXPECT_EQ(second.error,
+              "prefs file '" + path + "' is in use by another running copy of the game");
+    EXPECT_TRUE(first->set("Coins", 6));
+    first.reset();
+    auto again = open_or_fail(path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get("Coins"), 6);
+}
+
+// SQLite goes on writing to the file it opened; a path that names another file, or none,
+// means those writes are lost to every later run.
+TEST(SqlitePrefsFile, AStoreDeletedOrReplacedDuringTheRunIsALostWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> change;
+        const char* complaint;
+    } cases[] = {
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); },
+         "the file was deleted while the game was running"},
+        {"replaced",
+         [](const std::string& path) {
+             test::write_bytes(path + ".new", test::read_bytes(path));
+             std::filesystem::rename(path + ".new", path);
+         },
+         "the file was replaced by another while the game was running"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string path = dir.file("prefs.sqlite");
+        auto store = open_or_fail(path);
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->set("Coins", 5));
+        std::string told;
+        store->on_lost_write([&](const std::string& why) { told = why; });
+        c.change(path);
+        EXPECT_FALSE(store->set("Coins", 6));
+        EXPECT_EQ(store->get("Coins"), 5);
+        EXPECT_EQ(told, "could not save 'Coins' to prefs file '" + path + "': " + c.complaint);
+    }
 }
 
 } // namespace

@@ -17,6 +17,11 @@ bool MemoryPrefs::set(std::string_view key, int value) {
     return true;
 }
 
+bool MemoryPrefs::set_all(std::span<const PrefsWrite> writes) {
+    for (const PrefsWrite& w : writes) set(w.key, w.value);
+    return true;
+}
+
 bool MemoryPrefs::has(std::string_view key) const {
     return values_.find(key) != values_.end();
 }

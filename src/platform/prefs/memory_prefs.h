@@ -9,6 +9,7 @@ class MemoryPrefs final : public PrefsStore {
 public:
     int get(std::string_view key) const override;
     bool set(std::string_view key, int value) override;
+    bool set_all(std::span<const PrefsWrite> writes) override;
     bool has(std::string_view key) const override;
     const std::string& write_error() const override { return no_error_; }
 

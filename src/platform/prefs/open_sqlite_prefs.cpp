@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "platform/prefs/prefs_file_check.h"
+#include "platform/prefs/prefs_file_lock.h"
 #include "platform/prefs/prefs_location.h"
 #include "platform/prefs/sqlite_prefs.h"
 
@@ -54,6 +55,9 @@ struct Opener {
 
     PrefsOpenResult open() {
         if (std::string error = check_prefs_location(path); !error.empty()) return {{}, error};
+        // Before SQLite opens the file: a second copy must not even recover the first's log.
+        PrefsLockResult locked = lock_prefs_file(path);
+        if (!locked.error.empty()) return {{}, std::move(locked.error)};
 
         int rc =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -81,8 +85,8 @@ struct Opener {
             !prepare("COMMIT", statements.commit) || !prepare("ROLLBACK", statements.rollback)) {
             return {{}, failure("cannot be set up")};
         }
-        return {std::make_unique<SqlitePrefs>(path, std::move(owned), std::move(statements),
-                                              std::move(contents.values)),
+        return {std::make_unique<SqlitePrefs>(path, std::move(locked.lock), std::move(owned),
+                                              std::move(statements), std::move(contents.values)),
                 {}};
     }
 };

@@ -21,22 +21,38 @@ std::string last_os_error() {
     return std::strerror(errno);
 }
 
+// An existing file at `file` must be a regular file this process may read and write; `what`
+// names it in the answer. A missing one is fine.
+std::string check_file(const std::string& file, const std::string& what) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return what + " is a directory";
+        if (!S_ISREG(info.st_mode)) return what + " is not a regular file";
+        if (!may_access(file, R_OK)) return what + " cannot be read (" + last_os_error() + ")";
+        // Found now rather than at the first purchase, which would then be lost.
+        if (!may_access(file, W_OK)) return what + " is read-only (" + last_os_error() + ")";
+    } else if (errno != ENOENT) {
+        return what + " cannot be reached (" + last_os_error() + ")";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string check_prefs_location(const std::string& path) {
     if (path.empty()) return "no prefs file path (neither XDG_DATA_HOME nor HOME is set)";
     const std::string where = "prefs file '" + path + "'";
 
-    struct stat info {};
-    if (stat(path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return where + " is a directory";
-        if (!S_ISREG(info.st_mode)) return where + " is not a regular file";
-        if (!may_access(path, R_OK)) return where + " cannot be read (" + last_os_error() + ")";
-        // Found now rather than at the first purchase, which would then be lost.
-        if (!may_access(path, W_OK)) return where + " is read-only (" + last_os_error() + ")";
-    } else if (errno != ENOENT) {
-        return where + " cannot be reached (" + last_os_error() + ")";
-    }
+    if (std::string error = check_file(path, where); !error.empty()) return error;
+    // SQLite writes every save through these two first, so either one read-only loses
+    // the saves as surely as a read-only store does.
+    if (std::string error =
+            check_file(path + "-wal", where + ": its write-ahead log '" + path + "-wal'");
+        !error.empty())
+        return error;
+    if (std::string error = check_file(path + "-shm", where + ": its log index '" + path + "-shm'");
+        !error.empty())
+        return error;
 
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
     if (dir.empty()) dir = ".";

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/prefs/prefs_file_lock.h"
 #include "platform/prefs/prefs_map.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/prefs/sqlite_handle.h"
@@ -19,20 +20,27 @@ public:
         SqliteStatement rollback;
     };
 
-    // `values` must hold exactly the rows of the connection's prefs table.
-    SqlitePrefs(std::string path, SqliteDb db, WriteStatements statements, PrefsMap values);
+    // `values` must hold exactly the rows of the connection's prefs table, and `lock` be
+    // held on the file the connection has open.
+    SqlitePrefs(std::string path, PrefsFileLock lock, SqliteDb db, WriteStatements statements,
+                PrefsMap values);
 
     int get(std::string_view key) const override;
     bool set(std::string_view key, int value) override;
+    bool set_all(std::span<const PrefsWrite> writes) override;
     bool has(std::string_view key) const override;
     const std::string& write_error() const override { return write_error_; }
 
     const std::string& path() const { return path_; }
 
 private:
-    bool write_row(std::string_view key, int value);
+    bool unchanged(std::span<const PrefsWrite> writes) const;
+    bool write_rows(std::span<const PrefsWrite> writes);
+    void record_loss(std::span<const PrefsWrite> writes, std::string why);
 
     std::string path_;
+    // Declared before the connection, so it is let go of only after the connection closes.
+    PrefsFileLock lock_;
     // Declared before the statements: they must be finalized before the connection closes.
     SqliteDb db_;
     WriteStatements statements_;

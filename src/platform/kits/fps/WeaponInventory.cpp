@@ -30,17 +30,15 @@ void WeaponInventory::on_start() {
 }
 
 void WeaponInventory::take_shop_weapons() {
-    PrefsStore& prefs = world().prefs();
     size_t slots = std::min(weapons.size(), static_cast<size_t>(kGunCount));
     for (size_t i = 1; i < slots; ++i)
         if (Firearm* f = weapons[i].get())
-            if (prefs.get(gun_key(GunKey::LockedGun, static_cast<int>(i))) == 1)
+            if (read_key(world(), gun_key(GunKey::LockedGun, static_cast<int>(i))) == 1)
                 f->held = f->selectable = true;
     totalWeapons = 0;
     for (auto& w : weapons)
         if (w && w->held) ++totalWeapons;
-    int chosen = prefs.get(keys::CurrentGunIndex);
-    if (!valid_gun(chosen)) return;
+    int chosen = read_key(world(), keys::CurrentGunIndex);
     firstWeapon = chosen;
     if (static_cast<size_t>(chosen) >= weapons.size()) return;
     if (Firearm* f = weapons[static_cast<size_t>(chosen)].get()) {
