@@ -46,7 +46,7 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
         r.error = err;
     } else {
         Recorder rec(w, transcript);
-        Bot bot(w, transcript, BotOptions{o.env, o.seed});
+        Bot bot(w, transcript, BotOptions{o.env, o.seed, nullptr, o.skill});
         double last_end = 0;
         int ended = 0;
         while (rec.won() + rec.lost() < o.levels) {
