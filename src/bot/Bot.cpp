@@ -146,6 +146,12 @@ void Bot::read_shown_gun(int shown) {
     if (f >= 0) g.damage = static_cast<int>(std::lround(f * 100));
     if (screen_.number("Canvas/Shop/DamageUpgrade", n)) g.upgrade_price = n;
     g.upgradable = screen_.touchable("Canvas/Shop/DamageUpgrade") != nullptr;
+    auto upgrade = [&](const char* path, UpgradeSight& u) {
+        if (screen_.number(path, n)) u.price = n;
+        u.usable = screen_.touchable(path) != nullptr;
+    };
+    upgrade("Canvas/Shop/RangeUpgrade", g.range);
+    upgrade("Canvas/Shop/ForceUpgrade", g.force);
 }
 
 bool Bot::shop_walk_to(int gun, int shown) {
@@ -189,6 +195,8 @@ void Bot::shop() {
         damage_before_ = g.damage;
         const char* button = choice_.move == ShopMove::Buy             ? "Canvas/Shop/Buy"
                              : choice_.move == ShopMove::UpgradeDamage ? "Canvas/Shop/DamageUpgrade"
+                             : choice_.move == ShopMove::UpgradeRange  ? "Canvas/Shop/RangeUpgrade"
+                             : choice_.move == ShopMove::UpgradeForce  ? "Canvas/Shop/ForceUpgrade"
                                                                        : "Canvas/Shop/Select";
         if (!press(button)) {
             // What it meant to touch is not there after all: stop spending and carry on.
@@ -218,6 +226,11 @@ void Bot::shop() {
         } else if (choice_.move == ShopMove::Buy) {
             t_.line("buys " + gun + " for " + std::to_string(spent) + " coins (damage " +
                     std::to_string(g.damage) + "), " + std::to_string(shop_.coins) + " left");
+        } else if (choice_.move != ShopMove::UpgradeDamage) {
+            t_.line(std::string("upgrades the ") +
+                    (choice_.move == ShopMove::UpgradeRange ? "range" : "force") + " of " + gun +
+                    " for " + std::to_string(spent) + " coins, " + std::to_string(shop_.coins) +
+                    " left");
         } else {
             t_.line("upgrades the damage of " + gun + " for " + std::to_string(spent) +
                     " coins: " + std::to_string(damage_before_) + " -> " +
