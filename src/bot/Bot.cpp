@@ -291,8 +291,10 @@ void Bot::levels(int env) {
 }
 
 void Bot::level_over(bool won) {
-    // Hits pay 25 coins and more; the bot counts on half its aimed shots paying 25.
-    coins_expected_ += 25 * (fight_.aimed_shots() - aimed_counted_) / 2;
+    // Hits pay 25 coins, 50 to the head, and a marker shows for nearly every aimed shot: the
+    // bot counts on 25 for each. Counting on half of that kept it from the shop with coins
+    // enough for a much better gun; a visit that finds less only costs the walk.
+    coins_expected_ += 25 * (fight_.aimed_shots() - aimed_counted_);
     aimed_counted_ = fight_.aimed_shots();
     if (won) {
         if (level_was_new_) coins_expected_ += env_ == 0 ? 400 : 450;
