@@ -39,6 +39,17 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     auto_cmd->add_option("--env", autoplay.env, "Battlefield to play, 0 or 1 (default: the bot's choice)")
         ->check(CLI::Range(0, 1));
+    std::string skill = "expert";
+    auto_cmd
+        ->add_option("--skill", skill,
+                     "How well the bot plays: novice, average or expert (flawless, the default)")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return bot::parse_skill(v) ? std::string()
+                                           : "not a skill: novice, average or expert";
+            },
+            "SKILL"))
+        ->capture_default_str();
     auto_cmd->add_flag("--verbose", autoplay.verbose, "Also show each touch and the game's log");
 
     BalanceOptions balance;
@@ -98,6 +109,7 @@ int main(int argc, char** argv) {
     SaveErrorWatch saves(*session.prefs, stderr);
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
+        autoplay.skill = bot::parse_skill(skill).value_or(bot::BotSkill::expert);
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
         return r.error.empty() && !saves.failed() ? 0 : 1;
     }

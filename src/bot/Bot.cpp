@@ -22,7 +22,7 @@ std::string level_path(int env, int level) {
 }
 } // namespace
 
-Bot::Bot(World& w, Transcript& t, BotOptions o) : w_(w), t_(t), opt_(o), fight_(o.seed) {
+Bot::Bot(World& w, Transcript& t, BotOptions o) : w_(w), t_(t), opt_(o), fight_(o.seed, o.skill) {
     env_ = o.env >= 0 ? o.env : 0;
 }
 

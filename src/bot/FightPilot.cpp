@@ -27,7 +27,9 @@ constexpr float kHeadRange = 15.0f; // nearer than this it aims for the head
 constexpr float kCloseIn = 25.0f;   // farther than this it walks up to its target
 constexpr float kBackOff = 5.0f;    // nearer than this it steps back
 constexpr float kCornerReached = 0.6f;
-constexpr double kLongestHide = 4.0; // seconds in one cover at most
+constexpr double kLongestHide = 4.0;  // seconds in one cover at most
+constexpr double kWobblePeriod = 0.4; // seconds between two turns of a wandering aim
+constexpr double kLongestBurst = 2.0; // seconds the trigger is held for one burst at most
 
 // A press is one frame down and one frame up, so that each counts as a new press.
 float press_edge(bool want, bool& was) {
@@ -49,7 +51,21 @@ bool read_rounds(std::string_view s, int& magazine, int& reserve) {
     return m.ec == std::errc() && r.ec == std::errc();
 }
 
+// The view's forward direction for the given angles.
+glm::vec3 forward_of(ViewAngles a) {
+    float y = glm::radians(a.yaw), p = glm::radians(a.pitch);
+    return {std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
+}
+
+// Seeds the hand's own generator from the bot's seed, apart from its other draws.
+uint64_t slips_seed(uint64_t seed) {
+    return seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull;
+}
+
 } // namespace
+
+FightPilot::FightPilot(uint64_t seed, BotSkill skill)
+    : random_(seed), skill_(skill_params(skill)), slips_(slips_seed(seed)) {}
 
 const char* FightPilot::plan_name(Plan p) {
     switch (p) {
@@ -84,6 +100,9 @@ void FightPilot::start_level(SceneObject& player) {
     hide_started_ = 0;
     cover_rest_until_ = 0;
     last_shot_ = -100;
+    low_since_ = -1;
+    burst_until_ = -1;
+    next_burst_ = 0;
     has_last_known_ = false;
     roam_until_ = -1;
 }
@@ -154,7 +173,10 @@ glm::vec2 FightPilot::walk(World& w, glm::vec3 feet, glm::vec3 goal, float& head
 void FightPilot::hunt(World& w, glm::vec3 feet, const Foe* foe) {
     plan_ = Plan::Hunt;
     target_ = nullptr;
-    if (magazine_ >= 0 && full_magazine_ > 0 && magazine_ * 2 < full_magazine_) want_reload_ = true;
+    if (magazine_ >= 0 && full_magazine_ > 0 &&
+        (magazine_ == 0 || static_cast<float>(magazine_) <
+                               skill_.reload_hunting * static_cast<float>(full_magazine_)))
+        want_reload_ = true;
     if (!foe) return;
     float heading = view_.yaw, left = 0;
     move_ = walk(w, feet, foe->object->transform().position(), heading, left);
@@ -167,29 +189,80 @@ void FightPilot::hunt(World& w, glm::vec3 feet, const Foe* foe) {
     sprint_ = left > 15.0f && foe->distance > kCloseIn && health_ > 0.3f;
 }
 
+glm::vec3 FightPilot::aimed_at(double now, float dt, glm::vec3 eye, glm::vec3 point, bool fresh,
+                               bool settling) {
+    if (skill_.aim_error <= 0 && skill_.aim_wobble <= 0 && skill_.tracking_lag <= 0) return point;
+    if (fresh) {
+        trailed_ = point;
+        float a = slips_.range(0.0f, glm::two_pi<float>());
+        aim_off_ = glm::vec2(std::cos(a), std::sin(a)) * skill_.aim_error;
+        wobble_to_ = glm::vec2(0.0f);
+        next_wobble_ = now + kWobblePeriod;
+    } else if (skill_.tracking_lag > 0) {
+        trailed_ += (point - trailed_) * std::min(1.0f, dt / skill_.tracking_lag);
+    } else {
+        trailed_ = point;
+    }
+    if (settling) {
+        if (now >= next_wobble_ && skill_.aim_wobble > 0) {
+            float a = slips_.range(0.0f, glm::two_pi<float>());
+            wobble_to_ = glm::vec2(std::cos(a), std::sin(a)) * skill_.aim_wobble;
+            next_wobble_ = now + kWobblePeriod;
+        }
+        float k = skill_.aim_settle > 0 ? std::min(1.0f, dt / skill_.aim_settle) : 1.0f;
+        aim_off_ += (wobble_to_ - aim_off_) * k;
+    }
+    ViewAngles at = angles_of(trailed_ - eye);
+    at.yaw += aim_off_.x;
+    at.pitch += aim_off_.y;
+    return eye + forward_of(at) * glm::distance(eye, trailed_);
+}
+
+bool FightPilot::in_burst(double now) {
+    if (burst_until_ < 0) return false;
+    if (magazine_ > burst_until_ && magazine_ > 0 && now < burst_end_) return true;
+    burst_until_ = -1;
+    next_burst_ = now + skill_.burst_pause;
+    return false;
+}
+
 void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     plan_ = Plan::Fight;
     double now = w.time().now;
-    if (target_ != foe.object.get()) {
+    bool fresh = target_ != foe.object.get();
+    if (fresh) {
         target_ = foe.object;
         target_since_ = now;
+        burst_until_ = -1;
     }
     SceneObject* cam = camera_.get();
     glm::vec3 eye = cam ? cam->transform().position() : feet + glm::vec3(0, 1.6f, 0);
     bool head = foe.has_head && foe.distance < kHeadRange;
-    glm::vec3 point = head ? foe.head : foe.body;
-    aim_ = angles_of(point - eye);
+    // Until it has taken in the new foe, the view stays where it was.
+    bool reacted = now - target_since_ >= skill_.reaction;
+    glm::vec3 point =
+        aimed_at(now, w.time().delta, eye, head ? foe.head : foe.body, fresh, reacted);
+    aim_ = reacted ? angles_of(point - eye) : view_;
     turn_rate_ = kFightTurn;
+    // The sights are on where it means to aim, as far as it can tell.
     float off = cam ? angle_between(cam->transform().forward(), point - eye) : 180.0f;
     float tolerance = std::max(0.3f, glm::degrees(std::atan((head ? 0.1f : 0.22f) / foe.distance)));
     if (magazine_ == 0) {
         want_reload_ = true;
-    } else if (now - target_since_ >= kReaction && off <= tolerance && cam && player_ &&
+    } else if (in_burst(now)) {
+        fire_ = (++fire_frames_ % 3) != 0;
+        if (fire_) last_shot_ = now;
+    } else if (now - target_since_ >= skill_.reaction + kReaction && now >= next_burst_ &&
+               off <= tolerance && cam && player_ &&
                sight_.shootable(w, eye, eye + cam->transform().forward() * (foe.distance + 1),
                                 *player_)) {
         // Let go every third frame, so that a gun that fires once per pull fires again.
         fire_ = (++fire_frames_ % 3) != 0;
         if (fire_) last_shot_ = now;
+        if (skill_.burst > 0 && magazine_ > 0) {
+            burst_until_ = std::max(0, magazine_ - skill_.burst);
+            burst_end_ = now + kLongestBurst;
+        }
     }
     if (foe.distance > kCloseIn) {
         float heading = 0, left = 0;
@@ -235,7 +308,10 @@ void FightPilot::wait_about(World& w, glm::vec3 feet) {
     plan_ = Plan::Wait;
     target_ = nullptr;
     has_cover_ = false;
-    if (magazine_ >= 0 && magazine_ < full_magazine_ && reserve_ != 0) want_reload_ = true;
+    if (magazine_ >= 0 && magazine_ < full_magazine_ && reserve_ != 0 &&
+        (magazine_ == 0 ||
+         static_cast<float>(magazine_) < skill_.reload_idle * static_cast<float>(full_magazine_)))
+        want_reload_ = true;
     double now = w.time().now;
     // Nothing on the minimap: go where the last enemy was, then look about, now and then
     // walking somewhere else on the mesh to see more of the level.
@@ -325,7 +401,12 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
         has_cover_ = false;
         cover_rest_until_ = now + 3.0;
     }
-    bool want_cover = seen && low_rounds && now >= cover_rest_until_;
+    if (!low_rounds)
+        low_since_ = -1;
+    else if (low_since_ < 0)
+        low_since_ = now;
+    bool want_cover =
+        seen && low_rounds && now - low_since_ >= skill_.cover_delay && now >= cover_rest_until_;
     if (want_cover && hide(w, feet)) {
         aim_ = plan_ == Plan::Hide && flat_distance(feet, cover_) <= kCornerReached
                    ? angles_of(seen->body - eye)

@@ -6,6 +6,7 @@
 
 #include "bot/Foes.h"
 #include "bot/LookHand.h"
+#include "bot/SkillParams.h"
 #include "platform/engine/random.h"
 #include "platform/engine/ref.h"
 
@@ -23,9 +24,10 @@ class Transcript;
 // player's controls (move, look, fire, reload, use, sprint, crouch, jump). It asks a friend
 // along at the start, walks the navigation mesh toward the enemies the minimap shows, turns
 // to the ones it can see and fires, and hides behind cover while it reloads under fire.
+// Its skill says how quickly and how truly it does so.
 class FightPilot {
 public:
-    explicit FightPilot(uint64_t seed) : random_(seed) {}
+    explicit FightPilot(uint64_t seed, BotSkill skill = BotSkill::expert);
 
     // One frame of the level on show.
     void tick(World& w, ScreenReader& screen, Transcript* notes = nullptr);
@@ -46,12 +48,22 @@ private:
     glm::vec2 to_move_axes(glm::vec3 world_dir, float view_yaw) const;
     void hunt(World& w, glm::vec3 feet, const Foe* foe);
     void fight(World& w, glm::vec3 feet, const Foe& foe);
+    // Where a person of the bot's skill aims at a foe whose `point` it means to hit: behind
+    // a moving foe, and off by an error that settles once `settling`. `fresh`: a new foe.
+    glm::vec3 aimed_at(double now, float dt, glm::vec3 eye, glm::vec3 point, bool fresh,
+                       bool settling);
+    // Whether the trigger stays down for a burst under way.
+    bool in_burst(double now);
     bool hide(World& w, glm::vec3 feet);
     void wait_about(World& w, glm::vec3 feet);
     // Walks up to a friend and asks him along with the use action.
     void recruit(World& w, glm::vec3 feet, glm::vec3 eye, SceneObject& friend_agent);
 
     Random random_;
+    SkillParams skill_;
+    // The slips of a person's hand, apart from the bot's other choices so that a skill
+    // without them draws the same numbers as before.
+    Random slips_;
     Ref<SceneObject> player_;
     Ref<SceneObject> player_seen_;
     Ref<SceneObject> camera_;
@@ -105,6 +117,16 @@ private:
     double hide_started_ = 0;     // when the bot made for the cover it has
     double cover_rest_until_ = 0; // no new cover before this, after one that did not serve
     std::vector<glm::vec3> threats_;
+    double low_since_ = -1; // rounds have run low since, or -1
+
+    // the hand of a person (none for the expert)
+    glm::vec3 trailed_{0.0f};   // where the eye follows the foe, behind it when it moves
+    glm::vec2 aim_off_{0.0f};   // degrees of yaw and pitch the aim is off
+    glm::vec2 wobble_to_{0.0f}; // where the wandering aim is drifting to
+    double next_wobble_ = 0;
+    int burst_until_ = -1; // magazine count at which the burst under way ends
+    double burst_end_ = 0; // the latest it ends, whatever the count
+    double next_burst_ = 0;
 
     // where to look when nothing shows
     glm::vec3 last_known_{0.0f};

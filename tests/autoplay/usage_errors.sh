@@ -4,7 +4,7 @@
 set -u
 outpost="$1"
 fail=0
-for args in "--no-such-option" "autoplay --env 2" "autoplay --levels 0" "autoplay --levels x" \
+for args in "--no-such-option" "autoplay --env 2" "autoplay --levels 0" "autoplay --levels x" "autoplay --skill master" \
             "play --bot feet" "console --seed"; do
   # shellcheck disable=SC2086
   out=$("$outpost" $args --memory-prefs 2>&1 </dev/null)

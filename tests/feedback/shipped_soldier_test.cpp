@@ -7,6 +7,7 @@
 #include "platform/kits/minimap/MinimapIcon.h"
 #include "platform/kits/soldier/SoldierHitBox.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/physics/box_collider.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/image.h"
 
@@ -99,6 +100,28 @@ TEST_F(ShippedSoldier, AMeleeBlowOnTheHeadPassesTheMeleeDamage) {
     EXPECT_EQ(gun().lastHitObject->name(), "NeckHead");
     EXPECT_FLOAT_EQ(health->health, 500 - 2 * gun().meleeDamage);
     EXPECT_TRUE(marker_of(s)->Headshot);
+}
+
+// A blast is a body hit on each soldier it hurts, once however many of his parts it
+// reaches, and a grenade kill pays as a shot's does; a soldier out of its reach is no hit.
+TEST_F(ShippedSoldier, AGrenadeThatHurtsASoldierPaysABodyHitAndShowsItsMarker) {
+    arena();
+    SceneObject* near = wave_soldier({0.5f, 0, 10});
+    SceneObject* far = wave_soldier({-0.5f, 0, 19});
+    near->get_component<SoldierHealth>()->health = 20; // the blast kills him
+    auto* wall = world().create_object("Wall");
+    wall->transform().set_position({0, 1, 12});
+    wall->add_component<BoxCollider>()->size = {4, 2, 0.2f};
+    frames(2);
+    tap(Control::Grenade);
+    frames(35); // the blast, 1.9 m from the near soldier and 7 m from the far one
+    EXPECT_TRUE(near->get_component<SoldierHealth>()->dead);
+    frames(1);
+    EXPECT_EQ(coins(), 25);
+    EXPECT_TRUE(marker_of(near)->Canvas->active_self());
+    EXPECT_EQ(marker_of(near)->coinImage->sprite, marker_of(near)->Body);
+    EXPECT_FALSE(marker_of(far)->Canvas->active_self());
+    EXPECT_FALSE(marker_of(far)->Bodyshot);
 }
 
 TEST_F(ShippedSoldier, ADeadSoldiersIconIsHiddenAtOnceAndALivingOneKeepsIts) {

@@ -69,5 +69,8 @@ private:
 // hit as a head or a body hit and flags it on the soldier's hit-marker component.
 // `weapon_damage` is what the weapon did to everything else with this hit.
 void classify_soldier_hit(SceneObject& hit_object, float weapon_damage);
+// Leaves a head or a body hit on the hit-marker component above a soldier's hit box, which
+// shows the marker and pays for it.
+void flag_soldier_hit(SceneObject& hit_object, bool head);
 
 } // namespace outpost

@@ -13,6 +13,10 @@ void classify_soldier_hit(SceneObject& hit_object, float weapon_damage) {
     bool head = hit_object.name() == "NeckHead";
     if (SoldierHitBox* box = hit_object.get_component<SoldierHitBox>())
         box->ApplyDamage(head ? weapon_damage : static_cast<float>(GuiManager::FGunDamage));
+    flag_soldier_hit(hit_object, head);
+}
+
+void flag_soldier_hit(SceneObject& hit_object, bool head) {
     // The marker goes to the top of the hierarchy that holds the hit box.
     Transform* parent = hit_object.transform().parent();
     if (!parent) return;

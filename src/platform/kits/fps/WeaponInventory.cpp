@@ -6,6 +6,7 @@
 #include "flow/ProgressKeys.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/kits/fps/Firearm.h"
 #include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/kits/fps/PlayerInput.h"
 #include "platform/kits/fps/PlayerMotor.h"
@@ -141,7 +142,11 @@ void WeaponInventory::explode(glm::vec3 at) {
         float amount = grenadeDamage * std::max(0.0f, 1 - glm::length(to) / grenadeRadius);
         SceneObject& o = c->object();
         if (SoldierHitBox* box = o.get_component<SoldierHitBox>()) {
-            if (SoldierHealth* s = box->soldier.get(); s && once(s)) s->ApplyDamage(amount);
+            if (SoldierHealth* s = box->soldier.get(); s && once(s)) {
+                s->ApplyDamage(amount);
+                // A blast that hurts a soldier is a body hit: it pays as a shot does.
+                if (amount > 0) flag_soldier_hit(o, false);
+            }
             continue;
         }
         Damageable* d = o.get_component_in_parent<Damageable>();
