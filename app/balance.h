@@ -20,7 +20,7 @@ struct BalanceOptions {
     std::string report; // the HTML file
     int jobs = 0;       // processes at once; 0: the machine's cores, at most 8
     std::string data_dir;
-    int max_tries = 5; // a campaign ends after this many losses of one level
+    int max_tries = 10; // a campaign ends after this many losses in a row of one level
 };
 
 void add_balance_options(CLI::App& app, BalanceOptions& o, std::string& skill);
