@@ -247,18 +247,20 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     // The sights are on where it means to aim, as far as it can tell.
     float off = cam ? angle_between(cam->transform().forward(), point - eye) : 180.0f;
     float tolerance = std::max(0.3f, glm::degrees(std::atan((head ? 0.1f : 0.22f) / foe.distance)));
+    // Let go every third frame, so that a gun that fires once per pull fires again.
+    auto pull = [&] {
+        fire_ = (++fire_frames_ % 3) != 0;
+        if (fire_) last_shot_ = now;
+    };
     if (magazine_ == 0) {
         want_reload_ = true;
     } else if (in_burst(now)) {
-        fire_ = (++fire_frames_ % 3) != 0;
-        if (fire_) last_shot_ = now;
+        pull();
     } else if (now - target_since_ >= skill_.reaction + kReaction && now >= next_burst_ &&
                off <= tolerance && cam && player_ &&
                sight_.shootable(w, eye, eye + cam->transform().forward() * (foe.distance + 1),
                                 *player_)) {
-        // Let go every third frame, so that a gun that fires once per pull fires again.
-        fire_ = (++fire_frames_ % 3) != 0;
-        if (fire_) last_shot_ = now;
+        pull();
         if (skill_.burst > 0 && magazine_ > 0) {
             burst_until_ = std::max(0, magazine_ - skill_.burst);
             burst_end_ = now + kLongestBurst;

@@ -5,6 +5,7 @@
 #include "flow/GuiManager.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/kits/npc/FactionRegistry.h"
 
 namespace outpost {
 
@@ -28,6 +29,9 @@ void Wavespawner::on_start() {
 void Wavespawner::on_frame() {
     if (state == SpawnState::waiting) {
         if (EnenemyisAlive()) return;
+        // The last wave wins the level only once every foe is down, the hostile agents
+        // too, which carry no "Enemy" tag; the search then goes on at its pace.
+        if (last_wave() && hostile_agent_stands()) return;
         wavecompleted();
     }
     if (wavesCountDown > 0) {
@@ -47,10 +51,22 @@ bool Wavespawner::EnenemyisAlive() {
     return true;
 }
 
+bool Wavespawner::last_wave() const {
+    return static_cast<long long>(nextWave) + 1 > static_cast<long long>(waves.size()) - 1;
+}
+
+bool Wavespawner::hostile_agent_stands() {
+    if (!registry_)
+        if (SceneObject* manager = world().find("NPC Manager"))
+            registry_ = manager->get_component<FactionRegistry>();
+    const FactionRegistry* r = registry_.get();
+    return r && r->HostileToPlayerStands();
+}
+
 void Wavespawner::wavecompleted() {
     wavesCountDown = timeBetweenwaves;
     state = SpawnState::counting;
-    if (static_cast<long long>(nextWave) + 1 > static_cast<long long>(waves.size()) - 1)
+    if (last_wave())
         invoke("CompletewithDelayed", 1.0f);
     else
         ++nextWave;

@@ -9,6 +9,7 @@
 
 namespace outpost {
 
+class FactionRegistry;
 template <class T>
 class Describe;
 
@@ -40,6 +41,10 @@ private:
     // What the console and buttons start: a wave cannot be written on one line, so they
     // name it by its index in `waves`.
     Sequence SpawnwaveNumber(int index);
+    bool last_wave() const;
+    // A hostile agent (a guard, a patrol, a hunter) still stands in the scene.
+    bool hostile_agent_stands();
+    Ref<FactionRegistry> registry_; // found at the first search after the last wave
 };
 
 } // namespace outpost

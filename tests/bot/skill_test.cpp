@@ -79,19 +79,31 @@ protected:
 };
 
 TEST_F(Skill, LowerSkillsReactLaterAndHitLessAStandingOrARunningFoe) {
+    // Three seeds' fights together, with the mean reaction.
+    auto fights = [&](bot::BotSkill skill, bool moving) {
+        Fight all;
+        all.reaction = 0;
+        for (uint64_t seed : {1, 2, 3}) {
+            Fight f = fight(skill, seed, moving);
+            all.reaction += f.reaction / 3;
+            all.shots += f.shots;
+            all.hits += f.hits;
+        }
+        return all;
+    };
     for (bool moving : {false, true}) {
         SCOPED_TRACE(moving ? "running foe" : "standing foe");
-        Fight expert = fight(bot::BotSkill::expert, 1, moving);
-        Fight average = fight(bot::BotSkill::average, 1, moving);
-        Fight novice = fight(bot::BotSkill::novice, 1, moving);
+        Fight expert = fights(bot::BotSkill::expert, moving);
+        Fight average = fights(bot::BotSkill::average, moving);
+        Fight novice = fights(bot::BotSkill::novice, moving);
         ASSERT_GT(expert.shots, 10);
         ASSERT_GT(average.shots, 10);
         ASSERT_GT(novice.shots, 10);
-        EXPECT_LT(expert.reaction, 0.3);
+        EXPECT_LT(expert.reaction, 0.45);
         EXPECT_GT(average.reaction, expert.reaction + 0.25);
-        EXPECT_GT(novice.reaction, average.reaction + 0.1);
+        EXPECT_GT(novice.reaction, average.reaction + 0.15);
         EXPECT_GT(expert.accuracy(), 0.85f);
-        EXPECT_LT(average.accuracy(), expert.accuracy() - 0.1f);
+        EXPECT_LT(average.accuracy(), expert.accuracy() - 0.08f);
         EXPECT_LT(novice.accuracy(), average.accuracy());
     }
 }

@@ -6,6 +6,7 @@
 #include "flow/GuiManager.h"
 #include "flow/Wavespawner.h"
 #include "flow_fixture.h"
+#include "platform/kits/npc/CharacterHealth.h"
 #include "platform/prefs/prefs_store.h"
 
 using namespace outpost;
@@ -186,3 +187,32 @@ TEST_F(Waves, AWaveStartedByItsNumberRunsAndANumberOutsideTheListDoesNothing) {
 }
 
 } // namespace
+
+// Hostile agents carry no "Enemy" tag: they leave the waves to start as ever, but the level
+// is won only once the last of them is down too. Friends, and the dead, hold nothing up.
+TEST_F(Waves, TheLastWaveWinsOnlyOnceNoHostileAgentStands) {
+    prefs().set("ActiveLevel", 1);
+    start({{1, 10}, {1, 10}}, 4, 1.5f, R"(
+      {"name": "NPC Manager", "components": [{"type": "FactionRegistry"}]},
+      {"name": "Guard", "components": [{"type": "AI", "factionNum": 2}, {"type": "CharacterHealth"}]},
+      {"name": "Rogue", "components": [{"type": "AI", "factionNum": 3}, {"type": "CharacterHealth"}]},
+      {"name": "Friend", "components": [{"type": "AI", "factionNum": 1}]},)");
+    run_until([&] { return spawner->state == SpawnState::waiting; });
+    kill_all();
+    run_until([&] { return spawner->state == SpawnState::counting; });
+    EXPECT_EQ(spawner->nextWave, 1);
+    run_until([&] { return spawner->state == SpawnState::waiting; });
+    kill_all();
+    run_seconds(4);
+    EXPECT_EQ(spawner->state, SpawnState::waiting);
+    world().find("Guard")->get_component<CharacterHealth>()->Die();
+    run_seconds(2.5);
+    EXPECT_EQ(spawner->state, SpawnState::waiting);
+    EXPECT_NE(gui().currentpanel, 7);
+    world().find("Rogue")->get_component<CharacterHealth>()->Die();
+    double down = now();
+    double found = run_until([&] { return spawner->state == SpawnState::counting; });
+    EXPECT_LE(found - down, 1.0 + kFrame);
+    double complete = run_until([&] { return gui().currentpanel == 7; });
+    EXPECT_NEAR(complete - found, 1.0, 1.5 * kFrame);
+}

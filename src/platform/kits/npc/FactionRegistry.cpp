@@ -85,6 +85,14 @@ void FactionRegistry::FindNearestHostile(Ref<SceneObject> askingObject, Ref<AI> 
     }
 }
 
+bool FactionRegistry::HostileToPlayerStands() const {
+    // The dead leave the list; one switched off with its level group is out of play.
+    for (const Ref<AI>& ref : agentList)
+        if (const AI* a = ref.get(); a && a->factionNum != 1 && a->is_active_and_enabled())
+            return true;
+    return false;
+}
+
 void FactionRegistry::SendFollowersTo(glm::vec3 point) {
     lastFollowerOrderTime = world().time().time();
     bool spoken = false;
@@ -111,6 +119,7 @@ void FactionRegistry::describe(Describe<FactionRegistry>& d) {
         .field("lastFollowerOrderTime", &FactionRegistry::lastFollowerOrderTime)
         .op("RegisterAgent", &FactionRegistry::RegisterAgent)
         .op("UnregisterAgent", &FactionRegistry::UnregisterAgent)
+        .op("HostileToPlayerStands", &FactionRegistry::HostileToPlayerStands)
         .op("FindNearestHostile", &FactionRegistry::FindNearestHostile)
         .op("SendFollowersTo", &FactionRegistry::SendFollowersTo)
         .static_op("IsHostile", &FactionRegistry::IsHostile);

@@ -27,6 +27,9 @@ public:
     // Sends the agents that follow the player (or were sent before) running to `point`.
     void SendFollowersTo(glm::vec3 point);
 
+    // Whether an agent who may turn on the player (of any side but his) still stands.
+    bool HostileToPlayerStands() const;
+
     // Whether an agent of faction `of` targets an agent of faction `other`.
     static bool IsHostile(int of, int other);
 
