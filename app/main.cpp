@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/balance.h"
 #include "app/session.h"
 #include "app/window_pilot.h"
 #include "bot/Autoplay.h"
@@ -51,6 +52,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     auto_cmd->add_flag("--verbose", autoplay.verbose, "Also show each touch and the game's log");
 
+    BalanceOptions balance;
+    std::string balance_skill = "expert";
+    CLI::App* balance_cmd = app.add_subcommand(
+        "balance", "Let the bot play each level on many seeds and report how hard each was");
+    add_balance_options(*balance_cmd, balance, balance_skill);
+
     SessionOptions play_opts;
     PlayOptions play;
     std::string size;
@@ -81,6 +88,10 @@ int main(int argc, char** argv) {
     }
 
     register_all_types();
+    if (balance_cmd->parsed()) {
+        balance.skill = bot::parse_skill(balance_skill).value_or(bot::BotSkill::expert);
+        return run_balance(balance, stdout, stderr);
+    }
     Session session;
     if (!open_session(opts, session)) return 1;
 

@@ -16,10 +16,10 @@ and how much they take, never by changing what the game's code does.
 TIERS = [
     # accuracy, fire rate, bullet damage, attack range, speed, health
     (0.30, 0.55, 4.0, 16, 2.6, 100),
-    (0.38, 0.65, 4.5, 17, 2.8, 110),
-    (0.46, 0.8, 5.5, 19, 3.0, 125),
-    (0.54, 0.95, 6.5, 21, 3.3, 140),
-    (0.62, 1.1, 7.5, 23, 3.6, 155),
+    (0.34, 0.6, 4.5, 17, 2.8, 110),
+    (0.38, 0.65, 5.0, 19, 3.0, 125),
+    (0.40, 0.65, 5.0, 21, 3.3, 140),
+    (0.42, 0.7, 5.5, 23, 3.6, 150),
 ]
 TIER_NAMES = ["SoldierRecruit", "SoldierRegular", "SoldierVeteran", "SoldierElite",
               "SoldierCommando"]
@@ -215,30 +215,36 @@ LEVELS = [
     [dict(placed=1, waves=[2, 3], guards=0, patrols=[], hunters=0),
      dict(placed=1, waves=[2, 3, 3], guards=1, patrols=[], hunters=0),
      dict(placed=2, waves=[3, 3, 4], guards=1, patrols=[1], hunters=0),
-     dict(placed=2, waves=[3, 4, 4], guards=1, patrols=[1], hunters=0),
-     dict(placed=3, waves=[3, 4, 5], guards=2, patrols=[1], hunters=1),
+     dict(placed=2, waves=[3, 4, 5], guards=1, patrols=[1], hunters=0),
+     dict(placed=3, waves=[4, 4, 5], guards=2, patrols=[1], hunters=1),
      dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
-     dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
+     dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=1),
      dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
-     dict(placed=5, waves=[5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=3),
-     dict(placed=6, waves=[6, 6, 7, 8], guards=3, patrols=[2, 2], hunters=4)],
+     dict(placed=5, waves=[5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=2),
+     dict(placed=6, waves=[5, 6, 6, 7], guards=3, patrols=[2, 2], hunters=3)],
     # env 1: the snow base, a notch harder throughout
-    [dict(placed=1, waves=[2, 3, 3], guards=1, patrols=[], hunters=0),
-     dict(placed=2, waves=[3, 3, 4], guards=1, patrols=[1], hunters=0),
+    [dict(placed=1, waves=[2, 3], guards=0, patrols=[], hunters=0),
+     dict(placed=2, waves=[2, 3, 3], guards=1, patrols=[1], hunters=0),
      dict(placed=2, waves=[3, 4, 4], guards=1, patrols=[1], hunters=0),
-     dict(placed=3, waves=[3, 4, 5], guards=2, patrols=[1], hunters=1),
+     dict(placed=3, waves=[4, 4, 5], guards=2, patrols=[1], hunters=1),
      dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
      dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
      dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
-     dict(placed=5, waves=[4, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3),
+     dict(placed=5, waves=[4, 5, 6, 7], guards=3, patrols=[2, 1], hunters=3),
      dict(placed=5, waves=[5, 5, 6, 7], guards=3, patrols=[2, 2], hunters=3),
-     dict(placed=6, waves=[5, 6, 7, 7], guards=3, patrols=[2, 2], hunters=4)],
+     dict(placed=6, waves=[5, 6, 6, 7], guards=3, patrols=[2, 1], hunters=3)],
 ]
 WAVE_NAMES = ["Scouts", "Patrol", "Assault", "Storm"]
+# One soldier a second in every wave, so that a bigger wave takes longer to come out and the
+# time a level takes grows with its soldiers (a faster rate on later levels had them end
+# sooner than earlier ones).
+WAVE_RATE = 1.0
 
 
 def tier_of(env, level):
-    return min(len(TIERS) - 1, (level - 1 + env) // 2)
+    # The snow base is harder by its size, its cover and its agents, not by sharper soldiers:
+    # a tier ahead as well put its last levels out of an average player's reach.
+    return min(len(TIERS) - 1, (level - 1) // 2)
 
 
 def agent(prefab, name, pos, yaw, weapon=None, health=None, **ai):
@@ -258,7 +264,7 @@ def agent(prefab, name, pos, yaw, weapon=None, health=None, **ai):
 def hostile_values(env, level):
     """Hostile agents shoot a little harder and straighter and take a little more later on."""
     t = tier_of(env, level)
-    weapon = {"damage": 3 + 0.75 * t, "inaccuracy": round(3.2 - 0.35 * t, 2)}
+    weapon = {"damage": 3 + 0.4 * t, "inaccuracy": round(3.2 - 0.2 * t, 2)}
     return weapon, 100 + 15 * t
 
 
@@ -282,10 +288,10 @@ def level_group(env, level):
     children = [placed_soldier("Soldier%d" % (i + 1), p, tier)
                 for i, p in enumerate(e["placed"][:plan["placed"]])]
     waves = [{"name": WAVE_NAMES[i], "Enemy": TIER_NAMES[tier], "count": n,
-              "rate": 1.0 + 0.1 * level} for i, n in enumerate(plan["waves"])]
+              "rate": WAVE_RATE} for i, n in enumerate(plan["waves"])]
     children.append({"name": "Waves", "components": [{
         "type": "Wavespawner", "Wavespwanpoint": ["wp0", "wp1", "wp2", "wp3"],
-        "timeBetweenwaves": 5 if level < 6 else 4, "waves": waves}]})
+        "timeBetweenwaves": 5, "waves": waves}]})
     weapon, health = hostile_values(env, level)
     for i, (pos, yaw) in enumerate(e["guards"][:plan["guards"]]):
         children.append(agent("HostileAgent", "Guard%d" % (i + 1), pos, yaw, weapon, health,

@@ -32,6 +32,14 @@ void write_tallies(const Recorder& rec, Transcript& t) {
         }
 }
 
+// What the bot last saw in the shop: the gun it carries and the price of the next better one.
+LevelRecord with_shop(LevelRecord r, const ShopSight& s) {
+    r.gun = carried_gun(s);
+    int next = saving_for(s);
+    r.next_gun_price = next < 0 ? 0 : s.guns[static_cast<size_t>(next)].price;
+    return r;
+}
+
 } // namespace
 
 AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) {
@@ -60,6 +68,8 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
                 ended = rec.won() + rec.lost();
                 last_end = r.sim_time;
                 if (o.on_level_end) o.on_level_end(ended);
+                r.records.push_back(with_shop(rec.records().back(), bot.shop_sight()));
+                if (o.keep_going && !o.keep_going(r.records.back())) break;
             }
             if (w.app().quit_requested()) {
                 r.error = "the game quit";

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "bot/LevelRecord.h"
 #include "bot/Skill.h"
 
 namespace outpost {
@@ -24,6 +26,9 @@ struct AutoplayOptions {
     // Called after each level run has ended with how many have ended so far (benchmarks
     // take their measures there).
     std::function<void(int ended)> on_level_end;
+    // Called with the record of each level run as it ends; the run stops early, without an
+    // error, when it returns false.
+    std::function<bool(const LevelRecord&)> keep_going;
 };
 
 struct AutoplayResult {
@@ -35,8 +40,9 @@ struct AutoplayResult {
     double game_time = 0; // seconds of game time the run took
     double sim_time = 0;  // seconds the frames stood for, game time stopped or not
     uint64_t frames = 0;
-    double wall_time = 0; // seconds of the machine's clock
-    std::string error;    // why the run stopped early; empty when it played them all
+    double wall_time = 0;             // seconds of the machine's clock
+    std::string error;                // why the run stopped early; empty when it played them all
+    std::vector<LevelRecord> records; // every level run, in order
 };
 
 // Plays from the splash (build index 0) until `levels` level runs have ended, stepping the

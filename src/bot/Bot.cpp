@@ -146,6 +146,12 @@ void Bot::read_shown_gun(int shown) {
     if (f >= 0) g.damage = static_cast<int>(std::lround(f * 100));
     if (screen_.number("Canvas/Shop/DamageUpgrade", n)) g.upgrade_price = n;
     g.upgradable = screen_.touchable("Canvas/Shop/DamageUpgrade") != nullptr;
+    auto upgrade = [&](const char* path, UpgradeSight& u) {
+        if (screen_.number(path, n)) u.price = n;
+        u.usable = screen_.touchable(path) != nullptr;
+    };
+    upgrade("Canvas/Shop/RangeUpgrade", g.range);
+    upgrade("Canvas/Shop/ForceUpgrade", g.force);
 }
 
 bool Bot::shop_walk_to(int gun, int shown) {
@@ -189,6 +195,8 @@ void Bot::shop() {
         damage_before_ = g.damage;
         const char* button = choice_.move == ShopMove::Buy             ? "Canvas/Shop/Buy"
                              : choice_.move == ShopMove::UpgradeDamage ? "Canvas/Shop/DamageUpgrade"
+                             : choice_.move == ShopMove::UpgradeRange  ? "Canvas/Shop/RangeUpgrade"
+                             : choice_.move == ShopMove::UpgradeForce  ? "Canvas/Shop/ForceUpgrade"
                                                                        : "Canvas/Shop/Select";
         if (!press(button)) {
             // What it meant to touch is not there after all: stop spending and carry on.
@@ -218,6 +226,11 @@ void Bot::shop() {
         } else if (choice_.move == ShopMove::Buy) {
             t_.line("buys " + gun + " for " + std::to_string(spent) + " coins (damage " +
                     std::to_string(g.damage) + "), " + std::to_string(shop_.coins) + " left");
+        } else if (choice_.move != ShopMove::UpgradeDamage) {
+            t_.line(std::string("upgrades the ") +
+                    (choice_.move == ShopMove::UpgradeRange ? "range" : "force") + " of " + gun +
+                    " for " + std::to_string(spent) + " coins, " + std::to_string(shop_.coins) +
+                    " left");
         } else {
             t_.line("upgrades the damage of " + gun + " for " + std::to_string(spent) +
                     " coins: " + std::to_string(damage_before_) + " -> " +
@@ -278,8 +291,10 @@ void Bot::levels(int env) {
 }
 
 void Bot::level_over(bool won) {
-    // Hits pay 25 coins and more; the bot counts on half its aimed shots paying 25.
-    coins_expected_ += 25 * (fight_.aimed_shots() - aimed_counted_) / 2;
+    // Hits pay 25 coins, 50 to the head, and a marker shows for nearly every aimed shot: the
+    // bot counts on 25 for each. Counting on half of that kept it from the shop with coins
+    // enough for a much better gun; a visit that finds less only costs the walk.
+    coins_expected_ += 25 * (fight_.aimed_shots() - aimed_counted_);
     aimed_counted_ = fight_.aimed_shots();
     if (won) {
         if (level_was_new_) coins_expected_ += env_ == 0 ? 400 : 450;

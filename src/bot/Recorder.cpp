@@ -1,5 +1,6 @@
 #include "bot/Recorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -94,6 +95,7 @@ void Recorder::level_started() {
     env_ = p.get(keys::CurrentEnvIndex);
     level_ = p.get(keys::ActiveLevel);
     started_ = w_.time().now;
+    coins_at_start_ = coins_;
     kills_ = others_ = seen_ = shots_ = head_hits_ = body_hits_ = 0;
     gun_ = nullptr;
     watched_.clear();
@@ -129,6 +131,22 @@ void Recorder::level_ended(bool won) {
                         ", " + std::to_string(head_hits_ + body_hits_) + " hits of " +
                         std::to_string(shots_) + " shots (" + std::to_string(head_hits_) +
                         " to the head)";
+    const GuiManager* gui = GuiManager::instance.get();
+    const LevelManager* lm = level_manager_.get();
+    LevelRecord rec;
+    rec.env = env_;
+    rec.level = level_;
+    rec.attempt = tally(env_, level_).tries;
+    rec.won = won;
+    rec.health = gui ? std::max(0.0, static_cast<double>(gui->PlayerHealth)) : 0;
+    rec.time_used = w_.time().now - started_;
+    rec.clock = lm ? lm->LevelTotalTime : 0;
+    rec.kills = kills_;
+    rec.shots = shots_;
+    rec.hits = head_hits_ + body_hits_;
+    rec.coins_earned = coins_ - coins_at_start_;
+    rec.coins_after = coins_;
+    records_.push_back(rec);
     if (won) {
         ++won_;
         if (env_ >= 0 && env_ <= 1 && level_ >= 1 && level_ <= 10)
@@ -136,14 +154,12 @@ void Recorder::level_ended(bool won) {
         long long reward = env_ == 0 ? 400 : 450;
         std::string pay = level_pay_ >= reward ? "first win pays " + std::to_string(reward)
                                                : "won before, pays nothing";
-        const GuiManager* gui = GuiManager::instance.get();
         int health = gui ? static_cast<int>(std::lround(gui->PlayerHealth)) : 0;
         t_.line(what + " won in " + took + " with " + std::to_string(health) + " health left, " +
                 kills + "; " + pay + " (coins " + std::to_string(coins_) + ")");
         if (level_pay_ > reward) t_.line("a hit pays " + std::to_string(level_pay_ - reward));
     } else {
         ++lost_;
-        const GuiManager* gui = GuiManager::instance.get();
         bool dead = gui && gui->PlayerHealth <= 0;
         t_.line(what + " lost after " + took + ", " + kills + ": " +
                 (dead ? "the player fell" : "the clock ran out"));

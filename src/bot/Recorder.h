@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bot/Agents.h"
+#include "bot/LevelRecord.h"
 #include "bot/Screen.h"
 #include "flow/SpawnState.h"
 #include "platform/engine/ref.h"
@@ -45,6 +46,8 @@ public:
     // Gun 0, and every other gun the store marks as bought.
     int guns_owned() const;
     const LevelTally& tally(int env, int level) const;
+    // Every level run ended so far, in order.
+    const std::vector<LevelRecord>& records() const { return records_; }
 
 private:
     void coins();
@@ -76,6 +79,7 @@ private:
     int env_ = 0;
     int level_ = 0;
     double started_ = 0;
+    long long coins_at_start_ = 0;
     int kills_ = 0;  // by the player
     int others_ = 0; // by his friends
     int seen_ = 0;
@@ -99,6 +103,7 @@ private:
     AgentList agent_list_;
 
     std::array<std::array<LevelTally, 10>, 2> tallies_{};
+    std::vector<LevelRecord> records_;
 };
 
 } // namespace outpost::bot

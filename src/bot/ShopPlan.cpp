@@ -38,10 +38,19 @@ ShopChoice choose_shop_move(const ShopSight& s) {
     if (buy >= 0) return {ShopMove::Buy, buy, s.guns[static_cast<size_t>(buy)].price};
 
     int goal = saving_for(s);
-    bool small = goal < 0 || carried.upgrade_price * 4 <= s.guns[static_cast<size_t>(goal)].price;
-    if (carried.seen && carried.owned && carried.upgradable && carried.upgrade_price <= s.coins &&
-        small)
-        return {ShopMove::UpgradeDamage, c, carried.upgrade_price};
+    auto worth = [&](long long price) {
+        bool small = goal < 0 || price * 4 <= s.guns[static_cast<size_t>(goal)].price;
+        return price <= s.coins && small;
+    };
+    if (!carried.seen || !carried.owned) return {};
+    if (carried.upgradable)
+        return worth(carried.upgrade_price)
+                   ? ShopChoice{ShopMove::UpgradeDamage, c, carried.upgrade_price}
+                   : ShopChoice{};
+    if (carried.range.usable && worth(carried.range.price))
+        return {ShopMove::UpgradeRange, c, carried.range.price};
+    if (carried.force.usable && worth(carried.force.price))
+        return {ShopMove::UpgradeForce, c, carried.force.price};
     return {};
 }
 

@@ -5,6 +5,12 @@
 
 namespace outpost::bot {
 
+// The upgrade of one stat as the shop shows it: its price text and whether it takes a touch.
+struct UpgradeSight {
+    long long price = 0;
+    bool usable = false;
+};
+
 // One gun as the shop shows it while it is on display.
 struct GunSight {
     bool seen = false;
@@ -13,6 +19,8 @@ struct GunSight {
     int damage = 0;              // the damage bar, as the damage it stands for (fill x 100)
     long long upgrade_price = 0; // the text of the damage upgrade
     bool upgradable = false;     // the damage upgrade takes a touch
+    UpgradeSight range;
+    UpgradeSight force;
 };
 
 // What the bot knows of the shop: its coins and every gun it has looked at.
@@ -21,7 +29,7 @@ struct ShopSight {
     std::array<GunSight, kGunCount> guns{};
 };
 
-enum class ShopMove { Done, Buy, UpgradeDamage };
+enum class ShopMove { Done, Buy, UpgradeDamage, UpgradeRange, UpgradeForce };
 
 struct ShopChoice {
     ShopMove move = ShopMove::Done;
@@ -39,7 +47,9 @@ int saving_for(const ShopSight& s);
 // One step of spending. Damage is what wins fights, so only damage counts: buy the
 // hardest-hitting affordable gun that beats the carried one; otherwise upgrade the carried
 // gun's damage when the upgrade costs at most a quarter of the gun being saved for (small
-// upgrades on the way, never a big one that puts the next gun out of reach); otherwise save.
+// upgrades on the way, never a big one that puts the next gun out of reach); once its damage
+// is at the top of the table, its range and then its force on the same terms, so that coins
+// keep a use after the best gun is bought; otherwise save.
 ShopChoice choose_shop_move(const ShopSight& s);
 
 } // namespace outpost::bot

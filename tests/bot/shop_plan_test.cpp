@@ -72,7 +72,29 @@ TEST(ShopPlan, ChoosesTheStepThatAddsMostDamage) {
         for (int g = 1; g < kGunCount; ++g) own(s, g);
         cases.push_back({"every gun owned: upgrades the best", s, ShopMove::UpgradeDamage, 10});
         s.guns[10].upgradable = false;
-        cases.push_back({"its damage at the top of the table: done", s, ShopMove::Done, 10});
+        s.guns[10].range = {250, true};
+        s.guns[10].force = {250, true};
+        cases.push_back(
+            {"its damage at the top of the table: its range", s, ShopMove::UpgradeRange, 10});
+        s.guns[10].range.usable = false;
+        cases.push_back({"and its range too: its force", s, ShopMove::UpgradeForce, 10});
+        s.guns[10].force.price = 5250;
+        cases.push_back({"a force upgrade it cannot pay: done", s, ShopMove::Done, 10});
+        s.guns[10].force = {250, false};
+        cases.push_back({"every stat at the top: done", s, ShopMove::Done, 10});
+    }
+    {
+        ShopSight s = fresh_shop(1900);
+        own(s, 0, 50);
+        s.guns[0].upgradable = false;
+        s.guns[0].range = {750, true};
+        cases.push_back(
+            {"saving for gun 7 (2000): a 750 range upgrade would delay it", s, ShopMove::Done, 0});
+        s.guns[0].range.price = 500;
+        cases.push_back({"a 500 one is small enough", s, ShopMove::UpgradeRange, 0});
+        s.guns[0].upgradable = true;
+        cases.push_back(
+            {"while its damage can still go up, the range waits", s, ShopMove::UpgradeDamage, 0});
     }
     {
         ShopSight s = fresh_shop(5000);
