@@ -36,6 +36,11 @@ std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name
     c->name = std::string(name);
     c->length = (*it)["length"].get<float>();
     if (it->contains("file") && (*it)["file"].is_string()) c->file = (*it)["file"].get<std::string>();
+    if (it->contains("group") && (*it)["group"].is_string())
+        c->group = (*it)["group"].get<std::string>();
+    if (auto sc = it->find("scenes"); sc != it->end() && sc->is_object())
+        for (auto& [scene, file] : sc->items())
+            if (file.is_string()) c->scenes[scene] = file.get<std::string>();
     return c;
 }
 
@@ -52,7 +57,14 @@ void AudioSource::play_one_shot(const AudioClip* c, float volume_scale) {
     ++one_shots_started_;
 }
 
+void AudioSource::play_one_shot_at(const AudioClip* c, glm::vec3 point, float volume_scale) {
+    if (!c || !is_active_and_enabled()) return;
+    one_shots_.push_back({c, volume_scale, c->length, true, point});
+    ++one_shots_started_;
+}
+
 void AudioSource::stop() {
+    ++stops_;
     stop_main();
     one_shots_.clear();
 }
