@@ -755,8 +755,11 @@ def window_bench():
                                            waypointRoute=side))
     routes = [gen_levels.waypoint_route("Route " + side, side, pts)
               for side, pts in route_points.items()]
+    # the air of the field, under the fight
+    air = {"name": "Ambience", "components": [
+        {"type": "AudioSource", "clip": "ambient_desert", "loop": True, "volume": 0.7}]}
     return {"settings": {"navigation": {"cell_size": 0.3}},
-            "objects": [camera, sun, ground] + cover + [npc_manager()] + routes + agents}
+            "objects": [camera, sun, ground] + cover + [npc_manager(), air] + routes + agents}
 
 
 def write_npc_data():
