@@ -124,9 +124,8 @@ TEST(ClipFiles, LoudnessMatchesWithinAGroup) {
     for (const char* g : {"shot", "voice", "impact", "step", "gear"}) {
         const auto& clips = groups[g];
         ASSERT_GE(clips.size(), 2u) << g;
-        auto [lo, hi] = std::minmax_element(clips.begin(), clips.end(), [](auto& a, auto& b) {
-            return a.second < b.second;
-        });
+        auto [lo, hi] = std::minmax_element(clips.begin(), clips.end(),
+                                            [](auto& a, auto& b) { return a.second < b.second; });
         EXPECT_LT(20 * std::log10(hi->second / lo->second), 3.0)
             << g << ": " << lo->first << " " << lo->second << ", " << hi->first << " "
             << hi->second;
@@ -148,9 +147,10 @@ TEST(ClipFiles, EachKindOfGunSoundsItsOwn) {
             if (std::string(a) >= b) continue;
             auto [ca, la] = measured[a];
             auto [cb, lb] = measured[b];
-            double dc = std::max(ca, cb) / std::min(ca, cb), dl = std::max(la, lb) / std::min(la, lb);
+            double dc = std::max(ca, cb) / std::min(ca, cb),
+                   dl = std::max(la, lb) / std::min(la, lb);
             EXPECT_TRUE(dc > 1.2 || dl > 1.2) << a << " and " << b << " sound alike: centroid "
-                                               << ca << "/" << cb << ", length " << la << "/" << lb;
+                                              << ca << "/" << cb << ", length " << la << "/" << lb;
         }
 }
 

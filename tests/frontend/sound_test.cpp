@@ -263,8 +263,8 @@ TEST_F(MixerTest, AFarShotArrivesLateAndAPointOneShotIsHeardFromItsPoint) {
     mix();
     src().play_one_shot_at(clip("steady"), {1, 0, 0});
     mix(400);
-    EXPECT_NEAR(out[2 * 399], 0, 1e-3);    // left
-    EXPECT_GT(out[2 * 399 + 1], 0.5f);     // right
+    EXPECT_NEAR(out[2 * 399], 0, 1e-3); // left
+    EXPECT_GT(out[2 * 399 + 1], 0.5f);  // right
 }
 
 TEST_F(MixerTest, FiftySoundsAtOnceStayUnderTheCeiling) {
@@ -272,8 +272,9 @@ TEST_F(MixerTest, FiftySoundsAtOnceStayUnderTheCeiling) {
     for (int i = 0; i < 50; ++i)
         objects += R"(, {"name": "S)" + std::to_string(i) +
                    R"(", "components": [{"type": "AudioSource", "clip": "steady", "loop": true}]})";
-    load(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]})" +
-         objects + "]}");
+    load(
+        R"({"objects": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]})" +
+        objects + "]}");
     mix(3000); // each alone at 0.5: 25 in all
     float peak = 0;
     for (float v : out) peak = std::max(peak, std::fabs(v));

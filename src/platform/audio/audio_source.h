@@ -88,7 +88,6 @@ public:
     static void describe(Describe<AudioListener>& d);
 };
 
-
 template <>
 const EnumInfo& enum_info<Rolloff>();
 

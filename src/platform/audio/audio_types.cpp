@@ -15,7 +15,8 @@ const EnumInfo& enum_info<Rolloff>() {
     return e;
 }
 
-std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name, std::string& err) {
+std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name,
+                                           std::string& err) {
     std::string text;
     if (!assets.read_file("audio/clips.json", text, err)) return nullptr;
     auto j = nlohmann::json::parse(text, nullptr, false);
@@ -29,13 +30,15 @@ std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name
         return nullptr;
     }
     if (!it->is_object() || !(*it)["length"].is_number() || (*it)["length"].get<double>() < 0) {
-        err = "audio/clips.json: clip '" + std::string(name) + "' needs a length of 0 or more seconds";
+        err = "audio/clips.json: clip '" + std::string(name) +
+              "' needs a length of 0 or more seconds";
         return nullptr;
     }
     auto c = std::make_unique<AudioClip>();
     c->name = std::string(name);
     c->length = (*it)["length"].get<float>();
-    if (it->contains("file") && (*it)["file"].is_string()) c->file = (*it)["file"].get<std::string>();
+    if (it->contains("file") && (*it)["file"].is_string())
+        c->file = (*it)["file"].get<std::string>();
     if (it->contains("group") && (*it)["group"].is_string())
         c->group = (*it)["group"].get<std::string>();
     if (auto sc = it->find("scenes"); sc != it->end() && sc->is_object())
@@ -73,7 +76,9 @@ void AudioSource::on_enable() {
     if (play_on_awake && clip) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+    stop();
+}
 
 void AudioSource::on_frame() {
     float dt = world().time().unscaled_delta * std::max(0.0f, pitch);
@@ -111,6 +116,8 @@ void AudioSource::describe(Describe<AudioSource>& d) {
         .op("stop", &AudioSource::stop);
 }
 
-void AudioListener::describe(Describe<AudioListener>& d) { d.static_field("volume", &AudioListener::volume); }
+void AudioListener::describe(Describe<AudioListener>& d) {
+    d.static_field("volume", &AudioListener::volume);
+}
 
 } // namespace outpost

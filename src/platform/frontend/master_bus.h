@@ -15,8 +15,7 @@ public:
 
     // Writes lines + rest into `out`, limited; the rest is ducked over the first `speaking`
     // frames, where a line sounds.
-    void process(const float* lines, const float* rest, size_t speaking, float* out,
-                 size_t frames);
+    void process(const float* lines, const float* rest, size_t speaking, float* out, size_t frames);
 
     float limiter_gain() const { return limiter_; }
     float duck_gain() const { return duck_; }

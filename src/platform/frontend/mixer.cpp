@@ -36,9 +36,9 @@ Ear find_ear(const World& w) {
 
 // How a source (or a one-shot of it played at a point) reaches the ear.
 struct Heard {
-    glm::vec2 gain{0};  // left and right, before a one-shot's own scale
-    float lowpass = 1;  // one-pole step of the distance low-pass
-    float delay = 0;    // seconds the sound takes to arrive
+    glm::vec2 gain{0}; // left and right, before a one-shot's own scale
+    float lowpass = 1; // one-pole step of the distance low-pass
+    float delay = 0;   // seconds the sound takes to arrive
 };
 
 float lowpass_step(float cutoff, int rate) {
@@ -69,7 +69,9 @@ Heard hear(const AudioSource& s, const Ear& ear, int rate, const glm::vec3* at =
     return h;
 }
 
-bool is_line(const AudioClip& c) { return c.group == "voice"; }
+bool is_line(const AudioClip& c) {
+    return c.group == "voice";
+}
 
 uint32_t ordinal_of(const AudioSource& s) {
     uint32_t n = 0;

@@ -25,8 +25,9 @@ struct SoundData;
 // duller with distance (distance_cutoff) and, for one-shots, start as late as sound takes
 // to come that far. A one-shot played at a point is heard from there, fully positional.
 // Pitch scales playback speed. A one-shot plays its file to the end while its source is
-// there and not stopped, however long the clip table says it lasts. Clips play the files of the world's scene (AudioClip::
-// file_in); clips of the group "voice" duck the rest, and the master bus limits the sum.
+// there and not stopped, however long the clip table says it lasts. Clips play the files of the
+// world's scene (AudioClip:: file_in); clips of the group "voice" duck the rest, and the master bus
+// limits the sum.
 class Mixer {
 public:
     explicit Mixer(int rate) : rate_(rate), bus_(rate) {}

@@ -19,6 +19,8 @@ float distance_cutoff(float distance);
 
 // Sound travels at 340 m/s: how late a sound made `distance` metres away is heard.
 constexpr float kSpeedOfSound = 340.0f;
-inline float travel_delay(float distance) { return distance > 0 ? distance / kSpeedOfSound : 0; }
+inline float travel_delay(float distance) {
+    return distance > 0 ? distance / kSpeedOfSound : 0;
+}
 
 } // namespace outpost

@@ -45,8 +45,7 @@ void Firearm::on_frame() {
         // An empty magazine reloads instead of firing.
         if (magazine <= 0) {
             // A pull on a gun with nothing left to load clicks, once a press.
-            if (!Reload() && !reloading && reserve <= 0 && in->fireDown)
-                sound(emptySnd.get(), 1);
+            if (!Reload() && !reloading && reserve <= 0 && in->fireDown) sound(emptySnd.get(), 1);
         } else
             Fire();
     }

@@ -1,10 +1,10 @@
 #include "platform/kits/soldier/SoldierBullet.h"
 
 #include "flow/GuiManager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/kits/damage.h"
-#include "platform/audio/audio_source.h"
 #include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/kits/soldier/SoldierBrain.h"
 #include "platform/physics/physics_world.h"
