@@ -141,6 +141,22 @@ TEST(ClipFiles, EachKindOfGunSoundsItsOwn) {
         std::printf("shot_%s: centroid %.0f Hz, audible %.2f s\n", k, measured[k].first,
                     measured[k].second);
     }
+    // the snow base's huts answer a shot otherwise than the open desert: the sound after
+    // the first quarter second differs by more than a decibel
+    auto tail_db = [](const SoundData& d) {
+        double all = 0, late = 0;
+        for (size_t i = 0; i < d.samples.size(); ++i) {
+            double e = double(d.samples[i]) * d.samples[i];
+            all += e;
+            if (i >= size_t(d.rate / 4)) late += e;
+        }
+        return 10 * std::log10(late / all);
+    };
+    for (const char* k : kinds) {
+        double desert = tail_db(read(std::string("shot_") + k + ".wav"));
+        double snow = tail_db(read(std::string("shot_") + k + "_scene2.wav"));
+        EXPECT_GT(std::fabs(desert - snow), 1.0) << k << ": " << desert << " / " << snow;
+    }
     // every two kinds differ by a fifth in brightness or in length
     for (const char* a : kinds)
         for (const char* b : kinds) {
