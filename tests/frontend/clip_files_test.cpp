@@ -68,13 +68,18 @@ double centroid(const SoundData& d) {
     std::vector<double> x(N, 0.0);
     for (size_t i = 0; i < N && i < d.samples.size(); ++i)
         x[i] = d.samples[i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / N));
+    static std::vector<double> cosine, sine;
+    if (cosine.empty())
+        for (size_t i = 0; i < N; ++i) {
+            cosine.push_back(std::cos(2 * M_PI * double(i) / N));
+            sine.push_back(std::sin(2 * M_PI * double(i) / N));
+        }
     double weighted = 0, total = 0;
     for (size_t k = 1; k < N / 2; ++k) {
         double re = 0, im = 0;
         for (size_t i = 0; i < N; ++i) {
-            double a = 2 * M_PI * double(k * i % N) / N;
-            re += x[i] * std::cos(a);
-            im -= x[i] * std::sin(a);
+            re += x[i] * cosine[k * i % N];
+            im -= x[i] * sine[k * i % N];
         }
         double mag = std::sqrt(re * re + im * im);
         weighted += mag * double(k) * d.rate / N;
