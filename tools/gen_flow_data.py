@@ -298,13 +298,21 @@ GUN_SPECS = [
     (True, 12, 30, 450, 1.9), (True, 13, 100, 750, 3.0)]
 
 
+# The sound of each slot's gun: which kind of gun it sounds like (data/audio, tools/gen_audio.py).
+GUN_SOUNDS = ["pistol", "smg", "rifle", "shotgun", "smg", "rifle", "marksman", "rifle", "mg",
+              "marksman", "mg"]
+
+
 def gun(g):
     automatic, rate, magazine, reserve, reload = GUN_SPECS[g]
     firearm = {"type": "Firearm", "held": g == 0, "selectable": g == 0,
                "damage": 20 + 5 * g, "force": 200 + 60 * g, "range": 300 + 100 * g,
                "fireRate": rate, "automatic": automatic, "magazineSize": magazine,
                "magazine": magazine, "reserve": reserve, "reloadTime": reload,
-               "recoil": 0.4 + 0.05 * g}
+               "recoil": 0.4 + 0.05 * g,
+               "fireFx": "weapons", "fireSnd": "shot_" + GUN_SOUNDS[g],
+               "reloadSnd": "reload_" + GUN_SOUNDS[g], "emptySnd": "empty", "shellSnd": "shells",
+               "fireVol": 0.9}
     tone = 0.15 + 0.05 * g
     return {"name": "Gun%d" % g, "id": "gun%d" % g, "components": [
         firearm, shape("Box", (tone, tone, tone + 0.05, 1), size=(0.06, 0.09, 0.45),
@@ -335,7 +343,10 @@ def player_prefab():
                "components": [
                    {"type": "WeaponSway"},
                    {"type": "WeaponInventory", "weapons": ["gun%d" % g for g in range(GUNS)]},
-                   {"type": "AmmoDisplay"}],
+                   {"type": "AmmoDisplay"},
+                   # the guns' sounds; where a shot strikes is heard from that place
+                   {"type": "AudioSource", "play_on_awake": False, "min_distance": 3,
+                    "max_distance": 150}],
                "children": [gun(g) for g in range(GUNS)]}
     pivot = {"name": "Pivot", "id": "pivot", "position": [0, 1.6, 0],
              "components": [{"type": "LookController", "input": "player"}],
@@ -378,7 +389,8 @@ def soldier_prefab():
     return {"objects": [{"name": "Soldier", "tag": "Enemy", "components": [
         {"type": "NavAgent", "speed": 3, "radius": 0.4, "height": 1.8},
         {"type": "SoldierHealth"},
-        {"type": "SoldierBrain"},
+        # heard through the scene's "Gunfire" (see with_fight_sound)
+        {"type": "SoldierBrain", "fireSnd": "shot_smg", "fireVol": 0.8},
         {"type": "MinimapIcon"}], "children": [body, health_bar]}]}
 
 
@@ -443,12 +455,12 @@ def gameplay_scene(env):
             button("Restart", "Restart", "Restart", pos=(0, -30)),
             button("MainMenu", "Main menu", "MainMenu", pos=(0, -120))], backdrop=SHADE),
         screen("LevelComplete", 7, [
-            title("Level complete"),
+            title("Level complete"), stinger("music_win"),
             button("Next", "Next", "Onnext", pos=(0, 60)),
             button("Restart", "Restart", "Restart", pos=(0, -30)),
             button("MainMenu", "Main menu", "MainMenu", pos=(0, -120))], backdrop=SHADE),
         screen("LevelFailed", 8, [
-            title("Level failed"),
+            title("Level failed"), stinger("music_lose"),
             button("Restart", "Restart", "Restart", pos=(0, 20)),
             button("MainMenu", "Main menu", "MainMenu", pos=(0, -70))], backdrop=SHADE),
         placeholder(9, "gun shop"), placeholder(10, "quit"), placeholder(11, "unused"),
@@ -480,6 +492,24 @@ def gameplay_scene(env):
             "objects": [player_rig(env), ads(), canvas, manager, npc_manager()] +
             gen_levels.friends(env) + [enemies, spawn_points, spawner, wave_points,
                                        minimap_camera()] + gen_levels.battlefield(env)}
+
+
+def stinger(clip):
+    """A short phrase that plays as its screen opens."""
+    return {"name": "Stinger", "components": [{"type": "AudioSource", "clip": clip, "volume": 0.8}]}
+
+
+def with_fight_sound(scene, env):
+    """The fight's music and the battlefield's air: wind and birds, or wind and creaking."""
+    find_id(scene["objects"], "music")["components"][0]["clip"] = "music_fight"
+    scene["objects"].append({"name": "Ambience", "components": [
+        {"type": "AudioSource", "clip": "ambient_desert" if env == 0 else "ambient_snow",
+         "loop": True, "volume": 0.7}]})
+    # the soldiers' shots, each heard from its muzzle
+    scene["objects"].append({"name": "Gunfire", "components": [
+        {"type": "AudioSource", "play_on_awake": False, "max_distance": 120, "rolloff": "Linear",
+         "volume": 0.9}]})
+    return scene
 
 
 # --- combat feedback: hit markers, coins and the soldiers' health bars ---------------------
@@ -642,8 +672,10 @@ def agent_prefab(name, faction, colour):
     ai = {"type": "AI", "factionNum": faction, "eyeHeight": 1.6, "objectWithAnims": "model",
           "runSpeed": 5, "walkSpeed": 1.5, "walkStepTime": 0.55, "runStepTime": 0.32,
           "footSteps": ["footstep"], "footStepVol": 0.4,
-          "alertSnds": ["voice_alert", "voice_cover"], "tauntSnds": ["voice_taunt", "voice_down"],
           "tauntChance": 0.3, "tauntDelay": 4}
+    # Friends and foes say the same things in voices of their own.
+    say = "voice_" if friendly else "foe_"
+    ai.update({"alertSnds": [say + "alert", say + "cover"], "tauntSnds": [say + "taunt", say + "down"]})
     if friendly:
         ai.update({"followOnUse": True, "stayFx1": "voice_stay", "stayFx2": "voice_down",
                    "followFx1": "voice_follow", "followFx2": "voice_go",
@@ -651,7 +683,9 @@ def agent_prefab(name, faction, colour):
                    "ignoreFriendlyFire": True})
     weapon = {"type": "NpcWeapon", "damage": 4 if friendly else 5, "inaccuracy": 2.5,
               "burstMin": 1, "burstMax": 3, "burstInterval": 0.12, "magazineSize": 24,
-              "reloadTime": 2.2, "fireFx": "rifle", "fireSnd": "shot", "fireVol": 0.8}
+              "reloadTime": 2.2, "fireFx": "rifle", "fireVol": 0.8,
+              # friends carry rifles, hostile agents machine guns, soldiers (below) sub-machine guns
+              "fireSnd": "shot_rifle" if friendly else "shot_mg"}
     clips = {"type": "ClipPlayer", "clips": [
         {"name": "idle", "length": 2.0}, {"name": "walk", "length": 1.1},
         {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
@@ -721,8 +755,11 @@ def window_bench():
                                            waypointRoute=side))
     routes = [gen_levels.waypoint_route("Route " + side, side, pts)
               for side, pts in route_points.items()]
+    # the air of the field, under the fight
+    air = {"name": "Ambience", "components": [
+        {"type": "AudioSource", "clip": "ambient_desert", "loop": True, "volume": 0.7}]}
     return {"settings": {"navigation": {"cell_size": 0.3}},
-            "objects": [camera, sun, ground] + cover + [npc_manager()] + routes + agents}
+            "objects": [camera, sun, ground] + cover + [npc_manager(), air] + routes + agents}
 
 
 def write_npc_data():
@@ -843,8 +880,9 @@ def main():
     write_json("scenes/MainMenu.json", window_menu(with_sound_switches(menu_scene(), 0)))
     for name, prefab in gen_levels.tier_prefabs().items():
         write_json("prefabs/%s.json" % name, prefab)
-    write_json("scenes/Scene1.json", window_gameplay(gameplay_feedback(gameplay_scene(0))))
-    write_json("scenes/Scene2.json", window_gameplay(gameplay_feedback(gameplay_scene(1))))
+    for env in (0, 1):
+        scene = with_fight_sound(gameplay_feedback(gameplay_scene(env)), env)
+        write_json("scenes/Scene%d.json" % (env + 1), window_gameplay(scene))
     write_npc_data()
 
 

@@ -52,16 +52,29 @@ def look(kind, color, **fields):
     return c
 
 
-def solid(name, center, size, color):
+def material(color):
+    """What a solid of that colour is made of, for the sound of a bullet striking it ("":
+    not said)."""
+    return MATERIALS.get(tuple(color), "")
+
+
+def collider(size, navigation, made_of):
+    c = {"type": "BoxCollider", "size": list(size), "navigation": navigation}
+    if made_of:
+        c["material"] = made_of
+    return c
+
+
+def solid(name, center, size, color, made_of=None):
     """A box that blocks walking and sight: a wall, a building, a crate."""
     return {"name": name, "position": list(center), "components": [
-        {"type": "BoxCollider", "size": list(size), "navigation": "Obstacle"},
+        collider(size, "Obstacle", made_of or material(color)),
         look("Box", color, size=size)]}
 
 
 def ground(center_z, size, color):
     return {"name": "Ground", "position": [0, -0.5, center_z], "components": [
-        {"type": "BoxCollider", "size": [size[0], 1, size[1]], "navigation": "Walkable"},
+        collider((size[0], 1, size[1]), "Walkable", material(color)),
         look("Box", color, size=(size[0], 1, size[1]))]}
 
 
@@ -78,7 +91,7 @@ def pine(name, x, z):
     """A pine: the trunk blocks, the crown is only seen."""
     return {"name": name, "position": [x, 0, z], "children": [
         {"name": "Trunk", "position": [0, 1.2, 0], "components": [
-            {"type": "BoxCollider", "size": [0.6, 2.4, 0.6], "navigation": "Obstacle"},
+            collider((0.6, 2.4, 0.6), "Obstacle", "wood"),
             look("Box", (0.35, 0.24, 0.15, 1), size=(0.5, 2.4, 0.5))]},
         {"name": "Crown", "position": [0, 3.4, 0], "components": [
             look("Sphere", (0.14, 0.32, 0.2, 1), radius=1.4)]}]}
@@ -97,6 +110,8 @@ CRATE = (0.52, 0.37, 0.22, 1)
 SNOW = (0.9, 0.92, 0.95, 1)
 CONCRETE = (0.58, 0.6, 0.64, 1)
 BERM = (0.8, 0.84, 0.9, 1)
+MATERIALS = {SAND: "sand", ADOBE: "sand", MUD_WALL: "sand", CRATE: "wood", SNOW: "snow",
+             CONCRETE: "stone", BERM: "snow"}
 
 DESERT = {
     "title": "Desert outpost",
@@ -179,7 +194,9 @@ def battlefield(env):
     e = ENVIRONMENTS[env]
     center_z, size = e["ground"]
     objs = [ground(center_z, size, e["ground_color"])] + edge_walls(center_z, size, e["edge_color"])
-    objs += [solid(name, c, s, col) for name, c, s, col in e["solids"]]
+    # the shipping containers, in colours of their own, are steel
+    objs += [solid(name, c, s, col, "metal" if name.startswith("Container") else None)
+             for name, c, s, col in e["solids"]]
     objs += [pine("Pine%d" % (i + 1), x, z) for i, (x, z) in enumerate(e["pines"])]
     sun = {"name": "Sun", "rotation": [50, 30 if env == 0 else -40, 0], "components": [
         {"type": "DirectionalLight", "intensity": 1.0 if env == 0 else 0.85,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/frontend/master_bus.h"
 #include "platform/frontend/mixer.h"
 #include "platform/frontend/rolloff.h"
 #include "platform/frontend/sound_bank.h"
@@ -107,14 +108,16 @@ protected:
         put_clip("ramp", 1.0f, ramp);
     }
     void TearDown() override { AudioListener::volume = 1; }
-    void put_clip(const std::string& name, float length, std::vector<float> samples) {
+    void put_clip(const std::string& name, float length, std::vector<float> samples,
+                  const std::string& group = "", int rate = kRate) {
         auto c = std::make_unique<AudioClip>();
         c->name = name;
         c->length = length;
         c->file = name + ".wav";
+        c->group = group;
         world().assets().put(std::move(c));
         SoundData d;
-        d.rate = kRate;
+        d.rate = rate;
         d.channels = 1;
         d.samples = std::move(samples);
         bank.put(name + ".wav", std::move(d));
@@ -133,6 +136,10 @@ protected:
         out.assign(n * 2, 0);
         mixer.mix(out.data(), n);
         return {out[n * 2 - 2], out[n * 2 - 1]};
+    }
+    const AudioClip* clip(const std::string& name) {
+        std::string err;
+        return world().assets().find<AudioClip>(name, err);
     }
     SoundBank bank{"/nonexistent"};
     Mixer mixer{kRate};
@@ -175,16 +182,17 @@ TEST_F(MixerTest, FollowsTheSourcesClockAndItsPitch) {
         frames(1, 0.1);
         mix(100);
     };
-    scene(R"("clip": "ramp", "play_on_awake": false)");
+    // at half volume, under the master bus's ceiling
+    scene(R"("clip": "ramp", "play_on_awake": false, "volume": 0.5)");
     src().play();
     src().time = 0.5f; // a sound already half way through starts half way
     mix(100);
-    EXPECT_NEAR(out[0], 0.5f, 0.01f);
+    EXPECT_NEAR(out[0], 0.5f * 0.5f, 0.01f);
     src().pitch = 2; // twice as fast through the ramp
     step();
-    EXPECT_NEAR(out[198], 0.6f + 2 * 0.099f, 0.01f);
+    EXPECT_NEAR(out[198], 0.5f * (0.6f + 2 * 0.099f), 0.01f);
     step();
-    EXPECT_NEAR(out[198], 0.8f + 2 * 0.099f, 0.01f);
+    EXPECT_NEAR(out[198], 0.5f * (0.8f + 2 * 0.099f), 0.01f);
     step(); // the source's clock has passed the clip's end
     EXPECT_FALSE(src().playing);
     EXPECT_EQ(mixer.voice_count(), 0u);
@@ -196,7 +204,7 @@ TEST_F(MixerTest, FollowsTheSourcesClockAndItsPitch) {
     step();
     src().play();
     mix(900);
-    EXPECT_NEAR(out[1798], 0.899f, 0.01f);
+    EXPECT_NEAR(out[1798], 0.5f * 0.899f, 0.01f);
 }
 
 TEST_F(MixerTest, OneShotsPlayOverTheClipAndStopEndsEverything) {
@@ -238,6 +246,88 @@ TEST_F(MixerTest, AClipWithoutItsFileIsReportedOnceAndPlaysNothing) {
     auto errors = bank.take_errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("cannot read"), std::string::npos) << errors[0];
+}
+
+TEST_F(MixerTest, AFarShotArrivesLateAndAPointOneShotIsHeardFromItsPoint) {
+    // 68 m away: a fifth of a second late, 200 output frames
+    scene(R"("spatial_blend": 1, "rolloff": "Linear", "max_distance": 1000)", {0, 0, 68});
+    mix();
+    src().play_one_shot(clip("steady"));
+    mix(400);
+    EXPECT_EQ(out[2 * 190], 0);
+    EXPECT_GT(out[2 * 260], 0.2f);
+    // a source that is not positional plays a one-shot at a point on that point's side
+    src().spatial_blend = 0;
+    src().transform().set_position({0, 0, 0});
+    src().stop();
+    mix();
+    src().play_one_shot_at(clip("steady"), {1, 0, 0});
+    mix(400);
+    EXPECT_NEAR(out[2 * 399], 0, 1e-3); // left
+    EXPECT_GT(out[2 * 399 + 1], 0.5f);  // right
+}
+
+TEST_F(MixerTest, FiftySoundsAtOnceStayUnderTheCeiling) {
+    std::string objects;
+    for (int i = 0; i < 50; ++i)
+        objects += R"(, {"name": "S)" + std::to_string(i) +
+                   R"(", "components": [{"type": "AudioSource", "clip": "steady", "loop": true}]})";
+    load(
+        R"({"objects": [{"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}]})" +
+        objects + "]}");
+    mix(3000); // each alone at 0.5: 25 in all
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, MasterBus::kCeiling);
+    EXPECT_GT(out[5998], 0.8f); // turned down to the ceiling, not to silence
+}
+
+TEST_F(MixerTest, ASpokenLineDucksTheRestForAsLongAsItLasts) {
+    put_clip("line", 0.5f, std::vector<float>(kRate / 2, 0.0f), "voice");
+    scene(R"("clip": "steady", "loop": true, "volume": 0.8)");
+    EXPECT_NEAR(mix().x, 0.4f, 1e-3);
+    src().play_one_shot(clip("line"));
+    EXPECT_NEAR(mix(400).x, 0.4f * MasterBus::kDucked, 0.01f);
+    mix(2000); // the line has ended: back up
+    EXPECT_NEAR(out[3998], 0.4f, 0.01f);
+}
+
+TEST_F(MixerTest, FarSoundsAreDuller) {
+    // the highest tone there is at 22.05 kHz, from 5 m and from 100 m at the same level
+    constexpr int kHigh = 22050;
+    std::vector<float> buzz(kHigh);
+    for (size_t i = 0; i < buzz.size(); ++i) buzz[i] = i % 2 ? 0.5f : -0.5f;
+    put_clip("buzz", 1.0f, buzz, "", kHigh);
+    Mixer hi{kHigh};
+    auto swing = [&](float z) {
+        scene(R"("clip": "buzz", "loop": true, "spatial_blend": 1, "min_distance": 200)",
+              {0, 0, z});
+        hi.sync(world(), bank);
+        out.assign(4000, 0);
+        hi.mix(out.data(), 2000);
+        return std::fabs(out[3998] - out[3996]);
+    };
+    float near = swing(5), far = swing(100);
+    EXPECT_GT(near, 0.9f);
+    EXPECT_LT(far, 0.5f * near);
+}
+
+TEST(SoundBank, PlaysTheFileOfTheScene) {
+    SoundBank bank{"/nonexistent"};
+    SoundData a, b;
+    a.rate = b.rate = 1000;
+    a.channels = b.channels = 1;
+    a.samples = {0.1f};
+    b.samples = {0.2f, 0.2f};
+    bank.put("shot.wav", a);
+    bank.put("shot_snow.wav", b);
+    AudioClip c;
+    c.name = "shot";
+    c.file = "shot.wav";
+    c.scenes["Scene2"] = "shot_snow.wav";
+    EXPECT_EQ(bank.get(c, "Scene1")->frames(), 1u);
+    EXPECT_EQ(bank.get(c, "Scene2")->frames(), 2u);
+    EXPECT_EQ(bank.get(c)->frames(), 1u);
 }
 
 } // namespace

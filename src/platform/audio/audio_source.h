@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/reflect/type_desc.h"
@@ -39,12 +41,17 @@ public:
         const AudioClip* clip;
         float volume;
         float remaining;
+        bool placed = false; // heard from `at` rather than from the source
+        glm::vec3 at{0.0f};
     };
 
     // From the start of the clip, also when it already plays.
     void play();
     // Plays a clip once over whatever plays, without touching the source's own clip.
     void play_one_shot(const AudioClip* c, float volume_scale = 1);
+    // The same, heard from a point of the world (where a bullet struck) instead of the
+    // source's own place.
+    void play_one_shot_at(const AudioClip* c, glm::vec3 point, float volume_scale = 1);
     // Stops the clip and every one-shot.
     void stop();
     bool is_playing() const { return playing; }
@@ -53,6 +60,9 @@ public:
     // restart or a new one-shot from a sound that goes on.
     uint64_t plays() const { return plays_; }
     uint64_t one_shots_started() const { return one_shots_started_; }
+    // How often stop() ran: the mixer lets one-shots ring out to their files' ends, except
+    // past a stop.
+    uint64_t stops() const { return stops_; }
 
     void on_enable() override;
     void on_disable() override;
@@ -68,6 +78,7 @@ private:
     std::vector<OneShot> one_shots_;
     uint64_t plays_ = 0;
     uint64_t one_shots_started_ = 0;
+    uint64_t stops_ = 0;
 };
 
 // The ear of the scene; its static volume is the master volume of everything audible.
@@ -76,7 +87,6 @@ public:
     static inline float volume = 1;
     static void describe(Describe<AudioListener>& d);
 };
-
 
 template <>
 const EnumInfo& enum_info<Rolloff>();

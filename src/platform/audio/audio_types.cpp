@@ -15,7 +15,8 @@ const EnumInfo& enum_info<Rolloff>() {
     return e;
 }
 
-std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name, std::string& err) {
+std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name,
+                                           std::string& err) {
     std::string text;
     if (!assets.read_file("audio/clips.json", text, err)) return nullptr;
     auto j = nlohmann::json::parse(text, nullptr, false);
@@ -29,13 +30,20 @@ std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name
         return nullptr;
     }
     if (!it->is_object() || !(*it)["length"].is_number() || (*it)["length"].get<double>() < 0) {
-        err = "audio/clips.json: clip '" + std::string(name) + "' needs a length of 0 or more seconds";
+        err = "audio/clips.json: clip '" + std::string(name) +
+              "' needs a length of 0 or more seconds";
         return nullptr;
     }
     auto c = std::make_unique<AudioClip>();
     c->name = std::string(name);
     c->length = (*it)["length"].get<float>();
-    if (it->contains("file") && (*it)["file"].is_string()) c->file = (*it)["file"].get<std::string>();
+    if (it->contains("file") && (*it)["file"].is_string())
+        c->file = (*it)["file"].get<std::string>();
+    if (it->contains("group") && (*it)["group"].is_string())
+        c->group = (*it)["group"].get<std::string>();
+    if (auto sc = it->find("scenes"); sc != it->end() && sc->is_object())
+        for (auto& [scene, file] : sc->items())
+            if (file.is_string()) c->scenes[scene] = file.get<std::string>();
     return c;
 }
 
@@ -52,7 +60,14 @@ void AudioSource::play_one_shot(const AudioClip* c, float volume_scale) {
     ++one_shots_started_;
 }
 
+void AudioSource::play_one_shot_at(const AudioClip* c, glm::vec3 point, float volume_scale) {
+    if (!c || !is_active_and_enabled()) return;
+    one_shots_.push_back({c, volume_scale, c->length, true, point});
+    ++one_shots_started_;
+}
+
 void AudioSource::stop() {
+    ++stops_;
     stop_main();
     one_shots_.clear();
 }
@@ -61,7 +76,9 @@ void AudioSource::on_enable() {
     if (play_on_awake && clip) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+    stop();
+}
 
 void AudioSource::on_frame() {
     float dt = world().time().unscaled_delta * std::max(0.0f, pitch);
@@ -99,6 +116,8 @@ void AudioSource::describe(Describe<AudioSource>& d) {
         .op("stop", &AudioSource::stop);
 }
 
-void AudioListener::describe(Describe<AudioListener>& d) { d.static_field("volume", &AudioListener::volume); }
+void AudioListener::describe(Describe<AudioListener>& d) {
+    d.static_field("volume", &AudioListener::volume);
+}
 
 } // namespace outpost

@@ -34,22 +34,43 @@ Ear find_ear(const World& w) {
     return e;
 }
 
-// Left and right gains of a source before a one-shot's own scale.
-glm::vec2 source_gain(const AudioSource& s, const Ear& ear) {
-    if (s.mute) return {0, 0};
+// How a source (or a one-shot of it played at a point) reaches the ear.
+struct Heard {
+    glm::vec2 gain{0}; // left and right, before a one-shot's own scale
+    float lowpass = 1; // one-pole step of the distance low-pass
+    float delay = 0;   // seconds the sound takes to arrive
+};
+
+float lowpass_step(float cutoff, int rate) {
+    return 1.0f - std::exp(-2.0f * 3.14159265f * cutoff / static_cast<float>(rate));
+}
+
+Heard hear(const AudioSource& s, const Ear& ear, int rate, const glm::vec3* at = nullptr) {
+    Heard h;
+    if (s.mute) return h;
     float g = std::max(0.0f, s.volume) * std::max(0.0f, AudioListener::volume);
-    float blend = std::clamp(s.spatial_blend, 0.0f, 1.0f);
+    float blend = at ? 1.0f : std::clamp(s.spatial_blend, 0.0f, 1.0f);
     float pan = 0;
     if (ear.present && blend > 0) {
-        glm::vec3 to = s.transform().position() - ear.pos;
+        glm::vec3 to = (at ? *at : s.transform().position()) - ear.pos;
         float d = glm::length(to);
         float fade = rolloff_gain(s.rolloff, d, s.min_distance, s.max_distance);
         g *= (1 - blend) + blend * fade;
         if (d > 1e-4f) pan = std::clamp(glm::dot(to / d, ear.right), -1.0f, 1.0f) * blend;
+        if (std::isfinite(d)) {
+            float cutoff = 20000 + (distance_cutoff(d) - 20000) * blend;
+            h.lowpass = std::min(1.0f, lowpass_step(cutoff, rate));
+            h.delay = travel_delay(d) * blend;
+        }
     }
     // equal power, so a centred sound keeps its level on each side
     float a = (pan + 1) * 0.25f * 3.14159265f;
-    return glm::vec2(std::cos(a), std::sin(a)) * (g * 1.41421356f);
+    h.gain = glm::vec2(std::cos(a), std::sin(a)) * (g * 1.41421356f);
+    return h;
+}
+
+bool is_line(const AudioClip& c) {
+    return c.group == "voice";
 }
 
 uint32_t ordinal_of(const AudioSource& s) {
@@ -71,6 +92,7 @@ Mixer::Voice* Mixer::find(const Key& k, uint64_t shot) {
 
 void Mixer::sync(const World& world, SoundBank& bank) {
     Ear ear = find_ear(world);
+    const std::string& scene = world.scene_name();
     for (Voice& v : voices_) v.seen = false;
     for (auto& [k, st] : sources_) st.seen = false;
 
@@ -79,11 +101,12 @@ void Mixer::sync(const World& world, SoundBank& bank) {
     for (AudioSource* s : sources) {
         if (!s->is_active_and_enabled()) continue;
         Key key{s->object().serial(), ordinal_of(*s)};
-        glm::vec2 gain = source_gain(*s, ear);
+        Heard heard = hear(*s, ear, rate_);
+        glm::vec2 gain = heard.gain;
         double step_scale = std::max(0.0f, s->pitch) / rate_;
 
         if (s->playing && s->clip) {
-            if (const SoundData* d = bank.get(*s->clip.get()); d && d->frames() > 0) {
+            if (const SoundData* d = bank.get(*s->clip.get(), scene); d && d->frames() > 0) {
                 Voice* v = find(key, 0);
                 double want = s->time * d->rate;
                 if (!v || v->plays != s->plays() || v->data != d) {
@@ -100,6 +123,8 @@ void Mixer::sync(const World& world, SoundBank& bank) {
                 v->step = d->rate * step_scale;
                 v->loop = s->loop;
                 v->target = gain;
+                v->lowpass = heard.lowpass;
+                v->line = is_line(*s->clip.get());
                 v->seen = true;
             }
         }
@@ -108,27 +133,37 @@ void Mixer::sync(const World& world, SoundBank& bank) {
         SourceState& st = it->second;
         const auto& shots = s->one_shots();
         // A source seen for the first time plays the one-shots it already has.
-        if (fresh) st.one_shots_started = s->one_shots_started() - shots.size();
+        if (fresh) {
+            st.one_shots_started = s->one_shots_started() - shots.size();
+            st.stops = s->stops();
+        }
+        bool stopped = st.stops != s->stops();
+        st.stops = s->stops();
         uint64_t added = s->one_shots_started() - st.one_shots_started;
         size_t take = static_cast<size_t>(std::min<uint64_t>(added, shots.size()));
         for (size_t i = shots.size() - take; i < shots.size(); ++i) {
             const AudioSource::OneShot& o = shots[i];
-            const SoundData* d = o.clip ? bank.get(*o.clip) : nullptr;
+            const SoundData* d = o.clip ? bank.get(*o.clip, scene) : nullptr;
             if (!d || d->frames() == 0) continue;
             uint64_t number = s->one_shots_started() - (shots.size() - 1 - i);
-            double at = std::max(0.0, static_cast<double>(o.clip->length - o.remaining)) * d->rate;
-            glm::vec2 g = gain * std::max(0.0f, o.volume);
+            Heard h = o.placed ? hear(*s, ear, rate_, &o.at) : heard;
+            // A far sound starts late: a position before the start is silence still to come.
+            double elapsed = static_cast<double>(o.clip->length - o.remaining) - h.delay;
+            double at = elapsed * d->rate;
+            glm::vec2 g = h.gain * std::max(0.0f, o.volume);
             voices_.push_back({key, number, d, at, d->rate * step_scale, false, 0,
-                               std::max(0.0f, o.volume), g, g, true, false});
+                               std::max(0.0f, o.volume), g, g, true, false, is_line(*o.clip),
+                               h.lowpass, glm::vec2(0), o.placed});
         }
         st.one_shots_started = s->one_shots_started();
         st.seen = true;
-        // One-shots play out on their own while the source still has any (stop() clears them).
         for (Voice& v : voices_)
-            if (v.key == key && v.shot != 0 && !shots.empty()) {
+            if (v.key == key && v.shot != 0 && !stopped) {
                 v.seen = true;
-                v.target = gain * v.scale;
                 v.step = v.data->rate * step_scale;
+                if (v.placed) continue; // stays where it was made
+                v.target = gain * v.scale;
+                v.lowpass = heard.lowpass;
             }
     }
     for (Voice& v : voices_)
@@ -137,12 +172,19 @@ void Mixer::sync(const World& world, SoundBank& bank) {
 }
 
 void Mixer::mix(float* out, size_t frames) {
-    std::fill(out, out + frames * 2, 0.0f);
+    lines_.assign(frames * 2, 0.0f);
+    rest_.assign(frames * 2, 0.0f);
+    size_t speaking = 0; // frames of this block in which a line sounds
     for (Voice& v : voices_) {
         const SoundData& d = *v.data;
         double n = static_cast<double>(d.frames());
         glm::vec2 target = v.dying ? glm::vec2(0) : v.target;
+        float* bus = v.line ? lines_.data() : rest_.data();
         for (size_t i = 0; i < frames; ++i) {
+            if (v.pos < 0) { // not arrived yet
+                v.pos += v.step;
+                continue;
+            }
             if (v.pos >= n) {
                 if (!v.loop) {
                     v.dying = true;
@@ -162,13 +204,15 @@ void Mixer::mix(float* out, size_t frames) {
                 r = d.samples[2 * a + 1] + (d.samples[2 * b + 1] - d.samples[2 * a + 1]) * t;
             }
             v.gain += (target - v.gain) * kGainSmoothing;
-            out[2 * i] += l * v.gain.x;
-            out[2 * i + 1] += r * v.gain.y;
+            v.filtered += (glm::vec2(l, r) - v.filtered) * v.lowpass;
+            bus[2 * i] += v.filtered.x * v.gain.x;
+            bus[2 * i + 1] += v.filtered.y * v.gain.y;
             v.pos += v.step;
+            if (v.line && !v.dying) speaking = std::max(speaking, i + 1);
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.dying && v.gain.x + v.gain.y < 1e-4f; });
-    for (size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    bus_.process(lines_.data(), rest_.data(), speaking, out, frames);
 }
 
 } // namespace outpost

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/frontend/master_bus.h"
+
 namespace outpost {
 
 class SoundBank;
@@ -19,11 +21,16 @@ struct SoundData;
 //
 // Loudness of a voice: the source's volume (times a one-shot's scale) under the master
 // volume of AudioListener; positional sources (spatial_blend towards 1) fade with distance
-// to the listener on the main camera by their roll-off, and pan to its left or right.
-// Pitch scales playback speed.
+// to the listener on the main camera by their roll-off, pan to its left or right, grow
+// duller with distance (distance_cutoff) and, for one-shots, start as late as sound takes
+// to come that far. A one-shot played at a point is heard from there, fully positional.
+// Pitch scales playback speed. A one-shot plays its file to the end while its source is
+// there and not stopped, however long the clip table says it lasts. Clips play the files of the
+// world's scene (AudioClip:: file_in); clips of the group "voice" duck the rest, and the master bus
+// limits the sum.
 class Mixer {
 public:
-    explicit Mixer(int rate) : rate_(rate) {}
+    explicit Mixer(int rate) : rate_(rate), bus_(rate) {}
 
     // Main thread, while the output does not run: takes what plays now.
     void sync(const World& world, SoundBank& bank);
@@ -32,6 +39,7 @@ public:
 
     size_t voice_count() const { return voices_.size(); }
     int rate() const { return rate_; }
+    const MasterBus& bus() const { return bus_; }
 
 private:
     struct Key {
@@ -52,15 +60,22 @@ private:
         glm::vec2 target;
         bool seen;
         bool dying;
+        bool line = false;     // a spoken line: ducks the rest
+        float lowpass = 1;     // one-pole step of its distance low-pass (1: open)
+        glm::vec2 filtered{0}; // the low-pass's state
+        bool placed = false;   // a one-shot heard from a point of its own
     };
     struct SourceState {
         uint64_t one_shots_started = 0;
+        uint64_t stops = 0;
         bool seen = false;
     };
     Voice* find(const Key& k, uint64_t shot);
 
     int rate_;
+    MasterBus bus_;
     std::vector<Voice> voices_;
+    std::vector<float> lines_, rest_; // the audio thread's buffers, kept in capacity
     std::map<Key, SourceState> sources_;
 };
 

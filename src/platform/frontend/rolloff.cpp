@@ -17,4 +17,10 @@ float rolloff_gain(Rolloff r, float distance, float min_distance, float max_dist
     return lo / std::min(distance, hi);
 }
 
+float distance_cutoff(float distance) {
+    constexpr float kFull = 20000, kNear = 10, kLowest = 1200;
+    if (!(distance > kNear)) return kFull;
+    return std::max(kLowest, kFull * kNear / distance);
+}
+
 } // namespace outpost

@@ -8,8 +8,8 @@
 
 namespace outpost {
 
-const SoundData* SoundBank::get(const AudioClip& clip) {
-    const std::string& file = clip.file;
+const SoundData* SoundBank::get(const AudioClip& clip, std::string_view scene) {
+    const std::string& file = clip.file_in(scene);
     if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();
     std::unique_ptr<SoundData> data;
     std::string err;

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/frontend/wav.h"
@@ -17,7 +18,8 @@ public:
 
     // nullptr when the clip has no file or its file cannot be read or decoded; the reason is
     // given once per file through take_errors().
-    const SoundData* get(const AudioClip& clip);
+    // `scene` picks the clip's file for that scene (AudioClip::file_in).
+    const SoundData* get(const AudioClip& clip, std::string_view scene = {});
     // Puts decoded sound in place of a file (tests).
     void put(const std::string& file, SoundData data);
     std::vector<std::string> take_errors();

@@ -26,6 +26,9 @@ class Collider : public Component {
 public:
     glm::vec3 center{0.0f}; // in the object's local space
     bool trigger = false;   // a volume that overlap tests find and casts pass through
+    // What it is made of ("sand", "snow", "wood", "metal", "body"; empty: not said): how a
+    // bullet striking it sounds. Nothing in play reads it.
+    std::string material;
 
     Collider();
     ~Collider() override;
@@ -73,7 +76,9 @@ private:
 
 template <class T>
 void Collider::describe_common(Describe<T>& d) {
-    d.field("center", &Collider::center).field("trigger", &Collider::trigger);
+    d.field("center", &Collider::center)
+        .field("trigger", &Collider::trigger)
+        .field("material", &Collider::material);
 }
 
 } // namespace outpost

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/kits/damage.h"
@@ -42,9 +43,10 @@ void Firearm::on_frame() {
     if (in->meleeDown) Melee();
     if (automatic ? in->fireHeld : in->fireDown) {
         // An empty magazine reloads instead of firing.
-        if (magazine <= 0)
-            Reload();
-        else
+        if (magazine <= 0) {
+            // A pull on a gun with nothing left to load clicks, once a press.
+            if (!Reload() && !reloading && reserve <= 0 && in->fireDown) sound(emptySnd.get(), 1);
+        } else
             Fire();
     }
 }
@@ -60,6 +62,8 @@ bool Firearm::Fire() {
     --magazine;
     ++shotsFired;
     lastShotTime = now;
+    sound(fireSnd.get(), fireVol);
+    sound(shellSnd.get(), 0.5f * fireVol);
     strike(range, damage);
     if (LookController* look = player->look.get()) look->AddRecoil(recoil, 0);
     return true;
@@ -69,6 +73,7 @@ bool Firearm::Reload() {
     if (reloading || meleeActive || magazine >= magazineSize || reserve <= 0) return false;
     reloading = true;
     reload_end_ = world().time().time() + reloadTime;
+    sound(reloadSnd.get(), 1);
     return true;
 }
 
@@ -105,6 +110,8 @@ void Firearm::strike(float distance, float amount) {
     CastHit hit = *first;
     SceneObject* target = hit.object.get();
     lastHitObject = target;
+    impact_.base = impactSnd;
+    impact_.play(world(), fireFx.get(), hit);
 
     if (Damageable* d = target->get_component_in_parent<Damageable>()) {
         DamageInfo info;
@@ -117,6 +124,10 @@ void Firearm::strike(float distance, float amount) {
     }
     classify_soldier_hit(*target, amount);
     push_body(*target, dir * (force * pushPerForce));
+}
+
+void Firearm::sound(const AudioClip* clip, float volume) {
+    if (AudioSource* source = fireFx.get(); source && clip) source->play_one_shot(clip, volume);
 }
 
 void Firearm::describe(Describe<Firearm>& d) {
@@ -143,6 +154,13 @@ void Firearm::describe(Describe<Firearm>& d) {
         .field("layers", &Firearm::layers)
         .field("shotsFired", &Firearm::shotsFired)
         .field("lastHitObject", &Firearm::lastHitObject)
+        .field("fireFx", &Firearm::fireFx)
+        .field("fireSnd", &Firearm::fireSnd)
+        .field("emptySnd", &Firearm::emptySnd)
+        .field("reloadSnd", &Firearm::reloadSnd)
+        .field("shellSnd", &Firearm::shellSnd)
+        .field("impactSnd", &Firearm::impactSnd)
+        .field("fireVol", &Firearm::fireVol)
         .op("Fire", &Firearm::Fire)
         .op("Reload", &Firearm::Reload)
         .op("Melee", &Firearm::Melee);

@@ -1,12 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/kits/impact_sound.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
 
+class AudioSource;
 class PlayerCharacter;
 class WeaponInventory;
 template <class T>
@@ -42,6 +45,15 @@ public:
     LayerMask layers = LayerMask::all();
     int shotsFired = 0;
     Ref<SceneObject> lastHitObject; // what the last shot or blow hit; none for a miss
+    // Its sounds, through `fireFx` (none: silent): a shot, the click of a pull on an empty
+    // gun, a reload, the shells falling, and where a shot strikes (see ImpactSound).
+    Ref<AudioSource> fireFx;
+    AudioClipRef fireSnd;
+    AudioClipRef emptySnd;
+    AudioClipRef reloadSnd;
+    AudioClipRef shellSnd;
+    std::string impactSnd = "impact";
+    float fireVol = 1;
 
     void on_start() override;
     void on_frame() override;
@@ -59,10 +71,12 @@ private:
     PlayerCharacter* owner() const;
     // One hit along the view over `distance`, doing `amount` of damage.
     void strike(float distance, float amount);
+    void sound(const AudioClip* clip, float volume);
     Ref<WeaponInventory> inventory_;
     float reload_end_ = 0;
     float melee_end_ = 0;
     std::vector<CastHit> hits_; // kept in capacity: shots allocate nothing once warm
+    ImpactSound impact_;
 };
 
 // The soldiers' side of a hit: a hit box of a soldier (layer 0, tagged "HitBox") takes the

@@ -41,6 +41,7 @@ Sequence NpcWeapon::Burst() {
 
 Sequence NpcWeapon::Reload() {
     reloading = true;
+    if (fireFx && reloadSnd) fireFx->play_one_shot(reloadSnd.get(), fireVol);
     co_await seconds(reloadTime);
     ammo = magazineSize;
     reloading = false;
@@ -94,6 +95,8 @@ void NpcWeapon::fire_one() {
             continue;
         }
         lastHit = h;
+        impact_.base = impactSnd;
+        impact_.play(world(), fireFx.get(), h, fireVol);
         if (Damageable* d = o ? o->get_component_in_parent<Damageable>() : nullptr) {
             DamageInfo hit;
             hit.amount = damage;
@@ -122,6 +125,8 @@ void NpcWeapon::describe(Describe<NpcWeapon>& d) {
         .field("muzzle", &NpcWeapon::muzzle)
         .field("fireFx", &NpcWeapon::fireFx)
         .field("fireSnd", &NpcWeapon::fireSnd)
+        .field("reloadSnd", &NpcWeapon::reloadSnd)
+        .field("impactSnd", &NpcWeapon::impactSnd)
         .field("fireVol", &NpcWeapon::fireVol)
         .field("AIComponent", &NpcWeapon::AIComponent)
         .field("reloading", &NpcWeapon::reloading)

@@ -3,6 +3,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/kits/damage.h"
+#include "platform/kits/impact_sound.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
@@ -29,6 +30,8 @@ public:
     Ref<Transform> muzzle;       // none: from the agent's eye
     Ref<AudioSource> fireFx;     // none: silent
     AudioClipRef fireSnd;
+    AudioClipRef reloadSnd;
+    std::string impactSnd = "impact"; // where its shots strike (see ImpactSound)
     float fireVol = 1;
     Ref<AI> AIComponent; // the agent that holds it; found when none
     bool reloading = false;
@@ -47,6 +50,7 @@ public:
 
 private:
     void fire_one();
+    ImpactSound impact_;
     bool target_alive() const;
     Sequence Burst();
     Sequence Reload();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/kits/fps/PlayerCharacter.h"
@@ -24,6 +25,8 @@ constexpr float kFacing = 15; // degrees off the target within which it fires
 }
 
 void SoldierBrain::on_start() {
+    if (!fireFx && !gunfireObject.empty())
+        if (SceneObject* o = world().find(gunfireObject)) fireFx = o->get_component<AudioSource>();
     if (!target)
         if (SceneObject* p = world().find_with_tag("Player")) target = &p->transform();
     if (NavAgent* agent = get_component<NavAgent>()) agent->speed = speed;
@@ -89,6 +92,8 @@ void SoldierBrain::fire(glm::vec3 at) {
     bullet->shooter = &object();
     bullet->launch(muzzle, dir);
     ++shotsFired;
+    if (AudioSource* source = fireFx.get(); source && fireSnd)
+        source->play_one_shot_at(fireSnd.get(), muzzle, fireVol);
 }
 
 void SoldierBrain::on_frame() {
@@ -150,7 +155,11 @@ void SoldierBrain::describe(Describe<SoldierBrain>& d) {
         .field("seesTarget", &SoldierBrain::seesTarget)
         .field("attacking", &SoldierBrain::attacking)
         .field("nextShotTime", &SoldierBrain::nextShotTime)
-        .field("shotsFired", &SoldierBrain::shotsFired);
+        .field("shotsFired", &SoldierBrain::shotsFired)
+        .field("fireFx", &SoldierBrain::fireFx)
+        .field("gunfireObject", &SoldierBrain::gunfireObject)
+        .field("fireSnd", &SoldierBrain::fireSnd)
+        .field("fireVol", &SoldierBrain::fireVol);
 }
 
 } // namespace outpost

@@ -3,12 +3,14 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
 
+class AudioSource;
 class SoldierBullet;
 template <class T>
 class Describe;
@@ -40,6 +42,13 @@ public:
     bool attacking = false;
     float nextShotTime = 0;
     int shotsFired = 0;
+    // The soldier's shots are heard from the muzzle through `fireFx`, by default the audio
+    // source of the scene object named by `gunfireObject`: a source of the scene's, not of
+    // the soldier's, so a soldier keeps no sound of its own. None: silent.
+    Ref<AudioSource> fireFx;
+    std::string gunfireObject = "Gunfire";
+    AudioClipRef fireSnd;
+    float fireVol = 1;
 
     void on_start() override;
     void on_frame() override;

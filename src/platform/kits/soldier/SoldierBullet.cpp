@@ -1,10 +1,12 @@
 #include "platform/kits/soldier/SoldierBullet.h"
 
 #include "flow/GuiManager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/kits/damage.h"
 #include "platform/kits/fps/PlayerCharacter.h"
+#include "platform/kits/soldier/SoldierBrain.h"
 #include "platform/physics/physics_world.h"
 
 namespace outpost {
@@ -56,6 +58,9 @@ void SoldierBullet::on_frame() {
         info.attacker = shooter;
         d->ApplyDamage(info);
     }
+    // Heard through its soldier's gun: the bullet itself is put away at once.
+    if (SoldierBrain* brain = shooter_obj ? shooter_obj->get_component<SoldierBrain>() : nullptr)
+        impact_.play(world(), brain->fireFx.get(), hit, brain->fireVol);
     transform().set_position(hit.point);
     object().set_active(false);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/kits/impact_sound.h"
 
 namespace outpost {
 
@@ -34,6 +35,9 @@ public:
     void launch(glm::vec3 from, glm::vec3 dir);
 
     static void describe(Describe<SoldierBullet>& d);
+
+private:
+    ImpactSound impact_;
 };
 
 } // namespace outpost
