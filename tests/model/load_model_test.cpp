@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,17 @@ TEST(LoadModel, TheFigureComesThroughWhole) {
     // parents come before their children, whatever order the file lists them in
     for (size_t i = 0; i < m.nodes.size(); ++i) EXPECT_LT(m.nodes[i].parent, static_cast<int>(i));
     EXPECT_FLOAT_EQ(m.clips[static_cast<size_t>(m.clip_index("die"))].length, 0.8f);
+}
+
+// The stand-in soldier the prefabs draw is the figure as the code makes it now: rewrite it
+// with `outpost_figure data/models/figure.glb` after a change.
+TEST(LoadModel, TheFigureInTheDataFolderIsTheOneTheCodeMakes) {
+    const char* data = std::getenv("OUTPOST_DATA");
+    ASSERT_TRUE(data);
+    std::ifstream in(std::string(data) + "/models/figure.glb", std::ios::binary);
+    std::vector<uint8_t> kept((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == figure_doc().glb());
 }
 
 TEST(LoadModel, TextFormWithEmbeddedBufferReadsTheSame) {

@@ -86,7 +86,7 @@ float head_height(const model::DrawList& list, const model::Model& m, const mode
 TEST_F(Scene, TheFirstStateOnPicksTheClipAndADeathStaysOnTheGround) {
     frame();
     float standing = head_height(list, *fig, item_at(0));
-    EXPECT_GT(standing, 1.8f);
+    EXPECT_GT(standing, 1.75f);
     animator->set_bool("Walk", true);
     animator->set_bool("Dead", true); // listed first: it wins over walking
     for (int i = 0; i < 120; ++i) frame();

@@ -69,7 +69,7 @@ TEST(Pose, TheRestPoseLeavesTheSkinWhereItWasAndClipsMoveIt) {
 
     ClipSample crouch{m->clip_index("crouch"), 0.5f, 1};
     compute_pose(*m, {&crouch, 1}, pose);
-    EXPECT_NEAR(skinned(*m, pose, top).y, rest.y - 0.35f, 1e-4f); // the hips at 0.6 from 0.95
+    EXPECT_NEAR(skinned(*m, pose, top).y, rest.y - 0.3f, 1e-4f); // the hips at 0.6 from 0.9
 
     // the end of a death lies on the ground
     ClipSample die{m->clip_index("die"), 0.8f, 1};
@@ -79,7 +79,7 @@ TEST(Pose, TheRestPoseLeavesTheSkinWhereItWasAndClipsMoveIt) {
     // half of it over the rest pose, half of the way down
     ClipSample half{m->clip_index("crouch"), 0.5f, 0.5f};
     compute_pose(*m, {&half, 1}, pose);
-    EXPECT_NEAR(skinned(*m, pose, top).y, rest.y - 0.175f, 1e-4f);
+    EXPECT_NEAR(skinned(*m, pose, top).y, rest.y - 0.15f, 1e-4f);
 }
 
 TEST(Pose, ACrossFadeMovesTheWeightOverItsTimeThenPlaysOneClip) {

@@ -23,8 +23,8 @@ struct GltfDoc {
 std::vector<uint8_t> encode_png(int width, int height, const uint8_t* rgb);
 
 // A stand-in soldier made in code: 17 joints (hips up to the head, two arms, two legs) each
-// carrying a block of the body, standing 1.8 m tall facing +z, a small checked texture, and
-// clips idle, walk, run, crouch, aim, fire, reload, hit and die (LINEAR, STEP and
+// carrying a block of the body, standing 1.8 m tall facing +z with its right on +x, a small checked
+// texture, and clips idle, walk, run, crouch, aim, fire, reload, hit and die (LINEAR, STEP and
 // CUBICSPLINE keys among them). For tests, benchmarks and scenes built before the real
 // models exist.
 GltfDoc figure_doc(glm::vec4 color = {0.8f, 0.8f, 0.8f, 1.0f});

@@ -16,7 +16,7 @@ namespace outpost::render {
 
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 constexpr size_t kBlockBytes = sizeof(glm::mat4) * model::kMaxJoints;
 
 glm::vec3 linear(glm::vec3 c) {
@@ -325,9 +325,10 @@ void SceneRenderer::draw(const World&, const View& view) {
     glUniformMatrix4fv(sh.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
     glUniformMatrix4fv(sh.light_vp, 1, GL_FALSE, glm::value_ptr(shadow_.view_proj()));
     glUniform3fv(sh.sun_dir, 1, glm::value_ptr(light_.dir));
-    glUniform3fv(sh.sun_color, 1, glm::value_ptr(linear(light_.color)));
-    glUniform3fv(sh.sky_ambient, 1, glm::value_ptr(linear(light_.sky)));
-    glUniform3fv(sh.ground_ambient, 1, glm::value_ptr(linear(light_.ground)));
+    // light is an amount, not a colour seen: surfaces are made linear, light comes as given
+    glUniform3fv(sh.sun_color, 1, glm::value_ptr(light_.color));
+    glUniform3fv(sh.sky_ambient, 1, glm::value_ptr(light_.sky));
+    glUniform3fv(sh.ground_ambient, 1, glm::value_ptr(light_.ground));
     glUniform1i(sh.shadows, shadowed_ ? 1 : 0);
     glUniform3fv(sh.eye, 1, glm::value_ptr(eye));
     glm::vec3 fog_color = air ? linear(air->fog_color) : glm::vec3(0.0f);
