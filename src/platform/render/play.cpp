@@ -62,8 +62,8 @@ struct Game {
     double draw_seconds = 0; // wall time inside the renderer, all frames
 
     Game(World& w, const render::RendererConfig& rc)
-        : world(w), renderer(rc),
-          bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
+        : world(w), renderer(rc), bank(w.assets().path("audio")),
+          devices{w, mapper, ads, renderer.layout()} {
         renderer.add_overlay(std::make_unique<render::MinimapOverlay>());
         renderer.add_overlay(std::make_unique<render::AdOverlay>());
     }
@@ -110,12 +110,9 @@ struct Game {
 };
 
 bool hands_kind(std::string_view word, render::DeviceHands::Kind& out) {
-    if (word == "keys")
-        out = render::DeviceHands::Kind::Keys;
-    else if (word == "touch")
-        out = render::DeviceHands::Kind::Touch;
-    else
-        return false;
+    if (word == "keys") out = render::DeviceHands::Kind::Keys;
+    else if (word == "touch") out = render::DeviceHands::Kind::Touch;
+    else return false;
     return true;
 }
 
@@ -157,65 +154,66 @@ int run_script(Game& g, const std::string& file, const PilotMaker& make) {
                         });
     // bot keys|touch LEVELS [SECONDS]: the bot plays through those devices until LEVELS level
     // runs have ended, within SECONDS of frames (default 900).
-    console.add_command(
-        "bot", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
-            render::DeviceHands::Kind kind{};
-            int levels = 0;
-            double limit = 900;
-            if (words.size() < 2 || words.size() > 3 || !hands_kind(words[0], kind) ||
-                !codec::parse_int(words[1], levels) || levels < 1 ||
-                (words.size() == 3 && (!codec::parse_double(words[2], limit) || limit <= 0))) {
-                err = "usage: bot keys|touch LEVELS [SECONDS]";
-                return false;
-            }
-            if (!start_pilot(g, make, kind, err)) return false;
-            devices.used = true;
-            double start = g.world.time().now;
-            long long frames = 0;
-            while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
-                   !g.world.app().quit_requested()) {
-                g.scripted_frame();
-                ++frames;
-            }
-            int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
-            // The hands let go before the pilot goes: nothing stays held for the script.
-            g.hands->controls(InputState{});
-            g.pilot.reset();
-            g.hands.reset();
-            char line[160];
-            std::snprintf(line, sizeof line, "bot: %d of %d level runs won, %.2f s of game time",
-                          won, ended, g.world.time().now - start);
-            c.print(line);
-            if (ended < levels) {
-                err = "the bot ended " + std::to_string(ended) + " of " + std::to_string(levels) +
-                      " level runs in " + std::to_string(frames) + " frames";
-                return false;
-            }
-            return true;
-        });
+    console.add_command("bot", [&](std::span<const std::string_view> words, Console& c,
+                                   std::string& err) {
+        render::DeviceHands::Kind kind{};
+        int levels = 0;
+        double limit = 900;
+        if (words.size() < 2 || words.size() > 3 || !hands_kind(words[0], kind) ||
+            !codec::parse_int(words[1], levels) || levels < 1 ||
+            (words.size() == 3 && (!codec::parse_double(words[2], limit) || limit <= 0))) {
+            err = "usage: bot keys|touch LEVELS [SECONDS]";
+            return false;
+        }
+        if (!start_pilot(g, make, kind, err)) return false;
+        devices.used = true;
+        double start = g.world.time().now;
+        long long frames = 0;
+        while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
+               !g.world.app().quit_requested()) {
+            g.scripted_frame();
+            ++frames;
+        }
+        int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
+        // The hands let go before the pilot goes: nothing stays held for the script.
+        g.hands->controls(InputState{});
+        g.pilot.reset();
+        g.hands.reset();
+        char line[160];
+        std::snprintf(line, sizeof line, "bot: %d of %d level runs won, %.2f s of game time",
+                      won, ended, g.world.time().now - start);
+        c.print(line);
+        if (ended < levels) {
+            err = "the bot ended " + std::to_string(ended) + " of " + std::to_string(levels) +
+                  " level runs in " + std::to_string(frames) + " frames";
+            return false;
+        }
+        return true;
+    });
     // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.
     auto since = std::chrono::steady_clock::now();
     long long drawn_then = 0;
-    console.add_command(
-        "stopwatch", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
-            auto now = std::chrono::steady_clock::now();
-            if (words.size() == 1 && words[0] == "start") {
-                since = now;
-                drawn_then = g.drawn;
-                return true;
-            }
-            if (!words.empty()) {
-                err = "usage: stopwatch [start]";
-                return false;
-            }
-            double s = std::chrono::duration<double>(now - since).count();
-            long long n = g.drawn - drawn_then;
-            char line[160];
-            std::snprintf(line, sizeof line, "%lld frames in %.2f s: %.1f frames per second", n, s,
-                          s > 0 ? static_cast<double>(n) / s : 0.0);
-            c.print(line);
-            return true;
-        });
+    console.add_command("stopwatch",
+                        [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+                            auto now = std::chrono::steady_clock::now();
+                            if (words.size() == 1 && words[0] == "start") {
+                                since = now;
+                                drawn_then = g.drawn;
+                                return true;
+                            }
+                            if (!words.empty()) {
+                                err = "usage: stopwatch [start]";
+                                return false;
+                            }
+                            double s = std::chrono::duration<double>(now - since).count();
+                            long long n = g.drawn - drawn_then;
+                            char line[160];
+                            std::snprintf(line, sizeof line,
+                                          "%lld frames in %.2f s: %.1f frames per second", n, s,
+                                          s > 0 ? static_cast<double>(n) / s : 0.0);
+                            c.print(line);
+                            return true;
+                        });
     return console.run(in);
 }
 
@@ -303,8 +301,8 @@ int play_in_window(World& world, const PlayOptions& o) {
     }
     auto start = std::chrono::steady_clock::now();
     int status = !o.script.empty() ? run_script(g, o.script, o.pilot)
-                 : !o.bot.empty()  ? run_pilot(g, o)
-                                   : run_person(g);
+                 : !o.bot.empty()   ? run_pilot(g, o)
+                                    : run_person(g);
     if (o.report_fps) {
         double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         glm::ivec2 sz = g.window.size();
