@@ -72,18 +72,13 @@ out vec4 frag;
 
 vec3 linear(vec3 c) { return pow(c, vec3(2.2)); }
 
-// The share of sunlight that reaches here: four filtered comparisons half a texel round the
-// point, so that the edge of a shadow is a soft ramp some texels wide.
+// The share of sunlight that reaches here. One lookup of a map that filters its
+// comparisons already blends four texels, so the edge of a shadow is a soft ramp.
 float sunlit() {
     if (u_shadows == 0) return 1.0;
     vec3 p = v_light.xyz / v_light.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(u_shadow_tex, 0));
-    float sum = texture(u_shadow_tex, vec3(p.xy + vec2(-0.75, -0.75) * texel, p.z));
-    sum += texture(u_shadow_tex, vec3(p.xy + vec2(0.75, -0.75) * texel, p.z));
-    sum += texture(u_shadow_tex, vec3(p.xy + vec2(-0.75, 0.75) * texel, p.z));
-    sum += texture(u_shadow_tex, vec3(p.xy + vec2(0.75, 0.75) * texel, p.z));
-    return sum * 0.25;
+    return texture(u_shadow_tex, p);
 }
 
 void main() {

@@ -318,7 +318,6 @@ void SceneRenderer::draw(const World&, const View& view) {
     glm::mat4 view_proj = view.projection * view.view;
     glm::vec3 eye = glm::vec3(glm::inverse(view.view)[3]);
     const Atmosphere* air = view.atmosphere ? light_.air : nullptr;
-    if (air) sky_.draw(view_proj, air->sky_horizon, air->sky_top);
 
     const LitShader& sh = lit_;
     glUseProgram(sh.program);
@@ -367,6 +366,10 @@ void SceneRenderer::draw(const World&, const View& view) {
         opaque.solid(box_, glm::scale(glm::translate(p, {0, 0.9f, 0}), {0.5f, 1.8f, 0.5f}), missing,
                      true, false);
     draw_models(false);
+    if (air) {
+        sky_.draw(view_proj, air->sky_horizon, air->sky_top);
+        glUseProgram(sh.program);
+    }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

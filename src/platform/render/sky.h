@@ -8,7 +8,8 @@
 namespace outpost::render {
 
 // The sky behind a view: a gradient from the horizon colour to the top colour by how far
-// up each pixel looks, the horizon colour below it.
+// up each pixel looks, the horizon colour below it. Drawn once the solids are, where the
+// depth buffer is still clear.
 class Sky {
 public:
     ~Sky();
