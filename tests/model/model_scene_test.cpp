@@ -5,6 +5,7 @@
 #include "platform/model/figure.h"
 #include "platform/model/load_model.h"
 #include "platform/model/model_scene.h"
+#include "platform/visual/shape.h"
 #include "support/world_fixture.h"
 
 using namespace outpost;
@@ -28,7 +29,10 @@ protected:
             {"type": "ClipPlayer", "wrap_mode": "Loop", "clips": [{"name": "idle"}, {"name": "run"}]},
             {"type": "Model", "asset": "figure.glb", "tint": [1, 0.5, 0.5, 1], "casts_shadow": false,
              "clips": [{"state": "run", "clip": "run"}, {"state": "idle", "clip": "idle"}]}]},
-          {"name": "Broken", "position": [9, 0, 0], "components": [{"type": "Model", "asset": "models/none.glb"}]}
+          {"name": "Broken", "position": [9, 0, 0], "components": [{"type": "Model", "asset": "models/none.glb"}]},
+          {"name": "Crate", "position": [-5, 0, 0], "components": [{"type": "Shape", "lit": false}],
+           "children": [{"name": "Look", "components": [{"type": "Model", "asset": "figure.glb", "clips": [
+             {"state": "Shape.lit", "clip": "crouch"}, {"state": "moving", "clip": "walk"}, {"state": "idle", "clip": "idle"}]}]}]}
         ]})");
         std::vector<uint8_t> b = model::figure_doc().glb();
         fig = model::load_model(b, "figure.glb").model.release();
@@ -55,14 +59,14 @@ protected:
 
 TEST_F(Scene, EachModelIsOneSkinnedItemWithItsOwnJointsAndAFileThatFailsIsAPlaceholder) {
     frame();
-    ASSERT_EQ(list.items.size(), 2u);
+    ASSERT_EQ(list.items.size(), 3u);
     const model::DrawItem& s = item_at(0);
     const model::DrawItem& a = item_at(5);
     EXPECT_EQ(s.model, fig);
     EXPECT_EQ(s.joint_count, 17);
     EXPECT_NE(s.joint_offset, a.joint_offset);
     EXPECT_EQ(s.joint_offset % model::kMaxJoints, 0);
-    EXPECT_EQ(list.joints.size(), 2u * model::kMaxJoints);
+    EXPECT_EQ(list.joints.size(), 3u * model::kMaxJoints);
     EXPECT_TRUE(s.casts_shadow);
     EXPECT_FALSE(a.casts_shadow);
     EXPECT_EQ(a.tint, glm::vec4(1, 0.5f, 0.5f, 1));
@@ -115,13 +119,28 @@ TEST_F(Scene, AWalkPlaysAtTheRateOfTheGroundSpeed) {
     EXPECT_NEAR(clip_time_over(0), 0.05f, 0.01f); // never stands still in the stride
 }
 
+TEST_F(Scene, AComponentsBoolFieldAboveAndTheObjectsOwnMovementAreStatesToo) {
+    SceneObject* crate = world().find("Crate");
+    const SceneObject* look = world().find("Crate/Look");
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("idle"));
+    for (int i = 0; i < 20; ++i) {
+        crate->transform().translate({0.02f, 0, 0}); // 1.2 m/s
+        frame();
+    }
+    EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("walk"));
+    crate->get_component<Shape>()->lit = true; // listed first: it wins over moving
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("crouch"));
+}
+
 TEST_F(Scene, AClipPlayersHeaviestClipIsTheState) {
     auto* p = world().find("Agent")->get_component<ClipPlayer>();
     p->play("idle");
     frame();
     p->cross_fade("run", 0.3f);
     for (int i = 0; i < 30; ++i) frame();
-    ASSERT_EQ(list.items.size(), 2u);
+    ASSERT_EQ(list.items.size(), 3u);
     // running swings the thighs; idle keeps them still
     glm::mat4 a = list.joints[static_cast<size_t>(item_at(5).joint_offset) + 11];
     for (int i = 0; i < 10; ++i) frame();

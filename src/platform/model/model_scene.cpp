@@ -110,7 +110,7 @@ void ModelScene::animate(const outpost::Model& c, Instance& in, float dt) {
         }
         if (level > best) best = level, pick = &e;
     }
-    if (!pick) pick = &c.clips.front();
+    if (!pick) pick = &c.clips.back(); // the last is what plays when nothing else does
     int clip = m.clip_index(pick->clip);
     float rate = 1;
     if (pick->ground_speed > 0)

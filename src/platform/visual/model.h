@@ -29,7 +29,7 @@ struct ModelClipMap {
 // What an object looks like as a model file (`asset`, a .glb or .gltf below the data folder)
 // drawn in the object's local space, its colours times `tint`. The first entry of `clips`
 // whose state is on plays (so the list is in order of precedence), cross-faded over `fade`
-// seconds; with none on, the first entry. Switching the component off hides the model.
+// seconds; with none on, the last entry (the pose at rest). Switching the component off hides the model.
 class Model : public Component {
 public:
     std::string asset;
