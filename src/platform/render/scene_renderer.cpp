@@ -211,11 +211,15 @@ void SceneRenderer::prepare(World& world, glm::vec3 eye) {
     shapes_.clear();
     world.find_components(shapes_);
     std::erase_if(shapes_, [](const Shape* s) { return !s->enabled(); });
-    shadowed_ = false;
-    if (light_.shadows) {
+    // The sun's picture is drawn again every other frame: half the cost, and a shadow a
+    // frame behind its caster at 60 frames a second is not seen.
+    if (!light_.shadows) {
+        shadowed_ = false;
+    } else if (!shadowed_ || ++shadow_age_ >= 2) {
         shadow_.aim(eye, light_.dir, light_.range);
         shadow_pass();
         shadowed_ = true;
+        shadow_age_ = 0;
     }
 }
 
@@ -229,6 +233,10 @@ void SceneRenderer::bind_joints(const model::DrawItem& item) {
 void SceneRenderer::shadow_pass() {
     GLint vp[4];
     glGetIntegerv(GL_VIEWPORT, vp);
+    // the map is not also read while it is drawn into
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
     shadow_.begin();
     glUseProgram(lit_.depth_program);
     glUniformMatrix4fv(lit_.d_view_proj, 1, GL_FALSE, glm::value_ptr(shadow_.view_proj()));

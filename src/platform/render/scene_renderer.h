@@ -87,7 +87,8 @@ private:
     model::ModelScene models_;
     model::DrawList list_;
     Light light_;
-    bool shadowed_ = false; // the shadow map holds this frame's picture
+    bool shadowed_ = false; // the shadow map holds a picture of the sun's
+    int shadow_age_ = 0;    // frames since it was drawn
     std::vector<std::string> errors_;
     std::vector<uint64_t> reported_;
     size_t drawn_ = 0;
