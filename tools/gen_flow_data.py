@@ -367,22 +367,36 @@ def player_prefab():
     return {"objects": [player]}
 
 
-def hitbox(name, pos, size, factor, look):
+def hitbox(name, pos, size, factor):
     return {"name": name, "tag": "HitBox", "layer": HITBOX_LAYER, "position": list(pos),
             "components": [{"type": "BoxCollider", "size": list(size)},
-                           {"type": "SoldierHitBox", "factor": factor}, look]}
+                           {"type": "SoldierHitBox", "factor": factor}]}
+
+
+def model_look(tint, clips, asset="models/figure.glb"):
+    """A character drawn as a model file: (state, clip) or (state, clip, ground speed) in
+    order of precedence; a death is held at its end."""
+    entries = []
+    for c in clips:
+        e = {"state": c[0], "clip": c[1]}
+        if len(c) > 2:
+            e["ground_speed"] = c[2]
+        if c[1] == "die":
+            e["loop"] = False
+        entries.append(e)
+    return {"type": "Model", "asset": asset, "tint": list(tint), "clips": entries}
 
 
 def soldier_prefab():
     """An enemy soldier: tagged "Enemy", walking the navigation mesh, with hit boxes under
     its first child and its second child (index 1) kept for the health bar."""
-    body = {"name": "Body", "children": [
-        hitbox("NeckHead", (0, 1.62, 0), (0.3, 0.36, 0.3), 2,
-               shape("Sphere", (0.8, 0.65, 0.5, 1), radius=0.16)),
-        hitbox("Torso", (0, 1.12, 0), (0.5, 0.64, 0.3), 1,
-               shape("Box", (0.6, 0.18, 0.15, 1), size=(0.5, 0.64, 0.3))),
-        hitbox("Legs", (0, 0.4, 0), (0.4, 0.8, 0.3), 0.7,
-               shape("Box", (0.3, 0.12, 0.1, 1), size=(0.4, 0.8, 0.3))),
+    look = model_look((0.85, 0.32, 0.26, 1), [
+        ("SoldierHealth.dead", "die"), ("SoldierBrain.attacking", "fire"),
+        ("running", "run", 3.2), ("moving", "walk", 1.5), ("idle", "idle")])
+    body = {"name": "Body", "components": [look], "children": [
+        hitbox("NeckHead", (0, 1.62, 0), (0.3, 0.36, 0.3), 2),
+        hitbox("Torso", (0, 1.12, 0), (0.5, 0.64, 0.3), 1),
+        hitbox("Legs", (0, 0.4, 0), (0.4, 0.8, 0.3), 0.7),
         {"name": "Rifle", "position": [0.2, 1.25, 0.35], "components": [
             shape("Box", (0.1, 0.1, 0.1, 1), size=(0.06, 0.08, 0.6))]}]}
     health_bar = {"name": "HealthBar", "position": [0, 2.1, 0]}
@@ -689,11 +703,10 @@ def agent_prefab(name, faction, colour):
     clips = {"type": "ClipPlayer", "clips": [
         {"name": "idle", "length": 2.0}, {"name": "walk", "length": 1.1},
         {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
-    model = {"name": "Model", "id": "model", "components": [clips], "children": [
-        {"name": "Torso", "components": [
-            shape("Capsule", colour, radius=0.33, height=1.45, center=(0, 0.725, 0))]},
-        {"name": "Face", "position": [0, 1.62, 0], "components": [
-            shape("Sphere", (0.85, 0.7, 0.55, 1), radius=0.16)]}]}
+    # the clip player's clips name the states; the model file's clips are what they play
+    look = model_look(colour, [("CharacterHealth.dead", "die"), ("shoot", "fire"),
+                               ("run", "run", 4.5), ("walk", "walk", 1.5), ("idle", "idle")])
+    model = {"name": "Model", "id": "model", "components": [clips, look]}
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [
         shape("Box", (0.12, 0.12, 0.12, 1), size=(0.06, 0.08, 0.6)),
         {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 1, "max_distance": 60,
@@ -763,8 +776,8 @@ def window_bench():
 
 
 def write_npc_data():
-    write_json("prefabs/FriendlyAgent.json", agent_prefab("FriendlyAgent", 1, (0.2, 0.45, 0.3, 1)))
-    write_json("prefabs/HostileAgent.json", agent_prefab("HostileAgent", 2, (0.55, 0.2, 0.15, 1)))
+    write_json("prefabs/FriendlyAgent.json", agent_prefab("FriendlyAgent", 1, (0.35, 0.62, 0.42, 1)))
+    write_json("prefabs/HostileAgent.json", agent_prefab("HostileAgent", 2, (0.8, 0.42, 0.3, 1)))
     write_json("scenes/NpcArena.json", npc_arena())
     write_json("scenes/WindowBench.json", window_bench())
 

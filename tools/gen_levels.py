@@ -189,6 +189,18 @@ SNOWFIELD = {
 ENVIRONMENTS = [DESERT, SNOWFIELD]
 
 
+def atmosphere(env):
+    """The air of a battlefield: a warm hazy sky over the desert, a pale cold one over snow,
+    and the light each ground throws back up."""
+    if env == 0:
+        return {"type": "Atmosphere", "sky_top": [0.3, 0.5, 0.78], "sky_horizon": [0.86, 0.8, 0.68],
+                "ground_ambient": [0.3, 0.25, 0.17], "fog_color": [0.86, 0.8, 0.68],
+                "fog_start": 50, "fog_end": 220}
+    return {"type": "Atmosphere", "sky_top": [0.42, 0.52, 0.66], "sky_horizon": [0.86, 0.89, 0.93],
+            "ground_ambient": [0.42, 0.44, 0.48], "fog_color": [0.86, 0.89, 0.93],
+            "fog_start": 30, "fog_end": 150}
+
+
 def battlefield(env):
     """The level's ground, edge, buildings, cover and trees, and the light."""
     e = ENVIRONMENTS[env]
@@ -200,7 +212,8 @@ def battlefield(env):
     objs += [pine("Pine%d" % (i + 1), x, z) for i, (x, z) in enumerate(e["pines"])]
     sun = {"name": "Sun", "rotation": [50, 30 if env == 0 else -40, 0], "components": [
         {"type": "DirectionalLight", "intensity": 1.0 if env == 0 else 0.85,
-         "ambient": [0.35, 0.32, 0.28] if env == 0 else [0.4, 0.42, 0.48]}]}
+         "ambient": [0.35, 0.32, 0.28] if env == 0 else [0.4, 0.42, 0.48]},
+        atmosphere(env)]}
     return [{"name": "Battlefield", "children": objs}, sun]
 
 

@@ -23,8 +23,8 @@ struct FrameContext {
     QuadBatch& quads;
     UiRenderer& text;
 
-    // Draws the world as `view` sees it inside a window box (quads gathered so far are
-    // drawn first).
+    // Draws the world as `view` sees it inside a window box, without sky or fog (quads gathered so
+    // far are drawn first).
     void draw_world(const View& view, const PixelBox& box);
 };
 

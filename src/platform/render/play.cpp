@@ -59,6 +59,7 @@ struct Game {
     std::unique_ptr<render::DeviceHands> hands;
     std::unique_ptr<PlayPilot> pilot; // at the devices instead of a person
     long long drawn = 0;
+    double draw_seconds = 0; // wall time inside the renderer, all frames
 
     Game(World& w, const render::RendererConfig& rc)
         : world(w), renderer(rc), bank(w.assets().path("audio")),
@@ -88,7 +89,10 @@ struct Game {
         report(bank.take_errors());
     }
     void draw() {
+        auto start = std::chrono::steady_clock::now();
         renderer.render(world, window.size(), with_devices ? &mapper : nullptr);
+        draw_seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         report(renderer.take_errors());
     }
     void show() {
@@ -304,6 +308,9 @@ int play_in_window(World& world, const PlayOptions& o) {
         glm::ivec2 sz = g.window.size();
         std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n",
                      g.drawn, s, s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
+        // the time the renderer takes to issue a frame, before the picture is shown
+        std::fprintf(stderr, "play: %.2f ms a frame to draw\n",
+                     g.drawn > 0 ? 1000 * g.draw_seconds / static_cast<double>(g.drawn) : 0.0);
     }
     return status;
 }

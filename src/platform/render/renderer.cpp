@@ -22,7 +22,9 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
     glClear(GL_DEPTH_BUFFER_BIT);
-    scene.draw(world, view);
+    View high = view;
+    high.atmosphere = false;
+    scene.draw(world, high);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
 }
@@ -50,6 +52,9 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
                 break;
             }
     }
+    glm::vec3 eye = cam ? glm::vec3(glm::inverse(cam->view_matrix())[3]) : glm::vec3(0.0f);
+    scene_.prepare(world, eye);
+    glViewport(0, 0, size.x, size.y);
     glm::vec4 bg = cam ? cam->background : glm::vec4(0, 0, 0, 1);
     glClearColor(bg.x, bg.y, bg.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -1,13 +1,14 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/world.h"
-#include "platform/render/gl_program.h"
+#include "platform/visual/atmosphere.h"
 #include "platform/visual/directional_light.h"
 #include "platform/visual/shape.h"
 
@@ -15,38 +16,15 @@ namespace outpost::render {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normal;
-uniform mat4 u_mvp;
-uniform mat3 u_normal;
-out vec3 v_normal;
-void main() {
-    v_normal = u_normal * a_normal;
-    gl_Position = u_mvp * vec4(a_pos, 1.0);
-}
-)";
+constexpr int kShadowSize = 1024;
+constexpr size_t kBlockBytes = sizeof(glm::mat4) * model::kMaxJoints;
 
-const char* kFragment = R"(#version 330 core
-in vec3 v_normal;
-uniform vec4 u_color;
-uniform vec3 u_light_dir;
-uniform vec3 u_light_color;
-uniform vec3 u_ambient;
-uniform int u_lit;
-uniform int u_two_sided;
-out vec4 frag;
-void main() {
-    if (u_lit == 0) { frag = u_color; return; }
-    vec3 n = normalize(v_normal);
-    if (u_two_sided == 1 && !gl_FrontFacing) n = -n;
-    float d = max(dot(n, -u_light_dir), 0.0);
-    // a little light from the sky, so faces turned from the sun keep their shape
-    float sky = 0.15 * (0.5 + 0.5 * n.y);
-    vec3 c = u_color.rgb * (u_ambient + sky + u_light_color * d);
-    frag = vec4(c, u_color.w);
+glm::vec3 linear(glm::vec3 c) {
+    return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f));
 }
-)";
+glm::vec4 linear(glm::vec4 c) {
+    return {linear(glm::vec3(c)), c.w};
+}
 
 size_t hash_mesh(const Shape& s) {
     size_t h = s.vertices.size() * 31 + s.triangles.size();
@@ -57,19 +35,68 @@ size_t hash_mesh(const Shape& s) {
     return h;
 }
 
+glm::mat3 normal_matrix(const glm::mat4& m) {
+    return glm::transpose(glm::inverse(glm::mat3(m)));
+}
+
 } // namespace
 
+// Shapes in colour through the lit shader.
+struct SceneRenderer::ColorSink : Sink {
+    const LitShader& sh;
+    bool transparent;
+    size_t& drawn;
+    ColorSink(const LitShader& s, bool t, size_t& d) : sh(s), transparent(t), drawn(d) {}
+    void solid(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, bool lit,
+               bool two_sided) override {
+        glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(sh.normal, 1, GL_FALSE, glm::value_ptr(normal_matrix(model)));
+        glUniform4fv(sh.color, 1, glm::value_ptr(linear(color)));
+        glUniform1i(sh.lit, lit ? 1 : 0);
+        glUniform1i(sh.two_sided, two_sided ? 1 : 0);
+        glUniform1i(sh.alpha_mode, transparent ? 2 : 0);
+        if (two_sided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        mesh.draw();
+        ++drawn;
+    }
+};
+
+// Shapes into the shadow map: only their depth.
+struct SceneRenderer::DepthSink : Sink {
+    const LitShader& sh;
+    explicit DepthSink(const LitShader& s) : sh(s) {}
+    void solid(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4&, bool lit,
+               bool) override {
+        if (!lit) return; // markers and the like throw no shadow
+        glUniformMatrix4fv(sh.d_model, 1, GL_FALSE, glm::value_ptr(model));
+        mesh.draw();
+    }
+};
+
 bool SceneRenderer::init(std::string& err) {
-    program_ = build_program(kVertex, kFragment, err);
-    if (!program_) return false;
-    u_mvp_ = glGetUniformLocation(program_, "u_mvp");
-    u_normal_ = glGetUniformLocation(program_, "u_normal");
-    u_color_ = glGetUniformLocation(program_, "u_color");
-    u_light_dir_ = glGetUniformLocation(program_, "u_light_dir");
-    u_light_color_ = glGetUniformLocation(program_, "u_light_color");
-    u_ambient_ = glGetUniformLocation(program_, "u_ambient");
-    u_lit_ = glGetUniformLocation(program_, "u_lit");
-    u_two_sided_ = glGetUniformLocation(program_, "u_two_sided");
+    // GL ES builds of the same shaders, where this context can tell whether they compile:
+    // a browser or a phone later runs exactly these.
+    if (context_takes_es30()) {
+        LitShader es;
+        Sky es_sky;
+        if (!es.build(GlslTarget::Es30, err) || !es_sky.init(GlslTarget::Es30, err)) return false;
+        glDeleteProgram(es.program);
+        glDeleteProgram(es.depth_program);
+    }
+    if (!lit_.build(GlslTarget::Desktop33, err) || !sky_.init(GlslTarget::Desktop33, err))
+        return false;
+    if (!shadow_.init(kShadowSize)) {
+        err = "the shadow map cannot be drawn into";
+        return false;
+    }
+    glGenBuffers(1, &joints_ubo_);
+    glBindBuffer(GL_UNIFORM_BUFFER, joints_ubo_);
+    joints_capacity_ = kBlockBytes;
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(joints_capacity_), nullptr,
+                 GL_STREAM_DRAW);
     box_.upload(unit_box());
     sphere_.upload(unit_sphere(24, 16));
     tube_.upload(unit_tube(24));
@@ -77,21 +104,10 @@ bool SceneRenderer::init(std::string& err) {
     return true;
 }
 
-void SceneRenderer::submit(const GpuMesh& mesh, const glm::mat4& model, const glm::mat4& view_proj,
-                           const glm::vec4& color, bool lit, bool two_sided) {
-    glm::mat4 mvp = view_proj * model;
-    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(u_normal_, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4fv(u_color_, 1, glm::value_ptr(color));
-    glUniform1i(u_lit_, lit ? 1 : 0);
-    glUniform1i(u_two_sided_, two_sided ? 1 : 0);
-    if (two_sided)
-        glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
-    mesh.draw();
-    ++drawn_;
+std::vector<std::string> SceneRenderer::take_errors() {
+    std::vector<std::string> e = std::exchange(errors_, {});
+    for (std::string& m : models_.take_errors()) e.push_back(std::move(m));
+    return e;
 }
 
 const GpuMesh* SceneRenderer::mesh_of(const Shape& s) {
@@ -115,54 +131,221 @@ const GpuMesh* SceneRenderer::mesh_of(const Shape& s) {
     return &c.mesh;
 }
 
-void SceneRenderer::draw_one(const Shape& s, const glm::mat4& view_proj, bool transparent_pass) {
-    if ((s.color.w < 0.999f) != transparent_pass) return;
+const GpuModel& SceneRenderer::gpu_of(const model::Model& m) {
+    auto& g = gpu_models_[&m];
+    if (!g) g = std::make_unique<GpuModel>(m);
+    return *g;
+}
+
+void SceneRenderer::each_solid(const Shape& s, Sink& sink) {
     glm::mat4 world = s.transform().local_to_world() * glm::translate(glm::mat4(1.0f), s.center);
     switch (s.kind) {
     case ShapeKind::Box:
-        submit(box_, glm::scale(world, s.size), view_proj, s.color, s.lit, false);
+        sink.solid(box_, glm::scale(world, s.size), s.color, s.lit, false);
         break;
     case ShapeKind::Sphere:
-        submit(sphere_, glm::scale(world, glm::vec3(s.radius)), view_proj, s.color, s.lit, false);
+        sink.solid(sphere_, glm::scale(world, glm::vec3(s.radius)), s.color, s.lit, false);
         break;
     case ShapeKind::Capsule: {
         float r = s.radius;
         float straight = std::max(0.0f, s.height - 2 * r);
         if (straight > 0)
-            submit(tube_, glm::scale(world, {r, straight, r}), view_proj, s.color, s.lit, false);
+            sink.solid(tube_, glm::scale(world, {r, straight, r}), s.color, s.lit, false);
         for (float side : {-1.0f, 1.0f}) {
             glm::mat4 cap = glm::translate(world, {0, side * straight * 0.5f, 0});
-            submit(sphere_, glm::scale(cap, glm::vec3(r)), view_proj, s.color, s.lit, false);
+            sink.solid(sphere_, glm::scale(cap, glm::vec3(r)), s.color, s.lit, false);
         }
         break;
     }
     case ShapeKind::Plane:
-        submit(plane_, glm::scale(world, {s.size.x, 1, s.size.z}), view_proj, s.color, s.lit, true);
+        sink.solid(plane_, glm::scale(world, {s.size.x, 1, s.size.z}), s.color, s.lit, true);
         break;
     case ShapeKind::Mesh:
-        if (const GpuMesh* m = mesh_of(s)) submit(*m, world, view_proj, s.color, s.lit, true);
+        if (const GpuMesh* m = mesh_of(s)) sink.solid(*m, world, s.color, s.lit, true);
         break;
     }
 }
 
-void SceneRenderer::draw(const World& world, const View& view) {
-    drawn_ = 0;
-    glm::vec3 light_dir = glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f));
-    glm::vec3 light_color{1.0f, 0.96f, 0.9f};
-    glm::vec3 ambient{0.35f, 0.38f, 0.45f};
+void SceneRenderer::find_light(const World& world) {
+    light_ = Light{glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f)),
+                   {1.0f, 0.96f, 0.9f},
+                   {0.35f, 0.38f, 0.45f},
+                   {0.35f, 0.38f, 0.45f},
+                   false,
+                   30,
+                   nullptr};
     lights_.clear();
     world.find_components(lights_);
     for (const DirectionalLight* l : lights_)
         if (l->enabled()) {
-            light_dir = l->transform().forward();
-            light_color = l->color * l->intensity;
-            ambient = l->ambient;
+            light_.dir = l->transform().forward();
+            light_.color = l->color * l->intensity;
+            light_.sky = light_.ground = l->ambient;
+            light_.shadows = l->shadows && l->shadow_range > 0;
+            light_.range = l->shadow_range;
             break;
         }
-    glUseProgram(program_);
-    glUniform3fv(u_light_dir_, 1, glm::value_ptr(light_dir));
-    glUniform3fv(u_light_color_, 1, glm::value_ptr(light_color));
-    glUniform3fv(u_ambient_, 1, glm::value_ptr(ambient));
+    airs_.clear();
+    world.find_components(airs_);
+    for (const Atmosphere* a : airs_)
+        if (a->enabled()) {
+            light_.air = a;
+            light_.ground = a->ground_ambient;
+            break;
+        }
+}
+
+void SceneRenderer::prepare(World& world, glm::vec3 eye) {
+    find_light(world);
+    models_.build(world, world.time().delta, eye, list_);
+    size_t bytes = std::max(list_.joints.size() * sizeof(glm::mat4), kBlockBytes);
+    glBindBuffer(GL_UNIFORM_BUFFER, joints_ubo_);
+    if (bytes > joints_capacity_) joints_capacity_ = std::max(bytes, joints_capacity_ * 2);
+    // a fresh store each frame, so that the driver need not wait for last frame's draws
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(joints_capacity_), nullptr,
+                 GL_STREAM_DRAW);
+    if (!list_.joints.empty())
+        glBufferSubData(GL_UNIFORM_BUFFER, 0,
+                        static_cast<GLsizeiptr>(list_.joints.size() * sizeof(glm::mat4)),
+                        list_.joints.data());
+    shapes_.clear();
+    world.find_components(shapes_);
+    std::erase_if(shapes_, [](const Shape* s) { return !s->enabled(); });
+    // The sun's picture is drawn again every other frame: half the cost, and a shadow a
+    // frame behind its caster at 60 frames a second is not seen.
+    if (!light_.shadows) {
+        shadowed_ = false;
+    } else if (!shadowed_ || ++shadow_age_ >= 2) {
+        shadow_.aim(eye, light_.dir, light_.range);
+        shadow_pass();
+        shadowed_ = true;
+        shadow_age_ = 0;
+    }
+}
+
+void SceneRenderer::bind_joints(const model::DrawItem& item) {
+    size_t offset = item.joint_offset >= 0 ? static_cast<size_t>(item.joint_offset) : 0;
+    glBindBufferRange(GL_UNIFORM_BUFFER, kJointsBinding, joints_ubo_,
+                      static_cast<GLintptr>(offset * sizeof(glm::mat4)),
+                      static_cast<GLsizeiptr>(kBlockBytes));
+}
+
+void SceneRenderer::shadow_pass() {
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    // the map is not also read while it is drawn into
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    shadow_.begin();
+    glUseProgram(lit_.depth_program);
+    glUniformMatrix4fv(lit_.d_view_proj, 1, GL_FALSE, glm::value_ptr(shadow_.view_proj()));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    // both faces, and pushed back a little, so that lit faces do not shadow themselves
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUniform1i(lit_.d_skinned, 0);
+    bind_joints({});
+    DepthSink sink(lit_);
+    for (const Shape* s : shapes_)
+        if (s->color.w >= 0.999f && s->kind != ShapeKind::Plane) each_solid(*s, sink);
+    for (const model::DrawItem& it : list_.items) {
+        if (!it.casts_shadow || it.blend) continue;
+        const GpuModel& g = gpu_of(*it.model);
+        g.bind();
+        glUniformMatrix4fv(lit_.d_model, 1, GL_FALSE, glm::value_ptr(it.world));
+        glUniform1i(lit_.d_skinned, it.joint_offset >= 0 ? 1 : 0);
+        bind_joints(it);
+        g.draw(it.model->meshes[it.mesh].primitives[it.primitive]);
+    }
+    for (const glm::mat4& p : list_.placeholders) {
+        glUniform1i(lit_.d_skinned, 0);
+        bind_joints({});
+        glUniformMatrix4fv(
+            lit_.d_model, 1, GL_FALSE,
+            glm::value_ptr(glm::scale(glm::translate(p, {0, 0.9f, 0}), {0.5f, 1.8f, 0.5f})));
+        box_.draw();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadow_.end();
+    glViewport(vp[0], vp[1], vp[2], vp[3]);
+}
+
+void SceneRenderer::draw_models(bool blended) {
+    const LitShader& sh = lit_;
+    for (const model::DrawItem& it : list_.items) {
+        if (it.blend != blended) continue;
+        const model::Model& m = *it.model;
+        const model::Primitive& p = m.meshes[it.mesh].primitives[it.primitive];
+        model::Material mat =
+            p.material >= 0 ? m.materials[static_cast<size_t>(p.material)] : model::Material{};
+        const GpuModel& g = gpu_of(m);
+        g.bind();
+        glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(it.world));
+        glUniformMatrix3fv(sh.normal, 1, GL_FALSE, glm::value_ptr(normal_matrix(it.world)));
+        glUniform1i(sh.skinned, it.joint_offset >= 0 ? 1 : 0);
+        bind_joints(it);
+        // a tint is a colour as the eye sees it, like a shape's
+        glUniform4fv(sh.color, 1, glm::value_ptr(mat.base_color * linear(it.tint)));
+        glUniform3fv(sh.emissive, 1, glm::value_ptr(mat.emissive));
+        glUniform1i(sh.lit, 1);
+        glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
+        glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
+        glUniform1f(sh.cutoff, mat.alpha_cutoff);
+        glUniform1f(sh.metallic, mat.metallic);
+        glUniform1f(sh.roughness, mat.roughness);
+        glUniform1i(sh.has_tangents, p.has_tangents ? 1 : 0);
+        struct {
+            int image;
+            GLint flag;
+            int unit;
+        } textures[] = {{mat.base_texture, sh.has_base, kBaseUnit},
+                        {mat.normal_texture, sh.has_normal, kNormalUnit},
+                        {mat.emissive_texture, sh.has_emissive, kEmissiveUnit}};
+        for (const auto& t : textures) {
+            glUniform1i(t.flag, t.image >= 0 ? 1 : 0);
+            if (t.image < 0) continue;
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(t.unit));
+            glBindTexture(GL_TEXTURE_2D, g.texture(t.image));
+        }
+        if (mat.double_sided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        g.draw(p);
+        ++drawn_;
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::draw(const World&, const View& view) {
+    drawn_ = 0;
+    glm::mat4 view_proj = view.projection * view.view;
+    glm::vec3 eye = glm::vec3(glm::inverse(view.view)[3]);
+    const Atmosphere* air = view.atmosphere ? light_.air : nullptr;
+
+    const LitShader& sh = lit_;
+    glUseProgram(sh.program);
+    glUniformMatrix4fv(sh.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
+    glUniformMatrix4fv(sh.light_vp, 1, GL_FALSE, glm::value_ptr(shadow_.view_proj()));
+    glUniform3fv(sh.sun_dir, 1, glm::value_ptr(light_.dir));
+    // light is an amount, not a colour seen: surfaces are made linear, light comes as given
+    glUniform3fv(sh.sun_color, 1, glm::value_ptr(light_.color));
+    glUniform3fv(sh.sky_ambient, 1, glm::value_ptr(light_.sky));
+    glUniform3fv(sh.ground_ambient, 1, glm::value_ptr(light_.ground));
+    glUniform1i(sh.shadows, shadowed_ ? 1 : 0);
+    glUniform3fv(sh.eye, 1, glm::value_ptr(eye));
+    glm::vec3 fog_color = air ? linear(air->fog_color) : glm::vec3(0.0f);
+    glUniform3fv(sh.fog_color, 1, glm::value_ptr(fog_color));
+    glm::vec3 fog = air ? glm::vec3(air->fog_start, air->fog_end, 1) : glm::vec3(0.0f);
+    glUniform3fv(sh.fog, 1, glm::value_ptr(fog));
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glActiveTexture(GL_TEXTURE0);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // The view mirrors our left-handed axes, which turns faces round on screen.
@@ -172,15 +355,38 @@ void SceneRenderer::draw(const World& world, const View& view) {
     glDepthMask(GL_TRUE);
 
     for (auto& [k, c] : meshes_) c.used = false;
-    glm::mat4 view_proj = view.projection * view.view;
-    shapes_.clear();
-    world.find_components(shapes_);
-    std::erase_if(shapes_, [](const Shape* s) { return !s->enabled(); });
-    for (const Shape* s : shapes_) draw_one(*s, view_proj, false);
+    // shapes: one plain material, rigid
+    auto plain = [&] {
+        glUniform1i(sh.skinned, 0);
+        bind_joints({});
+        for (GLint f : {sh.has_base, sh.has_normal, sh.has_emissive, sh.has_tangents})
+            glUniform1i(f, 0);
+        glUniform3f(sh.emissive, 0, 0, 0);
+        glUniform1f(sh.metallic, 0);
+        glUniform1f(sh.roughness, 1);
+    };
+    plain();
+    ColorSink opaque(sh, false, drawn_);
+    for (const Shape* s : shapes_)
+        if (s->color.w >= 0.999f) each_solid(*s, opaque);
+    glm::vec4 missing{1.0f, 0.0f, 1.0f, 1.0f}; // loud, so that a broken file is seen
+    for (const glm::mat4& p : list_.placeholders)
+        opaque.solid(box_, glm::scale(glm::translate(p, {0, 0.9f, 0}), {0.5f, 1.8f, 0.5f}), missing,
+                     true, false);
+    draw_models(false);
+    if (air) {
+        sky_.draw(view_proj, air->sky_horizon, air->sky_top);
+        glUseProgram(sh.program);
+    }
+
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Shape* s : shapes_) draw_one(*s, view_proj, true);
+    plain();
+    ColorSink clear(sh, true, drawn_);
+    for (const Shape* s : shapes_)
+        if (s->color.w < 0.999f) each_solid(*s, clear);
+    draw_models(true);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -1,15 +1,24 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/model/draw_list.h"
+#include "platform/model/model_scene.h"
 #include "platform/render/gpu_mesh.h"
+#include "platform/render/gpu_model.h"
+#include "platform/render/lit_shader.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/sky.h"
 
 namespace outpost {
+class Atmosphere;
 class DirectionalLight;
 class World;
 class Shape;
@@ -18,20 +27,27 @@ class Shape;
 namespace outpost::render {
 
 // What a 3D view is drawn as: a camera's matrices (the main view, or a top-down minimap).
+// Without `atmosphere` the view has no sky and no fog (a map seen from high up).
 struct View {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
+    bool atmosphere = true;
 };
 
-// Draws every enabled Shape on an active object, lit by the first DirectionalLight (or a
-// light from above and behind when the scene has none), into the current viewport.
+// Draws every enabled Shape and Model on an active object, lit by the first
+// DirectionalLight (or a light from above and behind when the scene has none) with its
+// shadows, under the first Atmosphere's sky and fog, into the current viewport.
 class SceneRenderer {
 public:
     bool init(std::string& err);
+    // Once a frame before any view: poses the models for the frame's game time and draws
+    // the sun's shadows round `eye`.
+    void prepare(World& world, glm::vec3 eye);
     void draw(const World& world, const View& view);
     size_t shapes_drawn() const { return drawn_; }
-    // Meshes of Mesh shapes that cannot be drawn, once each.
-    std::vector<std::string> take_errors() { return std::exchange(errors_, {}); }
+    // Meshes of Mesh shapes and model files that cannot be drawn, once each.
+    std::vector<std::string> take_errors();
+    model::ModelScene& models() { return models_; }
 
 private:
     struct CachedMesh {
@@ -39,21 +55,46 @@ private:
         GpuMesh mesh;
         bool used = false;
     };
-    void draw_one(const Shape& s, const glm::mat4& view_proj, bool transparent_pass);
-    void submit(const GpuMesh& mesh, const glm::mat4& model, const glm::mat4& view_proj,
-                const glm::vec4& color, bool lit, bool two_sided);
+    struct Light {
+        glm::vec3 dir{0.0f}, color{0.0f}, sky{0.0f}, ground{0.0f};
+        bool shadows = false;
+        float range = 30;
+        const Atmosphere* air = nullptr;
+    };
+    // Where one solid goes: the shape's meshes and their placements.
+    struct Sink {
+        virtual void solid(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color,
+                           bool lit, bool two_sided) = 0;
+    };
+    struct ColorSink;
+    struct DepthSink;
+    void find_light(const World& world);
+    void each_solid(const Shape& s, Sink& sink);
+    void shadow_pass();
+    void draw_models(bool blended);
+    void bind_joints(const model::DrawItem& item);
     const GpuMesh* mesh_of(const Shape& s);
+    const GpuModel& gpu_of(const model::Model& m);
 
-    GLuint program_ = 0;
-    GLint u_mvp_ = -1, u_normal_ = -1, u_color_ = -1, u_light_dir_ = -1, u_light_color_ = -1,
-          u_ambient_ = -1, u_lit_ = -1, u_two_sided_ = -1;
+    LitShader lit_;
+    Sky sky_;
+    ShadowMap shadow_;
+    GLuint joints_ubo_ = 0;
+    size_t joints_capacity_ = 0;
     GpuMesh box_, sphere_, tube_, plane_;
     std::map<uint64_t, CachedMesh> meshes_; // by object serial
+    std::unordered_map<const model::Model*, std::unique_ptr<GpuModel>> gpu_models_;
+    model::ModelScene models_;
+    model::DrawList list_;
+    Light light_;
+    bool shadowed_ = false; // the shadow map holds a picture of the sun's
+    int shadow_age_ = 0;    // frames since it was drawn
     std::vector<std::string> errors_;
     std::vector<uint64_t> reported_;
     size_t drawn_ = 0;
     // What a draw finds, kept so that its room is not asked for again each frame.
     std::vector<DirectionalLight*> lights_;
+    std::vector<Atmosphere*> airs_;
     std::vector<Shape*> shapes_;
 };
 

@@ -15,6 +15,9 @@ public:
     glm::vec3 color{1.0f, 0.96f, 0.9f};
     float intensity = 1.0f;
     glm::vec3 ambient{0.35f, 0.38f, 0.45f};
+    // Shadows fall within `shadow_range` metres of the camera, where the play is.
+    bool shadows = true;
+    float shadow_range = 30;
 
     static void describe(Describe<DirectionalLight>& d);
 };

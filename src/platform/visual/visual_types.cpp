@@ -3,7 +3,9 @@
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/math/triangle_mesh.h"
+#include "platform/visual/atmosphere.h"
 #include "platform/visual/directional_light.h"
+#include "platform/visual/model.h"
 #include "platform/visual/shape.h"
 
 namespace outpost {
@@ -34,13 +36,41 @@ void Shape::describe(Describe<Shape>& d) {
 void DirectionalLight::describe(Describe<DirectionalLight>& d) {
     d.field("color", &DirectionalLight::color)
         .field("intensity", &DirectionalLight::intensity)
-        .field("ambient", &DirectionalLight::ambient);
+        .field("ambient", &DirectionalLight::ambient)
+        .field("shadows", &DirectionalLight::shadows)
+        .field("shadow_range", &DirectionalLight::shadow_range);
+}
+
+void Atmosphere::describe(Describe<Atmosphere>& d) {
+    d.field("sky_top", &Atmosphere::sky_top)
+        .field("sky_horizon", &Atmosphere::sky_horizon)
+        .field("ground_ambient", &Atmosphere::ground_ambient)
+        .field("fog_color", &Atmosphere::fog_color)
+        .field("fog_start", &Atmosphere::fog_start)
+        .field("fog_end", &Atmosphere::fog_end);
+}
+
+void ModelClipMap::describe(Describe<ModelClipMap>& d) {
+    d.field("state", &ModelClipMap::state)
+        .field("clip", &ModelClipMap::clip)
+        .field("ground_speed", &ModelClipMap::ground_speed)
+        .field("loop", &ModelClipMap::loop);
+}
+
+void Model::describe(Describe<Model>& d) {
+    d.field("asset", &Model::asset)
+        .field("tint", &Model::tint)
+        .field("casts_shadow", &Model::casts_shadow)
+        .field("clips", &Model::clips)
+        .field("fade", &Model::fade);
 }
 
 void register_visual_types() {
     Registry& r = registry();
     r.add<Shape>("Shape");
     r.add<DirectionalLight>("DirectionalLight");
+    r.add<Model>("Model");
+    r.add<Atmosphere>("Atmosphere");
 }
 
 } // namespace outpost

@@ -1,0 +1,77 @@
+// The CPU side of drawing 50 fighting characters: picking each one's clips from its
+// animation state, cross-fading, posing and skinning, and filling the frame's draw list;
+// no GL context is needed for any of it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "frame_counter.h"
+#include "platform/anim/animator.h"
+#include "platform/engine/world.h"
+#include "platform/model/figure.h"
+#include "platform/model/load_model.h"
+#include "platform/model/model_scene.h"
+#include "platform/world_setup.h"
+
+namespace {
+
+using namespace outpost;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string crowd(int n) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < n; ++i) {
+        if (i) s += ",";
+        s += R"({"name": "C)" + std::to_string(i) + R"(", "position": [)" +
+             std::to_string(i % 10 * 2) + ", 0, " + std::to_string(i / 10 * 2) +
+             R"(], "components": [
+          {"type": "Animator", "parameters": [{"name": "Attacking"}, {"name": "Idle", "value": true}]},
+          {"type": "Model", "asset": "figure.glb", "clips": [
+            {"state": "Attacking", "clip": "fire"}, {"state": "running", "clip": "run", "ground_speed": 4},
+            {"state": "moving", "clip": "walk", "ground_speed": 1.5}, {"state": "Idle", "clip": "idle"}]}]})";
+    }
+    return s + "]}";
+}
+
+void BM_ModelDrawList(benchmark::State& state) {
+    auto world = make_world();
+    int n = static_cast<int>(state.range(0));
+    if (std::string err = world->load_scene_text(crowd(n)); !err.empty()) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    model::ModelScene scene;
+    std::vector<uint8_t> bytes = model::figure_doc().glb();
+    scene.put("figure.glb", model::load_model(bytes, "figure.glb").model);
+    std::vector<Animator*> animators;
+    world->find_components(animators);
+    model::DrawList list;
+    long frame = 0;
+    // Each character walks, runs, stands or fires in turn, staggered, so that fades go on
+    // somewhere in every frame.
+    auto step = [&] {
+        for (size_t i = 0; i < animators.size(); ++i) {
+            long phase = (frame + static_cast<long>(i) * 7) / 45 % 4;
+            float speed = phase == 0 ? 1.5f : phase == 1 ? 4.0f : 0.0f;
+            animators[i]->transform().translate({0, 0, speed * kFrame});
+            animators[i]->set_bool("Attacking", phase == 3);
+        }
+        scene.build(*world, kFrame, {0, 1.6f, -10}, list);
+        ++frame;
+    };
+    for (int i = 0; i < 240; ++i) step(); // every instance and the list at their full size
+    {
+        bench::AllocsPerFrame allocs(state);
+        for (auto _ : state) {
+            step();
+            benchmark::DoNotOptimize(list.joints.data());
+        }
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_ModelDrawList)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+} // namespace

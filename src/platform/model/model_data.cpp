@@ -1,0 +1,19 @@
+#include "platform/model/model_data.h"
+
+#include <algorithm>
+
+namespace outpost::model {
+
+int Model::clip_index(std::string_view clip_name) const {
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (clips[i].name == clip_name) return static_cast<int>(i);
+    return -1;
+}
+
+int Model::joint_count() const {
+    size_t n = 0;
+    for (const Skin& s : skins) n = std::max(n, s.joints.size());
+    return static_cast<int>(n);
+}
+
+} // namespace outpost::model

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/model/clip_blend.h"
+#include "platform/model/draw_list.h"
+#include "platform/model/model_data.h"
+#include "platform/model/pose.h"
+
+namespace outpost {
+class Model;
+class SceneObject;
+class World;
+} // namespace outpost
+
+namespace outpost::model {
+
+// Turns the world's Model components into a frame's draw list: loads each asset once, picks
+// the clip each object's animation state asks for, and poses and skins it. Needs no GL
+// context; allocates only for objects and assets it has not seen before.
+class ModelScene {
+public:
+    // Puts a model in place of the file it names (tests and generated content).
+    void put(const std::string& asset, std::unique_ptr<const outpost::model::Model> m);
+    // The model an asset names, read on first use; nullptr when it cannot be drawn.
+    const outpost::model::Model* find(World& world, const std::string& asset);
+
+    void build(World& world, float dt, glm::vec3 eye, DrawList& out);
+    // The clips an object's model plays as of the last build; nullptr for one not drawn.
+    const ClipBlend* clips_of(const SceneObject& o) const;
+    // Files that cannot be drawn, once each.
+    std::vector<std::string> take_errors() { return std::exchange(errors_, {}); }
+
+private:
+    struct Instance {
+        const outpost::model::Model* model = nullptr;
+        Pose pose;
+        ClipBlend blend;
+        glm::vec3 last_position{0.0f};
+        float ground_speed = 0; // smoothed, metres a second
+        bool placed = false;
+        bool used = false;
+    };
+    struct Asset {
+        std::unique_ptr<const outpost::model::Model> model;
+    };
+    void animate(const outpost::Model& c, Instance& in, float dt);
+    void emit(const outpost::Model& c, Instance& in, glm::vec3 eye, DrawList& out);
+
+    std::map<std::string, Asset, std::less<>> assets_;
+    std::unordered_map<uint64_t, Instance> instances_; // by object serial
+    std::vector<outpost::Model*> components_;
+    std::vector<std::string> errors_;
+};
+
+} // namespace outpost::model

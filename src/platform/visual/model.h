@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/component.h"
+
+namespace outpost {
+
+template <class T>
+class Describe;
+
+// Which clip of the model plays for one animation state. `state` is what the game sets: a
+// bool parameter or a state of an Animator on the object or above it, a clip of a
+// ClipPlayer there, a bool field of a component there ("SoldierHealth.dead"), or the
+// object's own movement: "moving" (0.2 m/s or more over the ground), "running" (2.5 m/s).
+// `ground_speed` (metres a second the clip's feet cover at rate 1) makes a walk or run play as fast
+// as the object moves; 0 plays it at rate 1. A clip that does not loop holds its last pose (a death
+// stays on the ground).
+struct ModelClipMap {
+    std::string state;
+    std::string clip;
+    float ground_speed = 0;
+    bool loop = true;
+    static void describe(Describe<ModelClipMap>& d);
+};
+
+// What an object looks like as a model file (`asset`, a .glb or .gltf below the data folder)
+// drawn in the object's local space, its colours times `tint`. The first entry of `clips`
+// whose state is on plays (so the list is in order of precedence), cross-faded over `fade`
+// seconds; with none on, the last entry (the pose at rest). Switching the component off hides the model.
+class Model : public Component {
+public:
+    std::string asset;
+    glm::vec4 tint{1.0f};
+    bool casts_shadow = true;
+    std::vector<ModelClipMap> clips;
+    float fade = 0.15f;
+
+    static void describe(Describe<Model>& d);
+};
+
+} // namespace outpost

@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/model/figure.h"
+#include "platform/model/load_model.h"
+
+using namespace outpost::model;
+using nlohmann::json;
+
+namespace {
+
+LoadResult load(const GltfDoc& d) {
+    std::vector<uint8_t> b = d.glb();
+    return load_model(b, "figure.glb");
+}
+
+// A PNG of w x h, for images too big to draw.
+std::vector<uint8_t> png(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w * h * 3), 128);
+    return encode_png(w, h, px.data());
+}
+
+int attr(const GltfDoc& d, const char* name) {
+    return d.json["meshes"][0]["primitives"][0]["attributes"][name].get<int>();
+}
+
+TEST(LoadModel, TheFigureComesThroughWhole) {
+    LoadResult r = load(figure_doc());
+    ASSERT_TRUE(r.model) << r.error;
+    const Model& m = *r.model;
+    EXPECT_EQ(m.joint_count(), 17);
+    ASSERT_EQ(m.meshes.size(), 1u);
+    EXPECT_EQ(m.vertices.size(), 17u * 24u);
+    EXPECT_EQ(m.indices.size(), 17u * 36u);
+    ASSERT_EQ(m.images.size(), 1u);
+    EXPECT_EQ(m.images[0].width, 8);
+    EXPECT_EQ(m.images[0].rgba.size(), 8u * 8u * 4u);
+    ASSERT_EQ(m.materials.size(), 1u);
+    EXPECT_EQ(m.materials[0].base_texture, 0);
+    EXPECT_FLOAT_EQ(m.materials[0].roughness, 0.8f);
+    for (const char* c : {"idle", "walk", "run", "crouch", "aim", "fire", "reload", "hit", "die"})
+        EXPECT_GE(m.clip_index(c), 0) << c;
+    // parents come before their children, whatever order the file lists them in
+    for (size_t i = 0; i < m.nodes.size(); ++i) EXPECT_LT(m.nodes[i].parent, static_cast<int>(i));
+    EXPECT_FLOAT_EQ(m.clips[static_cast<size_t>(m.clip_index("die"))].length, 0.8f);
+}
+
+// The stand-in soldier the prefabs draw is the figure as the code makes it now: rewrite it
+// with `outpost_figure data/models/figure.glb` after a change.
+TEST(LoadModel, TheFigureInTheDataFolderIsTheOneTheCodeMakes) {
+    const char* data = std::getenv("OUTPOST_DATA");
+    ASSERT_TRUE(data);
+    std::ifstream in(std::string(data) + "/models/figure.glb", std::ios::binary);
+    std::vector<uint8_t> kept((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == figure_doc().glb());
+}
+
+TEST(LoadModel, TextFormWithEmbeddedBufferReadsTheSame) {
+    GltfDoc d = figure_doc();
+    static const char* b64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string enc;
+    size_t n = d.bin.size();
+    for (size_t i = 0; i < n; i += 3) {
+        uint32_t v = static_cast<uint32_t>(d.bin[i]) << 16;
+        if (i + 1 < n) v |= static_cast<uint32_t>(d.bin[i + 1]) << 8;
+        if (i + 2 < n) v |= d.bin[i + 2];
+        size_t chars = std::min<size_t>(4, n - i + 1); // 1 byte: 2 characters, 2: 3, 3: 4
+        for (size_t k = 0; k < 4; ++k) enc += k < chars ? b64[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    d.json["buffers"][0]["uri"] = "data:application/octet-stream;base64," + enc;
+    std::string text = d.json.dump();
+    LoadResult r =
+        load_model({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, "f.gltf");
+    ASSERT_TRUE(r.model) << r.error;
+    EXPECT_EQ(r.model->vertices.size(), 17u * 24u);
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(GltfDoc&)> harm;
+    const char* reason; // a part of the one error
+};
+
+TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
+    const Damage cases[] = {
+        {"too many joints",
+         [](GltfDoc& d) {
+             for (int i = 0; i < 50; ++i) d.json["skins"][0]["joints"].push_back(0);
+         },
+         "67 joints, more than 64"},
+        {"a vertex names a joint beyond the limit",
+         [](GltfDoc& d) {
+             auto& v = d.json["bufferViews"]
+                             [d.json["accessors"][attr(d, "JOINTS_0")]["bufferView"].get<size_t>()];
+             d.bin[v["byteOffset"].get<size_t>()] = 200;
+         },
+         "names joint 200"},
+        {"an accessor runs past its view",
+         [](GltfDoc& d) { d.json["accessors"][attr(d, "NORMAL")]["count"] = 100000; },
+         "NORMAL (accessor 1) is out of range"},
+        {"a view runs past its buffer",
+         [](GltfDoc& d) { d.json["bufferViews"][0]["byteLength"] = 1 << 24; }, ""},
+        {"an accessor that does not exist",
+         [](GltfDoc& d) { d.json["meshes"][0]["primitives"][0]["attributes"]["NORMAL"] = 999; },
+         ""},
+        {"an index beyond the vertices",
+         [](GltfDoc& d) {
+             auto& a =
+                 d.json["accessors"][d.json["meshes"][0]["primitives"][0]["indices"].get<size_t>()];
+             auto& v = d.json["bufferViews"][a["bufferView"].get<size_t>()];
+             d.bin[v["byteOffset"].get<size_t>() + 1] = 0x7f;
+         },
+         "an index is out of range"},
+        {"a texture too big",
+         [](GltfDoc& d) {
+             std::vector<uint8_t> p = png(4096, 1);
+             d.json["images"][0]["bufferView"] = d.add_view(p.data(), p.size());
+         },
+         "image 0 is 4096x1, more than 2048 a side"},
+        {"an image that is not a picture",
+         [](GltfDoc& d) {
+             uint8_t junk[16] = {1, 2, 3};
+             d.json["images"][0]["bufferView"] = d.add_view(junk, sizeof junk);
+         },
+         "image"},
+        {"an image outside the file",
+         [](GltfDoc& d) {
+             d.json["images"][0].erase("bufferView");
+             d.json["images"][0]["uri"] = "../../secret.png";
+         },
+         "image"},
+        {"a buffer outside the file",
+         [](GltfDoc& d) {
+             d.json["buffers"].push_back({{"byteLength", 4}, {"uri", "/etc/passwd"}});
+         },
+         "/etc/passwd"},
+        {"a node its own ancestor", [](GltfDoc& d) { d.json["nodes"][4]["children"] = {0}; },
+         "the node hierarchy has a cycle"},
+        {"a node of two parents", [](GltfDoc& d) { d.json["nodes"][4]["children"] = {1}; },
+         "node 1 has more than one parent"},
+        {"key times out of order",
+         [](GltfDoc& d) {
+             auto& s = d.json["animations"][0]["samplers"][0];
+             auto& v =
+                 d.json["bufferViews"]
+                       [d.json["accessors"][s["input"].get<size_t>()]["bufferView"].get<size_t>()];
+             float late = 5;
+             std::memcpy(&d.bin[v["byteOffset"].get<size_t>()], &late, 4);
+         },
+         "clip 'idle' has key times out of order"},
+        {"lines, not triangles",
+         [](GltfDoc& d) { d.json["meshes"][0]["primitives"][0]["mode"] = 1; }, "not of triangles"},
+        {"no JSON at all", [](GltfDoc& d) { d.json = json::array(); }, ""},
+    };
+    for (const Damage& c : cases) {
+        GltfDoc d = figure_doc();
+        c.harm(d);
+        LoadResult r = load(d);
+        EXPECT_FALSE(r.model) << c.what;
+        EXPECT_EQ(r.error.rfind("model 'figure.glb': ", 0), 0u) << c.what << ": " << r.error;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what << ": " << r.error;
+    }
+}
+
+TEST(LoadModel, BrokenBytesAreRefused) {
+    std::vector<uint8_t> glb = figure_doc().glb();
+    const std::vector<uint8_t> cases[] = {
+        {},
+        {'g', 'l', 'T', 'F'},
+        std::vector<uint8_t>(glb.begin(), glb.begin() + static_cast<long>(glb.size() / 2)),
+        {'{', '"', 'a'},
+    };
+    for (const auto& bytes : cases) {
+        LoadResult r = load_model(bytes, "x.glb");
+        EXPECT_FALSE(r.model);
+        EXPECT_EQ(r.error.rfind("model 'x.glb': ", 0), 0u) << r.error;
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/anim/animator.h"
+#include "platform/anim/clip_player.h"
+#include "platform/model/figure.h"
+#include "platform/model/load_model.h"
+#include "platform/model/model_scene.h"
+#include "platform/visual/shape.h"
+#include "support/world_fixture.h"
+
+using namespace outpost;
+using namespace outpost::testing;
+
+namespace {
+
+// A soldier as a model whose animator the game drives, and an agent whose clip player it
+// drives, both on the same figure.
+class Scene : public WorldTest {
+protected:
+    void SetUp() override {
+        load(R"({"objects": [
+          {"name": "Soldier", "components": [
+            {"type": "Animator", "parameters": [{"name": "Dead"}, {"name": "Walk"}, {"name": "Idle", "value": true}]},
+            {"type": "Model", "asset": "figure.glb", "fade": 0.2, "clips": [
+              {"state": "Dead", "clip": "die", "loop": false},
+              {"state": "Walk", "clip": "walk", "ground_speed": 1.5},
+              {"state": "Idle", "clip": "idle"}]}]},
+          {"name": "Agent", "position": [5, 0, 0], "components": [
+            {"type": "ClipPlayer", "wrap_mode": "Loop", "clips": [{"name": "idle"}, {"name": "run"}]},
+            {"type": "Model", "asset": "figure.glb", "tint": [1, 0.5, 0.5, 1], "casts_shadow": false,
+             "clips": [{"state": "run", "clip": "run"}, {"state": "idle", "clip": "idle"}]}]},
+          {"name": "Broken", "position": [9, 0, 0], "components": [{"type": "Model", "asset": "models/none.glb"}]},
+          {"name": "Crate", "position": [-5, 0, 0], "components": [{"type": "Shape", "lit": false}],
+           "children": [{"name": "Look", "components": [{"type": "Model", "asset": "figure.glb", "clips": [
+             {"state": "Shape.lit", "clip": "crouch"}, {"state": "moving", "clip": "walk"}, {"state": "idle", "clip": "idle"}]}]}]}
+        ]})");
+        std::vector<uint8_t> b = model::figure_doc().glb();
+        fig = model::load_model(b, "figure.glb").model.release();
+        scene.put("figure.glb", std::unique_ptr<const model::Model>(fig));
+        soldier = world().find("Soldier");
+        animator = soldier->get_component<Animator>();
+    }
+    // A frame: the world steps, then the list is built for it.
+    void frame(float dt = 1.0f / 60) {
+        frames(1, dt);
+        scene.build(world(), dt, {0, 1.6f, -8}, list);
+    }
+    const model::DrawItem& item_at(float x) {
+        for (const model::DrawItem& i : list.items)
+            if (std::abs(i.world[3].x - x) < 1e-3f) return i;
+        throw std::runtime_error("no item there");
+    }
+    model::ModelScene scene;
+    model::DrawList list;
+    const model::Model* fig = nullptr;
+    SceneObject* soldier = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(Scene, EachModelIsOneSkinnedItemWithItsOwnJointsAndAFileThatFailsIsAPlaceholder) {
+    frame();
+    ASSERT_EQ(list.items.size(), 3u);
+    const model::DrawItem& s = item_at(0);
+    const model::DrawItem& a = item_at(5);
+    EXPECT_EQ(s.model, fig);
+    EXPECT_EQ(s.joint_count, 17);
+    EXPECT_NE(s.joint_offset, a.joint_offset);
+    EXPECT_EQ(s.joint_offset % model::kMaxJoints, 0);
+    EXPECT_EQ(list.joints.size(), 3u * model::kMaxJoints);
+    EXPECT_TRUE(s.casts_shadow);
+    EXPECT_FALSE(a.casts_shadow);
+    EXPECT_EQ(a.tint, glm::vec4(1, 0.5f, 0.5f, 1));
+    ASSERT_EQ(list.placeholders.size(), 1u);
+    EXPECT_FLOAT_EQ(list.placeholders[0][3].x, 9);
+    auto errors = scene.take_errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("models/none.glb"), std::string::npos) << errors[0];
+    frame();
+    EXPECT_TRUE(scene.take_errors().empty()); // once
+    EXPECT_EQ(list.placeholders.size(), 1u);
+}
+
+// The height of the soldier's head block as skinned this frame.
+float head_height(const model::DrawList& list, const model::Model& m, const model::DrawItem& it) {
+    const model::Vertex& v = m.vertices[4 * 24 + 8];
+    glm::mat4 j = list.joints[static_cast<size_t>(it.joint_offset) + v.joints[0]];
+    return (it.world * j * glm::vec4(v.position, 1)).y;
+}
+
+TEST_F(Scene, TheFirstStateOnPicksTheClipAndADeathStaysOnTheGround) {
+    frame();
+    float standing = head_height(list, *fig, item_at(0));
+    EXPECT_GT(standing, 1.75f);
+    animator->set_bool("Walk", true);
+    animator->set_bool("Dead", true); // listed first: it wins over walking
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_LT(head_height(list, *fig, item_at(0)), 0.5f);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_LT(head_height(list, *fig, item_at(0)), 0.5f);
+}
+
+TEST_F(Scene, AWalkPlaysAtTheRateOfTheGroundSpeed) {
+    animator->set_bool("Walk", true);
+    auto clip_time_over = [&](float speed) {
+        auto step = [&] {
+            soldier->transform().translate({0, 0, speed / 60});
+            frame();
+        };
+        for (int i = 0; i < 60; ++i) step(); // past the fade and the speed's smoothing
+        const model::ClipBlend* b = scene.clips_of(*soldier);
+        EXPECT_EQ(b->current(), fig->clip_index("walk"));
+        float t0 = b->samples().back().time;
+        for (int i = 0; i < 12; ++i) step(); // 0.2 s
+        float dt = b->samples().back().time - t0;
+        return dt < 0 ? dt + 1 : dt; // the 1 s clip wraps round
+    };
+    EXPECT_NEAR(clip_time_over(3), 0.4f, 0.01f); // made for 1.5 m/s: twice as fast
+    EXPECT_NEAR(clip_time_over(0.75f), 0.1f, 0.01f);
+    EXPECT_NEAR(clip_time_over(0), 0.05f, 0.01f); // never stands still in the stride
+}
+
+TEST_F(Scene, AComponentsBoolFieldAboveAndTheObjectsOwnMovementAreStatesToo) {
+    SceneObject* crate = world().find("Crate");
+    const SceneObject* look = world().find("Crate/Look");
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("idle"));
+    for (int i = 0; i < 20; ++i) {
+        crate->transform().translate({0.02f, 0, 0}); // 1.2 m/s
+        frame();
+    }
+    EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("walk"));
+    crate->get_component<Shape>()->lit = true; // listed first: it wins over moving
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("crouch"));
+}
+
+TEST_F(Scene, AClipPlayersHeaviestClipIsTheState) {
+    auto* p = world().find("Agent")->get_component<ClipPlayer>();
+    p->play("idle");
+    frame();
+    p->cross_fade("run", 0.3f);
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_EQ(list.items.size(), 3u);
+    // running swings the thighs; idle keeps them still
+    glm::mat4 a = list.joints[static_cast<size_t>(item_at(5).joint_offset) + 11];
+    for (int i = 0; i < 10; ++i) frame();
+    glm::mat4 b = list.joints[static_cast<size_t>(item_at(5).joint_offset) + 11];
+    EXPECT_GT(glm::length(a[1] - b[1]), 0.05f);
+}
+
+} // namespace
