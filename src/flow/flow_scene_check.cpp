@@ -11,6 +11,11 @@ bool empty_list(const nlohmann::json* v) {
 }
 } // namespace
 
+std::string check_menu_index(const std::vector<std::string>& names) {
+    if (names.size() > 1 && names[1] == "MainMenu") return {};
+    return "entry 1 of \"scenes\" must be \"MainMenu\", the scene the splash hands over to";
+}
+
 std::string check_level_scene(const SceneData& scene) {
     const TypeInfo* level = registry().find("LevelManager");
     const TypeInfo* spawner = registry().find("Wavespawner");

@@ -13,6 +13,7 @@
 #include "flow/playerspwan.h"
 #include "flow/rotataion.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/build_list.h"
 #include "platform/engine/scene_data.h"
 
 namespace outpost {
@@ -31,6 +32,7 @@ void register_flow_types() {
     r.add<DestroyRagdoll>("DestroyRagdoll");
     r.add<healthcontroller>("healthcontroller");
     add_scene_check(&check_level_scene);
+    add_build_list_check(&check_menu_index);
 }
 
 } // namespace outpost

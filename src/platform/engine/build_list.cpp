@@ -1,5 +1,6 @@
 #include "platform/engine/build_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -24,6 +25,18 @@ std::string check_data_folder(const std::string& dir) {
     return "data folder '" + dir + "' does not exist";
 }
 
+namespace {
+std::vector<BuildListCheck>& build_list_checks() {
+    static std::vector<BuildListCheck> checks;
+    return checks;
+}
+} // namespace
+
+void add_build_list_check(BuildListCheck check) {
+    auto& checks = build_list_checks();
+    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
+
 std::string read_build_list(const Assets& assets, std::vector<std::string>& names) {
     names.clear();
     if (std::string err = check_data_folder(assets.data_dir()); !err.empty()) return err;
@@ -42,6 +55,8 @@ std::string read_build_list(const Assets& assets, std::vector<std::string>& name
                    " of \"scenes\" is not a scene name";
         read.push_back(s.get<std::string>());
     }
+    for (BuildListCheck check : build_list_checks())
+        if (std::string fault = check(read); !fault.empty()) return file + ": " + fault;
     names = std::move(read);
     return {};
 }
