@@ -61,9 +61,9 @@ TEST_F(HostileFiles, AreRefusedWithAMessageNamingFileObjectAndField) {
         {R"({"objects": [{"name": "a", "layer": 18446744073709551615}]})",
          {"'layer' must be an integer from 0 to 31"}},
         // nesting that would run a recursive reader off the end of the stack
-        {deep_children, {"bad.json: object 'n/n/n/n", "at '...0/children/0", "nest deeper than 64 levels"}},
-        {deep_list,
-         {"object 'a', at '.../0/0/0", "nest deeper than 64 levels"}},
+        {deep_children,
+         {"bad.json: object 'n/n/n/n", "at '...0/children/0", "nest deeper than 64 levels"}},
+        {deep_list, {"object 'a', at '.../0/0/0", "nest deeper than 64 levels"}},
         {std::string(100000, '['), {"nest deeper than 64 levels"}},
         // the parser quotes the input: a short, printable part of it only
         {"{\"objects\": [\x01\x02" + std::string(5000, 'x'), {"not valid JSON"}},
@@ -81,7 +81,10 @@ TEST_F(HostileFiles, AreRefusedWithAMessageNamingFileObjectAndField) {
 // A data folder of its own, for files the loader reads by name.
 class DataFolder : public ::testing::Test {
 protected:
-    DataFolder() : dir_(::testing::TempDir() + "outpost_hostile_files") {
+    // one folder a test: ctest runs them side by side
+    DataFolder()
+        : dir_(::testing::TempDir() + "outpost_hostile_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ + "/prefabs");
         std::filesystem::create_directories(dir_ + "/video");

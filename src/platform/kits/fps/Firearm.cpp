@@ -1,6 +1,7 @@
 #include "platform/kits/fps/Firearm.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
@@ -58,7 +59,7 @@ bool Firearm::Fire() {
         return false;
     if (fireRate > 0 && !reached(now, lastShotTime + 1.0f / fireRate)) return false;
     --magazine;
-    ++shotsFired;
+    if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
     lastShotTime = now;
     strike(range, damage);
     if (LookController* look = player->look.get()) look->AddRecoil(recoil, 0);

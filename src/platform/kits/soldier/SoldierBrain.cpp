@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
@@ -88,7 +89,7 @@ void SoldierBrain::fire(glm::vec3 at) {
     bullet->speed = bulletSpeed;
     bullet->shooter = &object();
     bullet->launch(muzzle, dir);
-    ++shotsFired;
+    if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
 }
 
 void SoldierBrain::on_frame() {
