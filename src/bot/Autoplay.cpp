@@ -91,7 +91,8 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
             }
             if (r.sim_time - last_end > o.stuck_after) {
                 r.error = std::string("stuck on the screen '") + screen_name(bot.screen()) + "'";
-                if (std::string why = errors.joined(); !why.empty()) r.error += "; the game logged: " + why;
+                if (std::string why = errors.joined(); !why.empty())
+                    r.error += "; the game logged: " + why;
                 break;
             }
         }

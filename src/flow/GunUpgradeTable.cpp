@@ -96,7 +96,8 @@ std::vector<std::string> check_gun_table(const std::vector<std::string>& lines) 
             if (integer && v > 0) return true;
             faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) + " of gun " +
                              std::to_string(at % 11) + "), entry " + std::to_string(entry) + ": '" +
-                             std::string(trim(part)) + (integer ? "' is not above 0" : "' is not an integer"));
+                             std::string(trim(part)) +
+                             (integer ? "' is not above 0" : "' is not an integer"));
             return false;
         });
     }

@@ -20,7 +20,8 @@ namespace {
 // The spawner counts what it spawns by the "Enemy" tag, and the soldier kit is what removes a
 // dead one: a wave of anything else never ends.
 bool soldier_template(const PrefabRef& enemy, std::string& err) {
-    if (enemy && has_component(enemy->data->objects.front(), registry().find("SoldierHealth"))) return true;
+    if (enemy && has_component(enemy->data->objects.front(), registry().find("SoldierHealth")))
+        return true;
     err = enemy ? "prefab '" + enemy->name + "' is not a soldier (its root has no SoldierHealth)"
                 : "a wave needs a soldier prefab to copy";
     return false;

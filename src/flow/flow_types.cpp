@@ -12,8 +12,8 @@
 #include "flow/lookat.h"
 #include "flow/playerspwan.h"
 #include "flow/rotataion.h"
-#include "platform/engine/reflect/describe.h"
 #include "platform/engine/build_list.h"
+#include "platform/engine/reflect/describe.h"
 #include "platform/engine/scene_data.h"
 
 namespace outpost {

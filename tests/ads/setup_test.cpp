@@ -125,7 +125,9 @@ TEST_P(AdsRemoveAds, IsReadAtCreation) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const RemoveAdsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RemoveAdsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Values, AdsRemoveAds,
                          ::testing::Values(RemoveAdsCase{"Absent", false, 0, true, false},
@@ -192,7 +194,9 @@ TEST_P(AdsEmptyId, LeavesThatAdOutAtEverySetUpAndSetsUpTheOthers) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const EmptyIdCase& c, std::ostream* os) { *os << c.field; }
+void PrintTo(const EmptyIdCase& c, std::ostream* os) {
+    *os << c.field;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AdsEmptyId,

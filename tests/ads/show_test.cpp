@@ -61,7 +61,9 @@ TEST_P(AdsShowInterstitial, ShowsWhatTheSelectorAndTheReadyAdsGive) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InterstitialCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Selectors, AdsShowInterstitial,
@@ -110,7 +112,9 @@ TEST_P(AdsShowRewarded, ShowsWhatTheSelectorAndTheReadyAdsGive) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RewardedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Selectors, AdsShowRewarded,

@@ -24,7 +24,7 @@ TEST(GunTable, ReadsTheEntryACounterSelectsHeldWithinTheList) {
         {"20,28,35", 5, true, 3, 35},  // a stored counter past the end
         {"20,28,35", -3, true, 3, 20}, // and one below 0
         {" 7 , 8\r", 1, true, 2, 8},   // white space and a carriage return
-        {"-4", 0, false, 0, 0}, // no stat of a gun is 0 or less
+        {"-4", 0, false, 0, 0},        // no stat of a gun is 0 or less
         {"5,0", 0, false, 0, 0},
         {"1,x,3", 0, false, 0, 0},
         {"", 0, false, 0, 0},

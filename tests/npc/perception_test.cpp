@@ -104,7 +104,9 @@ TEST_P(Hearing, ShotsAreHeardThroughWalls) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const HearingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HearingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Shots, Hearing,
@@ -190,7 +192,9 @@ TEST_P(Walls, OnlySearchedLayersBlock) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Layers, Walls,
                          ::testing::Values(WallCase{"Default", 0, false},

@@ -103,7 +103,9 @@ TEST_P(Sneak, PlayersDetectionRange) {
 }
 
 // The case's name, not a dump of its bytes, in the test's listing.
-void PrintTo(const SneakCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SneakCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Stances, Sneak,

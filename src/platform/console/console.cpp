@@ -139,8 +139,8 @@ bool Console::execute(std::string_view line, std::string& err) {
         // the slack keeps 1 / (1/60) from rounding up to 61 frames
         double frames = std::ceil(static_cast<double>(s) / frame_time_ - 1e-6);
         if (frames > static_cast<double>(kMaxFrames)) {
-            err = "'" + std::string(args[0]) + "' seconds are more than " + std::to_string(kMaxFrames) +
-                  " frames of " + std::to_string(frame_time_) + " s";
+            err = "'" + std::string(args[0]) + "' seconds are more than " +
+                  std::to_string(kMaxFrames) + " frames of " + std::to_string(frame_time_) + " s";
             return false;
         }
         step(static_cast<long long>(frames));

@@ -1,6 +1,5 @@
 #include "platform/engine/build_list.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/assets.h"
+#include "platform/engine/check_list.h"
 #include "platform/engine/data_json.h"
 
 namespace outpost {
@@ -25,16 +25,8 @@ std::string check_data_folder(const std::string& dir) {
     return "data folder '" + dir + "' does not exist";
 }
 
-namespace {
-std::vector<BuildListCheck>& build_list_checks() {
-    static std::vector<BuildListCheck> checks;
-    return checks;
-}
-} // namespace
-
 void add_build_list_check(BuildListCheck check) {
-    auto& checks = build_list_checks();
-    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+    add_check(check);
 }
 
 std::string read_build_list(const Assets& assets, std::vector<std::string>& names) {
@@ -44,7 +36,8 @@ std::string read_build_list(const Assets& assets, std::vector<std::string>& name
     std::string text, err;
     if (!assets.read_file("scenes/build.json", text, err)) return file + " cannot be read";
     nlohmann::json j;
-    if (!parse_data_json(text, "scenes/build.json", j, err)) return file + " is not valid JSON (" + err + ")";
+    if (!parse_data_json(text, "scenes/build.json", j, err))
+        return file + " is not valid JSON (" + err + ")";
     auto scenes = j.is_object() ? j.find("scenes") : j.end();
     if (scenes == j.end() || !scenes->is_array())
         return file + " must hold {\"scenes\": [NAME, ...]}";
@@ -55,7 +48,7 @@ std::string read_build_list(const Assets& assets, std::vector<std::string>& name
                    " of \"scenes\" is not a scene name";
         read.push_back(s.get<std::string>());
     }
-    for (BuildListCheck check : build_list_checks())
+    for (BuildListCheck check : checks_of<BuildListCheck>())
         if (std::string fault = check(read); !fault.empty()) return file + ": " + fault;
     names = std::move(read);
     return {};

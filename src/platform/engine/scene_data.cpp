@@ -1,8 +1,8 @@
 #include "platform/engine/scene_data.h"
 
-#include <algorithm>
 #include <map>
 
+#include "platform/engine/check_list.h"
 #include "platform/engine/data_json.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/reflect/codec.h"
@@ -47,7 +47,8 @@ glm::vec3 read_vec3(const json& j, const std::string& where, const char* key) {
     glm::vec3 v;
     std::string err;
     if (!codec::read_floats<3>(&v, j, err))
-        throw LoadFailure{where + ": '" + key + "' must be an array of three numbers (" + err + ")"};
+        throw LoadFailure{where + ": '" + key + "' must be an array of three numbers (" + err +
+                          ")"};
     return v;
 }
 
@@ -169,20 +170,14 @@ void read_object(World& world, const json& j, int parent, const std::string& par
         for (const json& c : *children) read_object(world, c, self, path, out, file);
 }
 
-std::vector<SceneCheck>& scene_checks() {
-    static std::vector<SceneCheck> checks;
-    return checks;
-}
-
 } // namespace
 
 void add_scene_check(SceneCheck check) {
-    auto& checks = scene_checks();
-    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+    add_check(check);
 }
 
 std::string check_scene(const SceneData& scene) {
-    for (SceneCheck check : scene_checks())
+    for (SceneCheck check : checks_of<SceneCheck>())
         if (std::string err = check(scene); !err.empty()) return err;
     return {};
 }

@@ -1,8 +1,8 @@
 #include "platform/nav/nav_types.h"
 
 #include "platform/engine/reflect/describe.h"
-#include "platform/nav/character_motor.h"
 #include "platform/engine/scene_data.h"
+#include "platform/nav/character_motor.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_scene_check.h"
 

@@ -23,11 +23,15 @@ std::unique_ptr<VideoClip> VideoClip::load(Assets& assets, std::string_view name
     }
     const auto& c = *it;
     // a missing key reads as null, which every test below refuses
-    auto key = [&c](const char* k) { return c.is_object() ? c.value(k, nlohmann::json()) : nlohmann::json(); };
-    const nlohmann::json length = key("length"), frame_count = key("frame_count"), frame_rate = key("frame_rate");
+    auto key = [&c](const char* k) {
+        return c.is_object() ? c.value(k, nlohmann::json()) : nlohmann::json();
+    };
+    const nlohmann::json length = key("length"), frame_count = key("frame_count"),
+                         frame_rate = key("frame_rate");
     if (!length.is_number() || !frame_count.is_number_integer() || !frame_rate.is_number() ||
-        length.get<double>() < 0 || length.get<double>() > 1e9 || frame_count.get<long long>() < 0 ||
-        frame_rate.get<double>() <= 0 || frame_rate.get<double>() > 1e6) {
+        length.get<double>() < 0 || length.get<double>() > 1e9 ||
+        frame_count.get<long long>() < 0 || frame_rate.get<double>() <= 0 ||
+        frame_rate.get<double>() > 1e6) {
         err = "video/clips.json: clip '" + std::string(name) +
               "' needs a length (seconds), a frame_count and a frame_rate above 0";
         return nullptr;

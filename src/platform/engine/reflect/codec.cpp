@@ -103,8 +103,8 @@ bool json_float(const json& j, float& out, std::string& err) {
 
 bool json_int(const json& j, int& out, std::string& err) {
     bool fits = (j.is_number_unsigned() && j.get<unsigned long long>() <= INT32_MAX) ||
-                (j.is_number_integer() && !j.is_number_unsigned() && j.get<long long>() >= INT32_MIN &&
-                 j.get<long long>() <= INT32_MAX);
+                (j.is_number_integer() && !j.is_number_unsigned() &&
+                 j.get<long long>() >= INT32_MIN && j.get<long long>() <= INT32_MAX);
     if (!j.is_number_integer()) {
         err = "expected an integer, got " + json_kind(j);
         return false;
