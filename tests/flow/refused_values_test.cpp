@@ -101,9 +101,9 @@ TEST_F(RefusedValues, SetRefusesThemTooAndTakesTheRest) {
         const char* line;
         const char* error; // nullptr: taken
     } cases[] = {
-        {"set LevelManager LevelTotalTime 0", "must be above 0, got 0"},
+        {"set LevelManager LevelTotalTime 0", "field 'LevelTotalTime': must be above 0, got 0"},
         {"set LevelManager LevelTotalTime 30", nullptr},
-        {"set Wavespawner waves.0.rate 0", "must be above 0, got 0"},
+        {"set Wavespawner waves.0.rate 0", "field 'waves.0.rate': must be above 0, got 0"},
         {"set Wavespawner waves.0.count -3", "must be 0 or more, got -3"},
         {"set Wavespawner waves.0.Enemy FriendlyAgent", "is not a soldier"},
         {"set Wavespawner waves.0.count 0", nullptr},

@@ -264,7 +264,10 @@ bool Console::set(std::span<const std::string_view> w, std::string_view rest, st
         return false;
     }
     ConsoleValueCtx ctx(world_);
-    if (place.check_text && !place.check_text(rest, ctx, err)) return false;
+    if (place.check_text && !place.check_text(rest, ctx, err)) {
+        err = "field '" + std::string(w[1]) + "': " + err;
+        return false;
+    }
     if (!place.type->parse(place.address, rest, ctx, err)) return false;
     if (place.after_write) place.after_write();
     return true;
