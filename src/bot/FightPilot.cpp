@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "bot/Cover.h"
@@ -113,7 +114,9 @@ void FightPilot::read_hud(ScreenReader& screen) {
     int m = 0, r = 0;
     if (read_rounds(screen.text("Canvas/Hud/AmmoText"), m, r)) {
         // Rounds gone from the magazine while the sights were on an enemy: aimed shots.
-        if (fire_ && magazine_ > m && m >= 0) aimed_shots_ += magazine_ - m;
+        // a HUD can show any count: the tally saturates rather than wraps
+        if (fire_ && magazine_ > m && m >= 0)
+            aimed_shots_ = std::min<long long>(INT32_MAX, 0LL + aimed_shots_ + magazine_ - m);
         magazine_ = m;
         reserve_ = r;
         full_magazine_ = std::max(full_magazine_, m);
@@ -397,8 +400,8 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     // Into cover to reload when the rounds run low in a fight, a few seconds at most, since a
     // cover that does not shelter is no cover. (Running for cover whenever fire hurt a weak
     // player lost more levels than it saved: the fight came to the cover anyway.)
-    bool low_rounds =
-        magazine_ == 0 || (full_magazine_ > 0 && magazine_ >= 0 && magazine_ * 4 <= full_magazine_);
+    bool low_rounds = magazine_ == 0 ||
+                      (full_magazine_ > 0 && magazine_ >= 0 && magazine_ * 4LL <= full_magazine_);
     if (has_cover_ && now - hide_started_ > kLongestHide) {
         has_cover_ = false;
         cover_rest_until_ = now + 3.0;

@@ -65,7 +65,7 @@ StatEntry read_stat(std::string_view line, int counter) {
     bool picked = false;
     bool all_integers = for_each_part(line, [&](std::string_view part) {
         int v = 0;
-        if (!parse_entry(part, v)) return false;
+        if (!parse_entry(part, v) || v <= 0) return false;
         if (e.count == counter || (e.count == 0 && counter < 0)) {
             e.value = v;
             picked = true;
@@ -91,10 +91,13 @@ std::vector<std::string> check_gun_table(const std::vector<std::string>& lines) 
         for_each_part(lines[i], [&](std::string_view part) {
             ++entry;
             int v = 0;
-            if (parse_entry(part, v)) return true;
+            // a gun of no damage, force or range cannot win a level
+            bool integer = parse_entry(part, v);
+            if (integer && v > 0) return true;
             faults.push_back("line " + std::to_string(at + 1) + " (" + stat_name(at) + " of gun " +
                              std::to_string(at % 11) + "), entry " + std::to_string(entry) + ": '" +
-                             std::string(trim(part)) + "' is not an integer");
+                             std::string(trim(part)) +
+                             (integer ? "' is not above 0" : "' is not an integer"));
             return false;
         });
     }

@@ -20,7 +20,7 @@ std::vector<std::string> split_at_line_feeds(std::string_view text);
 
 // One stat list read for a counter of upgrades bought.
 struct StatEntry {
-    bool ok = false; // every entry of the line is an integer
+    bool ok = false; // every entry of the line is an integer above 0
     int count = 0;   // entries in the line
     int value = 0;   // the entry the counter selects, held within the list
 };
@@ -30,7 +30,8 @@ struct StatEntry {
 // Allocates nothing, so the shop can read it every frame.
 StatEntry read_stat(std::string_view line, int counter);
 
-// What keeps a table from serving the shop, one message per fault, naming the line as an
+// What keeps a table from serving the shop (too few lines, an entry that is not an integer
+// above 0), one message per faulty line, naming the line as an
 // editor counts it (from 1); empty when the table is good.
 std::vector<std::string> check_gun_table(const std::vector<std::string>& lines);
 

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -5,6 +8,7 @@
 #include "bot/Autoplay.h"
 #include "bot_fixture.h"
 #include "flow/LevelManager.h"
+#include "platform/world_setup.h"
 
 namespace outpost::testing {
 namespace {
@@ -53,6 +57,34 @@ TEST_F(BotTest, ARunThatCannotStartSaysWhy) {
     std::string t = transcript();
     EXPECT_NE(t.find("error: "), std::string::npos) << t;
     EXPECT_NE(t.find("summary: won=0 lost=0 "), std::string::npos);
+}
+
+// Stuck runs on mutated data said only where they stood; they now say what the game logged.
+TEST_F(BotTest, AStuckRunNamesTheFirstErrorsTheGameLogged) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(::testing::TempDir()) / "outpost_stuck_run";
+    fs::remove_all(dir);
+    fs::copy(world().assets().data_dir(), dir, fs::copy_options::recursive);
+    std::string scene;
+    {
+        std::ifstream in(dir / "scenes/Scene1.json");
+        scene.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    scene = std::regex_replace(scene, std::regex("\"LevelTotalTime\": [0-9.]+"),
+                               "\"LevelTotalTime\": 0");
+    std::ofstream(dir / "scenes/Scene1.json") << scene;
+    auto w = make_world(WorldConfig{1, dir.string(), nullptr});
+    bot::AutoplayOptions o;
+    o.levels = 1;
+    o.env = 0;
+    o.stuck_after = 30;
+    bot::AutoplayResult r = bot::run_autoplay(*w, o, out_);
+    EXPECT_EQ(
+        r.error,
+        "stuck on the screen 'levels of battlefield 0'; the game logged: scenes/Scene1.json: "
+        "object "
+        "'LevelManager': component 'LevelManager': field 'LevelTotalTime': must be above 0, got 0");
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -88,6 +88,37 @@ TEST_F(ConsoleRun, SecondsRoundsUpToWholeFramesWithoutOvershootingExactSteps) {
     EXPECT_EQ(world().time().frame, 63u);
 }
 
+TEST_F(ConsoleRun, FrameCountsAndFrameTimesThatOverflowAreRefused) {
+    struct Case {
+        const char* script;
+        const char* printed;
+    } cases[] = {
+        {"seconds 1e30\n",
+         "error: line 1: '1e30' seconds are more than 2147483647 frames of 0.016667 s\n"},
+        {"frame-time 1e-9\nseconds 10\n",
+         "error: line 2: '10' seconds are more than 2147483647 frames"},
+        {"frame-time 1e300\n",
+         "error: line 1: '1e300' is not a frame time above 0 and at most 86400 s\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        int status = 0;
+        EXPECT_THAT(run(c.script, &status), ::testing::StartsWith(c.printed));
+        EXPECT_EQ(status, 2);
+    }
+    EXPECT_EQ(world().time().frame, 0u);
+    run("frame-time 86400\nframes 1\n");
+    EXPECT_EQ(world().time().unscaled_now, 86400.0);
+}
+
+TEST_F(ConsoleRun, EchoAloneIsAnEmptyLineAndErrorsQuoteAShortPrintablePart) {
+    EXPECT_EQ(run("echo\necho  \necho x\n"), "\n\nx\n");
+    std::string out = run("load \x01\x1b[2J" + std::string(100000, 'z') + "\n");
+    EXPECT_THAT(out, ::testing::StartsWith("error: line 1: no scene called '\\x01\\x1b[2Jzzz"));
+    EXPECT_LT(out.size(), 400u);
+    EXPECT_THAT(out, ::testing::EndsWith("...\n"));
+}
+
 // A store that cannot save keys starting with "Lost", as a full disk would refuse them.
 class LosingPrefs final : public PrefsStore {
 public:

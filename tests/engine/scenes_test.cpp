@@ -233,6 +233,8 @@ TEST_F(Scenes, ABuildListThatCannotBeReadIsNamedWhereAnIndexIsAskedFor) {
         {"not_json", R"({"scenes": ["Target")", "scenes/build.json' is not valid JSON"},
         {"no_list", R"({"scene": ["Target"]})", "must hold {\"scenes\": [NAME, ...]}"},
         {"not_a_name", R"({"scenes": ["Target", 3]})", "entry 1 of \"scenes\" is not a scene name"},
+        {"menu_elsewhere", R"({"scenes": ["Splash", "Target", "MainMenu"]})",
+         "scenes/build.json': entry 1 of \"scenes\" must be \"MainMenu\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

@@ -24,7 +24,8 @@ TEST(GunTable, ReadsTheEntryACounterSelectsHeldWithinTheList) {
         {"20,28,35", 5, true, 3, 35},  // a stored counter past the end
         {"20,28,35", -3, true, 3, 20}, // and one below 0
         {" 7 , 8\r", 1, true, 2, 8},   // white space and a carriage return
-        {"-4", 0, true, 1, -4},
+        {"-4", 0, false, 0, 0},        // no stat of a gun is 0 or less
+        {"5,0", 0, false, 0, 0},
         {"1,x,3", 0, false, 0, 0},
         {"", 0, false, 0, 0},
         {"1,,2", 0, false, 0, 0},
@@ -54,11 +55,15 @@ TEST(GunTable, FaultsNameTheLineAsAnEditorCountsIt) {
 
     std::vector<std::string> bad(kGunTableLines, "1,2,3");
     bad[11] = "200, x ,300";
+    bad[20] = "5, 0";
+    bad[22] = "-35";
     bad[32] = "";
     auto faults = check_gun_table(bad);
-    ASSERT_EQ(faults.size(), 2u);
+    ASSERT_EQ(faults.size(), 4u);
     EXPECT_EQ(faults[0], "line 12 (force of gun 0), entry 2: 'x' is not an integer");
-    EXPECT_EQ(faults[1], "line 33 (range of gun 10), entry 1: '' is not an integer");
+    EXPECT_EQ(faults[1], "line 21 (force of gun 9), entry 2: '0' is not above 0");
+    EXPECT_EQ(faults[2], "line 23 (range of gun 0), entry 1: '-35' is not above 0");
+    EXPECT_EQ(faults[3], "line 33 (range of gun 10), entry 1: '' is not an integer");
 
     std::vector<std::string> short_table(30, "1,2");
     faults = check_gun_table(short_table);

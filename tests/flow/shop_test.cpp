@@ -288,20 +288,32 @@ TEST_F(Shop, AShortTableIsReportedWhenTheMenuLoadsAndTheShopRunsOn) {
     EXPECT_EQ(coins(), 1000);
 }
 
-TEST_F(Shop, ANonIntegerEntryIsReportedWithItsLineAndOnlyThatStatStands) {
-    std::string text = table_of("10,20");
-    text.replace(text.find("10,20"), 5, "10,2O"); // line 1: damage of gun 0
-    open_shop_with_table(text);
-    EXPECT_THAT(errors(take_log()),
-                ElementsAre("error: gun-upgrade table 'GunUpgrades.txt' line 1 (damage of gun 0), "
-                            "entry 2: '2O' is not an integer"));
-    EXPECT_EQ(GuiManager::FGunDamage, 0);
-    EXPECT_EQ(GuiManager::FGunForce, 10);
-    EXPECT_FALSE(gui().DamageButton->usable);
-    EXPECT_TRUE(gui().ForceButton->usable);
-    prefs().set("TotalCurrency", 1000);
-    gui().DamgeUpgrade();
-    EXPECT_EQ(coins(), 1000);
+TEST_F(Shop, AnEntryThatIsNotAnIntegerAbove0IsReportedWithItsLineAndOnlyThatStatStands) {
+    struct Case {
+        const char* line1; // damage of gun 0
+        const char* fault;
+    } cases[] = {{"10,2O", "'2O' is not an integer"},
+                 {"10,0", "'0' is not above 0"},
+                 {"10,-5", "'-5' is not above 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        std::string text = table_of("10,20");
+        text.replace(text.find("10,20"), 5, c.line1);
+        open_shop_with_table(text);
+        EXPECT_THAT(
+            errors(take_log()),
+            ElementsAre(
+                std::string("error: gun-upgrade table 'GunUpgrades.txt' line 1 (damage of gun 0), "
+                            "entry 2: ") +
+                c.fault));
+        EXPECT_EQ(GuiManager::FGunDamage, 0);
+        EXPECT_EQ(GuiManager::FGunForce, 10);
+        EXPECT_FALSE(gui().DamageButton->usable);
+        EXPECT_TRUE(gui().ForceButton->usable);
+        prefs().set("TotalCurrency", 1000);
+        gui().DamgeUpgrade();
+        EXPECT_EQ(coins(), 1000);
+    }
 }
 
 TEST_F(Shop, ADamagedPriceCostsTheLeastPriceAndHugeSumsSaturate) {

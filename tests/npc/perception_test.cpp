@@ -103,6 +103,11 @@ TEST_P(Hearing, ShotsAreHeardThroughWalls) {
     }
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const HearingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shots, Hearing,
     ::testing::Values(HearingCase{"Unsilenced", false, 0.5f, 10, 10, R"("factionNum": 2)", true},
@@ -184,6 +189,11 @@ TEST_P(Walls, OnlySearchedLayersBlock) {
     o->CanSeeTarget();
     EXPECT_EQ(o->targetVisible, GetParam().visible);
     EXPECT_EQ(o->sightBlocked, !GetParam().visible);
+}
+
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, Walls,

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_source.h"
+#include "platform/engine/data_json.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 
@@ -19,7 +20,8 @@ std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name
                                            std::string& err) {
     std::string text;
     if (!assets.read_file("audio/clips.json", text, err)) return nullptr;
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j;
+    if (!parse_data_json(text, "audio/clips.json", j, err)) return nullptr;
     if (!j.is_object()) {
         err = "audio/clips.json: not a JSON object";
         return nullptr;
@@ -29,22 +31,22 @@ std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name
         err = "no sound clip called '" + std::string(name) + "' in audio/clips.json";
         return nullptr;
     }
-    if (!it->is_object() || !(*it)["length"].is_number() || (*it)["length"].get<double>() < 0) {
-        err = "audio/clips.json: clip '" + std::string(name) +
-              "' needs a length of 0 or more seconds";
+    const nlohmann::json& c = *it;
+    auto length = c.is_object() ? c.find("length") : c.end();
+    if (length == c.end() || !length->is_number() || length->get<double>() < 0 ||
+        length->get<double>() > 1e9) {
+        err = "audio/clips.json: clip '" + std::string(name) + "' needs a length of 0 or more seconds";
         return nullptr;
     }
-    auto c = std::make_unique<AudioClip>();
-    c->name = std::string(name);
-    c->length = (*it)["length"].get<float>();
-    if (it->contains("file") && (*it)["file"].is_string())
-        c->file = (*it)["file"].get<std::string>();
-    if (it->contains("group") && (*it)["group"].is_string())
-        c->group = (*it)["group"].get<std::string>();
-    if (auto sc = it->find("scenes"); sc != it->end() && sc->is_object())
+    auto a = std::make_unique<AudioClip>();
+    a->name = std::string(name);
+    a->length = length->get<float>();
+    if (auto f = c.find("file"); f != c.end() && f->is_string()) a->file = f->get<std::string>();
+    if (auto g = c.find("group"); g != c.end() && g->is_string()) a->group = g->get<std::string>();
+    if (auto sc = c.find("scenes"); sc != c.end() && sc->is_object())
         for (auto& [scene, file] : sc->items())
-            if (file.is_string()) c->scenes[scene] = file.get<std::string>();
-    return c;
+            if (file.is_string()) a->scenes[scene] = file.get<std::string>();
+    return a;
 }
 
 void AudioSource::play() {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/assets.h"
+#include "platform/engine/check_list.h"
+#include "platform/engine/data_json.h"
 
 namespace outpost {
 
@@ -23,14 +25,19 @@ std::string check_data_folder(const std::string& dir) {
     return "data folder '" + dir + "' does not exist";
 }
 
+void add_build_list_check(BuildListCheck check) {
+    add_check(check);
+}
+
 std::string read_build_list(const Assets& assets, std::vector<std::string>& names) {
     names.clear();
     if (std::string err = check_data_folder(assets.data_dir()); !err.empty()) return err;
     const std::string file = "the build list '" + assets.path("scenes/build.json") + "'";
     std::string text, err;
     if (!assets.read_file("scenes/build.json", text, err)) return file + " cannot be read";
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return file + " is not valid JSON";
+    nlohmann::json j;
+    if (!parse_data_json(text, "scenes/build.json", j, err))
+        return file + " is not valid JSON (" + err + ")";
     auto scenes = j.is_object() ? j.find("scenes") : j.end();
     if (scenes == j.end() || !scenes->is_array())
         return file + " must hold {\"scenes\": [NAME, ...]}";
@@ -41,6 +48,8 @@ std::string read_build_list(const Assets& assets, std::vector<std::string>& name
                    " of \"scenes\" is not a scene name";
         read.push_back(s.get<std::string>());
     }
+    for (BuildListCheck check : checks_of<BuildListCheck>())
+        if (std::string fault = check(read); !fault.empty()) return file + ": " + fault;
     names = std::move(read);
     return {};
 }

@@ -17,4 +17,10 @@ std::string check_data_folder(const std::string& dir);
 // shift every index after it.
 std::string read_build_list(const Assets& assets, std::vector<std::string>& names);
 
+// What the game needs of a build list beyond its form (a scene it loads by index where it
+// expects it): the fault, or empty. Added when the game registers its types; a list that
+// fails one is not used, as one that cannot be read.
+using BuildListCheck = std::string (*)(const std::vector<std::string>& names);
+void add_build_list_check(BuildListCheck check);
+
 } // namespace outpost

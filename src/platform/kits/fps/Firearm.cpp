@@ -1,6 +1,7 @@
 #include "platform/kits/fps/Firearm.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
@@ -60,7 +61,7 @@ bool Firearm::Fire() {
         return false;
     if (fireRate > 0 && !reached(now, lastShotTime + 1.0f / fireRate)) return false;
     --magazine;
-    ++shotsFired;
+    if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
     lastShotTime = now;
     sound(fireSnd.get(), fireVol);
     sound(shellSnd.get(), 0.5f * fireVol);

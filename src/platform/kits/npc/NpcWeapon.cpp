@@ -1,6 +1,7 @@
 #include "platform/kits/npc/NpcWeapon.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "npc/AI.h"
 #include "platform/audio/audio_source.h"
@@ -56,7 +57,7 @@ void NpcWeapon::fire_one() {
     }
     --ammo;
     --burstLeft;
-    ++shotsFired;
+    if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
     lastFireTime = world().time().time();
     if (fireFx && fireSnd) fireFx->play_one_shot(fireSnd.get(), fireVol);
 
@@ -104,7 +105,8 @@ void NpcWeapon::fire_one() {
             hit.direction = dir;
             hit.attacker = &shooter.object();
             d->ApplyDamage(hit);
-            ++shotsLanded;
+            if (shotsLanded < INT32_MAX)
+                ++shotsLanded; // a counter of a long run, or one set by hand
         }
         break;
     }

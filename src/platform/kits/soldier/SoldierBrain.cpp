@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
@@ -91,7 +92,7 @@ void SoldierBrain::fire(glm::vec3 at) {
     bullet->speed = bulletSpeed;
     bullet->shooter = &object();
     bullet->launch(muzzle, dir);
-    ++shotsFired;
+    if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
     if (AudioSource* source = fireFx.get(); source && fireSnd)
         source->play_one_shot_at(fireSnd.get(), muzzle, fireVol);
 }
