@@ -1,27 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and
-# builds the given preset (default: "default").
+# builds the given preset (default: "default"; "web" is scripts/setup_web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
+# The browser build has its own libraries and tools; nothing of it is part of the others.
+[ "$preset" != web ] || exec ./scripts/setup_web.sh
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
   libsdl2-dev libstb-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+./scripts/install_missing.sh setup "${packages[@]}"
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
