@@ -104,7 +104,7 @@ for d in glm nlohmann CLI stb recastnavigation; do
   [ -e "$prefix/include/$d" ] || ln -s "/usr/include/$d" "$prefix/include/$d"
 done
 
-OUTPOST_WEB_CACHE="$cache" cmake --preset web >/dev/null
+cmake --preset web -DOUTPOST_WEB_PREFIX="$prefix" >/dev/null
 # The game's libraries only: the bundle (target outpost) links once navigation has its bridge
 # to a WebAssembly Detour, which is not written yet.
 cmake --build --preset web -j "$jobs" --target outpost_game outpost_render
