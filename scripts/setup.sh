@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and
-# builds the given preset (default: "default").
+# builds the given preset (default: "default"; "web" is scripts/setup_web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
+# The browser build has its own libraries and tools; nothing of it is part of the others.
+[ "$preset" != web ] || exec ./scripts/setup_web.sh
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/engine/coroutine.h"
 #include <cstddef>
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl_program.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace outpost::render {
@@ -20,9 +21,21 @@ std::optional<std::string> failure(GLuint id, GLenum status, GetIv get_iv, GetLo
     return std::string(log.data());
 }
 
+// The stage's text after the flavour's prologue, in place of its own #version line.
+std::string with_prologue(std::string_view src) {
+    size_t start = src.find_first_not_of(" \t\r\n");
+    if (start != std::string_view::npos && src.substr(start, 8) == "#version") {
+        size_t eol = src.find('\n', start);
+        src = eol == std::string_view::npos ? std::string_view() : src.substr(eol + 1);
+    }
+    return std::string(kGlslPrologue) + std::string(src);
+}
+
 GLuint compile(GLenum stage, const char* src, std::string& err) {
     GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &src, nullptr);
+    std::string text = with_prologue(src);
+    const char* text_ptr = text.c_str();
+    glShaderSource(s, 1, &text_ptr, nullptr);
     glCompileShader(s);
     if (auto log = failure(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog)) {
         err = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + *log;

@@ -4,6 +4,7 @@
 
 #include "platform/frontend/input_mapper.h"
 #include "platform/render/device_events.h"
+#include "platform/render/gl.h"
 
 namespace outpost::render {
 
@@ -21,9 +22,10 @@ bool Window::open(const WindowOptions& o, std::string& err) {
         err = std::string("no video: ") + SDL_GetError();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -36,7 +38,7 @@ bool Window::open(const WindowOptions& o, std::string& err) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        err = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        err = std::string("no ") + kGlName + " context: " + SDL_GetError();
         return false;
     }
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);

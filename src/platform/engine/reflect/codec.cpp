@@ -6,22 +6,38 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/engine/reflect/float_text.h"
 #include "platform/math/euler.h"
 
 namespace outpost::codec {
 
-void print_float(float v, std::string& out) {
-    char buf[32];
-    if (v == 0.0f) v = 0.0f; // no "-0"
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
+// Where the standard library has no floating-point to_chars and from_chars (the browser's),
+// float_text does the same work.
+#if defined(__cpp_lib_to_chars)
+constexpr bool kStdFloatChars = true;
+#else
+constexpr bool kStdFloatChars = false;
+#endif
 
+namespace {
+template <class T>
+void print_floating(T v, std::string& out) {
+    if (v == 0) v = 0; // no "-0"
+    if constexpr (kStdFloatChars) {
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, r.ptr);
+    } else {
+        append_shortest(v, out);
+    }
+}
+} // namespace
+
+void print_float(float v, std::string& out) {
+    print_floating(v, out);
+}
 void print_double(double v, std::string& out) {
-    char buf[40];
-    if (v == 0.0) v = 0.0;
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    print_floating(v, out);
 }
 
 namespace {
@@ -35,8 +51,12 @@ template <class T>
 bool parse_number(std::string_view s, T& out) {
     s = strip_plus(s);
     T v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty()) return false;
+    if constexpr (std::is_floating_point_v<T> && !kStdFloatChars) {
+        if (!read_decimal(s, v)) return false;
+    } else {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s.empty()) return false;
+    }
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(v)) return false;
     out = v;

@@ -118,6 +118,7 @@ private:
         uint32_t seq_name = intern_name(name);
         op.call = [fn, seq_name, name](Component* self, std::span<const std::string> words,
                                        const ValueCtx& ctx) -> OpResult {
+            (void)seq_name; // read only where R is Sequence; clang warns of the capture elsewhere
             OpResult res;
             std::tuple<std::decay_t<A>...> args{};
             size_t next = 0;
@@ -164,6 +165,7 @@ private:
         };
         if constexpr (sizeof...(A) == 0) {
             op.call0 = [fn, seq_name](Component* self) {
+                (void)seq_name;
                 if constexpr (std::is_same_v<R, Sequence>)
                     start_named_sequence(*self, fn(self), seq_name);
                 else

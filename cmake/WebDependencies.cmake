@@ -1,0 +1,63 @@
+# The browser build's libraries: SQLite, Bullet and SDL2 built from Debian's sources by
+# scripts/setup_web.sh into a prefix, the header-only ones linked into it, the same targets as
+# the native build names.
+set(OUTPOST_WEB_PREFIX "" CACHE PATH "Where scripts/setup_web.sh installed the browser's libraries")
+if(NOT OUTPOST_WEB_PREFIX)
+  if(DEFINED ENV{OUTPOST_WEB_CACHE})
+    set(web_prefix "$ENV{OUTPOST_WEB_CACHE}/prefix")
+  elseif(DEFINED ENV{XDG_CACHE_HOME})
+    set(web_prefix "$ENV{XDG_CACHE_HOME}/outpost-web/prefix")
+  else()
+    set(web_prefix "$ENV{HOME}/.cache/outpost-web/prefix")
+  endif()
+  # Kept, so that a later reconfigure finds the same prefix without the environment.
+  set(OUTPOST_WEB_PREFIX "${web_prefix}" CACHE PATH "Where scripts/setup_web.sh installed the browser's libraries" FORCE)
+endif()
+if(NOT EXISTS "${OUTPOST_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "no browser libraries in ${OUTPOST_WEB_PREFIX}: run scripts/setup_web.sh")
+endif()
+# Emscripten's toolchain looks only under its own root, so the prefix becomes one of them.
+list(APPEND CMAKE_FIND_ROOT_PATH "${OUTPOST_WEB_PREFIX}")
+set(web_include "${OUTPOST_WEB_PREFIX}/include")
+set(web_lib "${OUTPOST_WEB_PREFIX}/lib")
+
+# The browser's exceptions are WebAssembly's own (smaller and faster than emulated ones); every
+# object, the libraries' included, must agree.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
+
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm SYSTEM INTERFACE ${web_include})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${web_include})
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${web_include})
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+add_library(SQLite::SQLite3 STATIC IMPORTED)
+set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION ${web_lib}/libsqlite3.a
+  INTERFACE_INCLUDE_DIRECTORIES ${web_include})
+
+add_library(outpost_bullet INTERFACE)
+target_include_directories(outpost_bullet SYSTEM INTERFACE ${web_include}/bullet)
+target_link_libraries(outpost_bullet INTERFACE ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
+
+# Detour's headers only: the browser reaches the library's WebAssembly build through the
+# navigation layer's bridge, not by linking it.
+add_library(outpost_recast INTERFACE)
+target_include_directories(outpost_recast SYSTEM INTERFACE ${web_include}/recastnavigation)
+
+add_library(SDL2::SDL2 STATIC IMPORTED)
+set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION ${web_lib}/libSDL2.a
+  INTERFACE_INCLUDE_DIRECTORIES ${web_include}/SDL2)
+add_library(OpenGL::GL INTERFACE IMPORTED)
+target_link_options(OpenGL::GL INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+
+# Debian builds stb's implementations into a native library only; the browser compiles them.
+add_library(outpost_stb STATIC ${CMAKE_CURRENT_LIST_DIR}/web/stb_impl.cpp)
+target_include_directories(outpost_stb SYSTEM PUBLIC ${web_include}/stb)
+target_compile_options(outpost_stb PRIVATE -w)
+
+# Files the bundle carries, at these paths in its file system.
+set(OUTPOST_FONT_FILE "/fonts/DejaVuSans.ttf")
+set(OUTPOST_WEB_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
