@@ -63,7 +63,7 @@ void append_shortest_of(T v, std::string& out) {
     }
     std::string scientific = mantissa.substr(0, 1);
     if (n > 1) scientific += "." + mantissa.substr(1);
-    char exp_text[8];
+    char exp_text[16];
     std::snprintf(exp_text, sizeof exp_text, "e%c%02d", exponent < 0 ? '-' : '+',
                   std::abs(exponent));
     scientific += exp_text;
