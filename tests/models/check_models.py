@@ -95,10 +95,16 @@ def rotate(q, v):
     return r[:3]
 
 
+# Written by the renderer's own tool (outpost_figure), with a check of its own beside it.
+NOT_GENERATED = {"figure.glb"}
+
+
 def files():
     for d, _, names in os.walk(MODELS):
         for n in names:
-            yield os.path.relpath(os.path.join(d, n), MODELS)
+            rel = os.path.relpath(os.path.join(d, n), MODELS)
+            if rel not in NOT_GENERATED:
+                yield rel
 
 
 class Generator(unittest.TestCase):
