@@ -11,6 +11,7 @@
 #include "app/window_pilot.h"
 #include "bot/Autoplay.h"
 #include "game_types.h"
+#include "platform/app/resident_memory.h"
 #include "platform/app/save_error_watch.h"
 #include "platform/console/console.h"
 #include "platform/engine/world.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     auto_cmd->add_option("--env", autoplay.env, "Battlefield to play, 0 or 1 (default: the bot's choice)")
         ->check(CLI::Range(0, 1));
     auto_cmd->add_flag("--verbose", autoplay.verbose, "Also show each touch and the game's log");
+    bool memory_report = false;
+    auto_cmd->add_flag("--memory-report", memory_report,
+                       "Print the resident memory at each level's end on standard error");
 
     SessionOptions play_opts;
     PlayOptions play;
@@ -87,6 +91,11 @@ int main(int argc, char** argv) {
     SaveErrorWatch saves(*session.prefs, stderr);
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
+        if (memory_report)
+            autoplay.on_level_end = [](int ended) {
+                std::fprintf(stderr, "level-end: %d rss_kib=%lld\n", ended,
+                             static_cast<long long>(resident_memory_kib()));
+            };
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
         return r.error.empty() && !saves.failed() ? 0 : 1;
     }
