@@ -7,7 +7,8 @@ preset="${1:-default}"
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
-  libsdl2-dev libstb-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth)
+  libsdl2-dev libstb-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
+  clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
