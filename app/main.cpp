@@ -1,5 +1,6 @@
 // outpost: the game's executables. Argument parsing only; the work is in src/.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -69,6 +70,15 @@ int main(int argc, char** argv) {
         opts = play_opts;
         if (!size.empty() && !parse_window_size(size, play.size)) {
             std::fprintf(stderr, "error: --size wants WxH with each from 64 to 16384, not '%s'\n", size.c_str());
+            return 2;
+        }
+    }
+
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    for (const std::string* s : {&script, &play.script}) {
+        std::error_code ec;
+        if (!s->empty() && std::filesystem::is_directory(*s, ec)) {
+            std::fprintf(stderr, "error: script '%s' is a folder\n", s->c_str());
             return 2;
         }
     }

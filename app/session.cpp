@@ -1,6 +1,11 @@
 #include "app/session.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -13,13 +18,31 @@
 
 namespace outpost {
 
+namespace {
+// An empty path would quietly mean the default one; a user who typed the option meant a file.
+const CLI::Validator kNotEmpty(
+    [](std::string& s) { return s.empty() ? std::string("must not be empty") : std::string(); }, "PATH");
+
+// Only the digits of 0 to 2^64-1: the parser alone would wrap "-1" and cut "1e3".
+const CLI::Validator kSeed(
+    [](std::string& s) {
+        uint64_t v = 0;
+        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        bool digits = !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits && r.ec == std::errc() && r.ptr == s.data() + s.size()) return std::string();
+        return "'" + s + "' is not a seed from 0 to 18446744073709551615";
+    },
+    "SEED");
+} // namespace
+
 void add_session_options(CLI::App& app, SessionOptions& opts) {
-    auto* file = app.add_option("--prefs", opts.prefs_file, "Progress store file (default: in the user's data folder)");
+    auto* file = app.add_option("--prefs", opts.prefs_file, "Progress store file (default: in the user's data folder)")
+                     ->check(kNotEmpty);
     auto* mem = app.add_flag("--memory-prefs", opts.memory_prefs, "Keep progress in memory only");
     file->excludes(mem);
     mem->excludes(file);
-    app.add_option("--seed", opts.seed, "Seed of the world's random source")->capture_default_str();
-    app.add_option("--data", opts.data_dir, "Data folder with scenes, prefabs and text resources");
+    app.add_option("--seed", opts.seed, "Seed of the world's random source")->check(kSeed)->capture_default_str();
+    app.add_option("--data", opts.data_dir, "Data folder with scenes, prefabs and text resources")->check(kNotEmpty);
 }
 
 bool open_session(const SessionOptions& opts, Session& out) {

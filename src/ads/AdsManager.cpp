@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/reflect/valid.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/sdk/ad_networks.h"
@@ -229,7 +230,7 @@ void AdsManager::describe(Describe<AdsManager>& d) {
         .field("selectedBannerPosition", &AdsManager::selectedBannerPosition)
         .field("currentRewardAdType", &AdsManager::currentRewardAdType)
         .field("VantorAdId", &AdsManager::VantorAdId)
-        .field("timeToLoadAds", &AdsManager::timeToLoadAds)
+        .field("timeToLoadAds", &AdsManager::timeToLoadAds, &above_zero<int>)
         .static_field("isAdsRemoved", &AdsManager::isAdsRemoved)
         .static_field("isNetConnected", &AdsManager::isNetConnected)
         .field("testMode", &AdsManager::testMode)

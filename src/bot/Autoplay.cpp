@@ -1,6 +1,9 @@
 #include "bot/Autoplay.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "bot/Bot.h"
 #include "bot/Recorder.h"
@@ -22,6 +25,25 @@ private:
     Transcript& t_;
 };
 
+// The first errors the game logged, to say why a run got stuck without --verbose.
+class FirstErrorsSink : public LogSink {
+public:
+    static constexpr size_t kKept = 3;
+    void write(std::string_view line) override {
+        if (lines_.size() < kKept && line.starts_with("error: ") &&
+            std::find(lines_.begin(), lines_.end(), line) == lines_.end())
+            lines_.emplace_back(line.substr(0, 300));
+    }
+    std::string joined() const {
+        std::string out;
+        for (const std::string& l : lines_) out += (out.empty() ? "" : "; ") + l.substr(7);
+        return out;
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
 void write_tallies(const Recorder& rec, Transcript& t) {
     for (int env = 0; env < 2; ++env)
         for (int level = 1; level <= 10; ++level) {
@@ -40,6 +62,8 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
     Transcript transcript(w, out, o.verbose);
     TranscriptLogSink sink(transcript);
     if (o.verbose) w.log().add_sink(&sink);
+    FirstErrorsSink errors;
+    w.log().add_sink(&errors);
 
     std::string err = w.load_scene(0);
     if (!err.empty()) {
@@ -67,6 +91,7 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
             }
             if (r.sim_time - last_end > o.stuck_after) {
                 r.error = std::string("stuck on the screen '") + screen_name(bot.screen()) + "'";
+                if (std::string why = errors.joined(); !why.empty()) r.error += "; the game logged: " + why;
                 break;
             }
         }
@@ -78,6 +103,7 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
         r.guns_owned = rec.guns_owned();
     }
     if (o.verbose) w.log().remove_sink(&sink);
+    w.log().remove_sink(&errors);
     w.input().clear();
     r.game_time = w.time().now;
     r.wall_time =

@@ -5,6 +5,7 @@
 #include "flow/GuiManager.h"
 #include "flow/ProgressKeys.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/reflect/valid.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -56,7 +57,7 @@ void LevelManager::describe(Describe<LevelManager>& d) {
         .field("EnemyPool", &LevelManager::EnemyPool)
         .field("PlayerSpawner", &LevelManager::PlayerSpawner)
         .field("timeAvailable", &LevelManager::timeAvailable)
-        .field("LevelTotalTime", &LevelManager::LevelTotalTime)
+        .field("LevelTotalTime", &LevelManager::LevelTotalTime, &above_zero<float>)
         .field("levelTimeLeft", &LevelManager::levelTimeLeft)
         .op("LevelActiveCheck", &LevelManager::LevelActiveCheck)
         .op("FailedwithDelayed", &LevelManager::FailedwithDelayed);

@@ -4,6 +4,8 @@
 
 #include "flow/GuiManager.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/reflect/valid.h"
+#include "platform/engine/scene_data.h"
 #include "platform/engine/world.h"
 
 namespace outpost {
@@ -14,11 +16,22 @@ const EnumInfo& enum_info<SpawnState>() {
     return e;
 }
 
+namespace {
+// The spawner counts what it spawns by the "Enemy" tag, and the soldier kit is what removes a
+// dead one: a wave of anything else never ends.
+bool soldier_template(const PrefabRef& enemy, std::string& err) {
+    if (enemy && has_component(enemy->data->objects.front(), registry().find("SoldierHealth"))) return true;
+    err = enemy ? "prefab '" + enemy->name + "' is not a soldier (its root has no SoldierHealth)"
+                : "a wave needs a soldier prefab to copy";
+    return false;
+}
+} // namespace
+
 void Wave::describe(Describe<Wave>& d) {
     d.field("name", &Wave::name)
-        .field("Enemy", &Wave::Enemy)
-        .field("count", &Wave::count)
-        .field("rate", &Wave::rate);
+        .field("Enemy", &Wave::Enemy, &soldier_template)
+        .field("count", &Wave::count, &zero_or_more<int>)
+        .field("rate", &Wave::rate, &above_zero<float>);
 }
 
 void Wavespawner::on_start() {

@@ -7,11 +7,13 @@
 #include "flow/StoreLinks.h"
 #include "flow/Wavespawner.h"
 #include "flow/WeaponController.h"
+#include "flow/flow_scene_check.h"
 #include "flow/healthcontroller.h"
 #include "flow/lookat.h"
 #include "flow/playerspwan.h"
 #include "flow/rotataion.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/scene_data.h"
 
 namespace outpost {
 
@@ -28,6 +30,7 @@ void register_flow_types() {
     r.add<WeaponController>("WeaponController");
     r.add<DestroyRagdoll>("DestroyRagdoll");
     r.add<healthcontroller>("healthcontroller");
+    add_scene_check(&check_level_scene);
 }
 
 } // namespace outpost

@@ -124,6 +124,9 @@ TEST_P(AdsRemoveAds, IsReadAtCreation) {
     EXPECT_EQ(world().prefs().get("RemoveAds"), c.stored ? c.value : 0);
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const RemoveAdsCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(Values, AdsRemoveAds,
                          ::testing::Values(RemoveAdsCase{"Absent", false, 0, true, false},
                                            RemoveAdsCase{"Zero", true, 0, true, false},
@@ -187,6 +190,9 @@ TEST_P(AdsEmptyId, LeavesThatAdOutAtEverySetUpAndSetsUpTheOthers) {
     else
         EXPECT_THAT(take_log(), IsEmpty());
 }
+
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const EmptyIdCase& c, std::ostream* os) { *os << c.field; }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AdsEmptyId,

@@ -60,6 +60,9 @@ TEST_P(AdsShowInterstitial, ShowsWhatTheSelectorAndTheReadyAdsGive) {
     }
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Selectors, AdsShowInterstitial,
     ::testing::Values(
@@ -105,6 +108,9 @@ TEST_P(AdsShowRewarded, ShowsWhatTheSelectorAndTheReadyAdsGive) {
         EXPECT_EQ(made.back(), c.show_call);
     }
 }
+
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Selectors, AdsShowRewarded,

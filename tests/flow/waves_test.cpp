@@ -18,7 +18,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class Waves : public FlowTest {
 protected:
     Waves() {
-        put_prefab(world(), "TestEnemy", R"({"objects": [{"name": "Enemy", "tag": "Enemy"}]})");
+        put_prefab(world(), "TestEnemy",
+                   R"({"objects": [{"name": "Enemy", "tag": "Enemy", "components": [{"type": "SoldierHealth"}]}]})");
     }
     // A gameplay scene with the controller's fourteen screens, `points` spawn points at
     // x = 0, 10, 20, ... and a spawner with the given waves ("count:rate" each).

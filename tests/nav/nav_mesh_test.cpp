@@ -46,12 +46,14 @@ TEST_F(NavMeshBuild, FollowsTheScenesSettings) {
 
 TEST_F(NavMeshBuild, BadSettingsAreReportedAndLeftAtTheirDefaults) {
     take_log();
-    load(level("",
-               R"({"navigation": {"agent_radius": -1, "max_agents": 0, "max_slope": 90, "speed": 3,
+    load(level(
+        "",
+        R"({"navigation": {"agent_radius": -1, "agent_height": 1e300, "max_agents": 0, "max_slope": 90, "speed": 3,
                                        "cell_size": "fine"}})"));
     EXPECT_EQ(
         take_log(),
         (std::vector<std::string>{
+            "error: navigation: settings.navigation.agent_height must be a number above 0",
             "error: navigation: settings.navigation.agent_radius must be a number above 0",
             "error: navigation: settings.navigation.cell_size must be a number of 0 or more",
             "error: navigation: settings.navigation.max_agents must be an integer from 1 to 65535",
@@ -60,6 +62,7 @@ TEST_F(NavMeshBuild, BadSettingsAreReportedAndLeftAtTheirDefaults) {
             "error: navigation: settings.navigation.speed is not a navigation setting",
         }));
     EXPECT_EQ(nav().settings().agent_radius, 0.4f);
+    EXPECT_EQ(nav().settings().agent_height, 1.8f); // beyond a float: not a value at all
     EXPECT_EQ(nav().settings().max_agents, 1024);
     EXPECT_TRUE(nav().has_mesh());
     load(R"({"settings": {"navigation": 3}, "objects": []})");

@@ -103,6 +103,9 @@ TEST_P(Hearing, ShotsAreHeardThroughWalls) {
     }
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const HearingCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Shots, Hearing,
     ::testing::Values(HearingCase{"Unsilenced", false, 0.5f, 10, 10, R"("factionNum": 2)", true},
@@ -185,6 +188,9 @@ TEST_P(Walls, OnlySearchedLayersBlock) {
     EXPECT_EQ(o->targetVisible, GetParam().visible);
     EXPECT_EQ(o->sightBlocked, !GetParam().visible);
 }
+
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Layers, Walls,
                          ::testing::Values(WallCase{"Default", 0, false},

@@ -102,6 +102,9 @@ TEST_P(Sneak, PlayersDetectionRange) {
     EXPECT_EQ(target() == &player->transform(), c.noticed);
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const SneakCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Stances, Sneak,
     ::testing::Values(SneakCase{"Standing", 25, false, false, false, true},

@@ -177,6 +177,9 @@ TEST_P(Reaction, BadlyHurtAgentsTurnOnWhoeverHurtThem) {
     }
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Hits, Reaction,
     ::testing::Values(

@@ -95,6 +95,9 @@ TEST_P(EachShape, EveryCastFindsItThroughTheSightLayersOnly) {
     EXPECT_TRUE(physics().ray_cast({0, 0, 0}, {0, 0, 1}, 20, hit, {sight}));
 }
 
+// The case's name, not a dump of its bytes, in the test's listing.
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EachShape, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_source.h"
+#include "platform/engine/data_json.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 
@@ -18,7 +19,8 @@ const EnumInfo& enum_info<Rolloff>() {
 std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name, std::string& err) {
     std::string text;
     if (!assets.read_file("audio/clips.json", text, err)) return nullptr;
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j;
+    if (!parse_data_json(text, "audio/clips.json", j, err)) return nullptr;
     if (!j.is_object()) {
         err = "audio/clips.json: not a JSON object";
         return nullptr;
@@ -28,15 +30,18 @@ std::unique_ptr<AudioClip> AudioClip::load(Assets& assets, std::string_view name
         err = "no sound clip called '" + std::string(name) + "' in audio/clips.json";
         return nullptr;
     }
-    if (!it->is_object() || !(*it)["length"].is_number() || (*it)["length"].get<double>() < 0) {
+    const nlohmann::json& c = *it;
+    auto length = c.is_object() ? c.find("length") : c.end();
+    if (length == c.end() || !length->is_number() || length->get<double>() < 0 ||
+        length->get<double>() > 1e9) {
         err = "audio/clips.json: clip '" + std::string(name) + "' needs a length of 0 or more seconds";
         return nullptr;
     }
-    auto c = std::make_unique<AudioClip>();
-    c->name = std::string(name);
-    c->length = (*it)["length"].get<float>();
-    if (it->contains("file") && (*it)["file"].is_string()) c->file = (*it)["file"].get<std::string>();
-    return c;
+    auto a = std::make_unique<AudioClip>();
+    a->name = std::string(name);
+    a->length = length->get<float>();
+    if (auto f = c.find("file"); f != c.end() && f->is_string()) a->file = f->get<std::string>();
+    return a;
 }
 
 void AudioSource::play() {

@@ -1,6 +1,7 @@
 #include "platform/console/console.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,30 @@ SceneObject* named_object(World& world, std::string_view line, const Words& word
     return WorldValueCtx(world).resolve(rest_from(line, words, 1), err);
 }
 
+// Messages quote what a script said; a line of binary or a megabyte of it stays readable.
+std::string printable_message(std::string_view message) {
+    constexpr size_t kMax = 300;
+    std::string out;
+    for (char c : message) {
+        if (out.size() >= kMax) return out + "...";
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 32 && u != 127) {
+            out += c;
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+
+// Frames one command may run, so that a count always fits the clocks' arithmetic.
+constexpr long long kMaxFrames = INT32_MAX;
+// The longest frame: a day. Longer ones would carry the clocks out of a float's range.
+constexpr double kMaxFrameTime = 86400;
+
 bool need(std::span<const std::string_view> w, size_t n, const char* usage, std::string& err) {
     if (w.size() == n) return true;
     err = std::string("usage: ") + usage;
@@ -52,7 +77,7 @@ Console::Console(World& world, std::FILE* out, std::FILE* err) : world_(world), 
 Console::~Console() { world_.log().remove_sink(&log_); }
 
 void Console::print(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), out_);
+    if (!line.empty()) std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);
 }
 
@@ -65,7 +90,7 @@ int Console::run(std::istream& in) {
         bool ok = execute(line, err);
         std::fflush(out_);
         if (!ok) {
-            std::fprintf(err_, "error: line %lld: %s\n", n, err.c_str());
+            std::fprintf(err_, "error: line %lld: %s\n", n, printable_message(err).c_str());
             std::fflush(err_);
             return 2;
         }
@@ -112,14 +137,21 @@ bool Console::execute(std::string_view line, std::string& err) {
             return false;
         }
         // the slack keeps 1 / (1/60) from rounding up to 61 frames
-        step(static_cast<long long>(std::ceil(static_cast<double>(s) / frame_time_ - 1e-6)));
+        double frames = std::ceil(static_cast<double>(s) / frame_time_ - 1e-6);
+        if (frames > static_cast<double>(kMaxFrames)) {
+            err = "'" + std::string(args[0]) + "' seconds are more than " + std::to_string(kMaxFrames) +
+                  " frames of " + std::to_string(frame_time_) + " s";
+            return false;
+        }
+        step(static_cast<long long>(frames));
         return true;
     }
     if (cmd == "frame-time") {
         double s = 0;
         if (!need(args, 1, "frame-time S", err)) return false;
-        if (!codec::parse_double(args[0], s) || s <= 0) {
-            err = "'" + std::string(args[0]) + "' is not a frame time above 0";
+        if (!codec::parse_double(args[0], s) || s <= 0 || s > kMaxFrameTime) {
+            err = "'" + std::string(args[0]) + "' is not a frame time above 0 and at most " +
+                  std::to_string(static_cast<int>(kMaxFrameTime)) + " s";
             return false;
         }
         frame_time_ = s;
@@ -232,6 +264,7 @@ bool Console::set(std::span<const std::string_view> w, std::string_view rest, st
         return false;
     }
     ConsoleValueCtx ctx(world_);
+    if (place.check_text && !place.check_text(rest, ctx, err)) return false;
     if (!place.type->parse(place.address, rest, ctx, err)) return false;
     if (place.after_write) place.after_write();
     return true;

@@ -70,10 +70,12 @@ bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace&
     out.type = f->type;
     out.address = f->address(self);
     if (f->after_write) out.after_write = [fn = f->after_write, self] { fn(self); };
+    out.check_text = f->check_text;
     while (!rest.empty()) {
         std::string_view part = rest.substr(0, rest.find('.'));
         rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : std::string_view{};
         out.after_write = nullptr;
+        out.check_text = nullptr;
         if (out.type->kind == Kind::List) {
             int i = -1;
             if (!codec::parse_int(part, i) || i < 0 ||
@@ -92,6 +94,7 @@ bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace&
             }
             out.address = rf->address(out.address);
             out.type = rf->type;
+            out.check_text = rf->check_text;
         } else {
             err = "'" + std::string(part) + "': a " + out.type->name + " has no parts";
             return false;

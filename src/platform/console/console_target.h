@@ -27,6 +27,8 @@ struct FieldPlace {
     const TypeDesc* type = nullptr;
     void* address = nullptr;
     std::function<void()> after_write;
+    // The field's own refusal of values that cannot work, when it has one.
+    std::function<bool(std::string_view, const ValueCtx&, std::string&)> check_text;
 };
 
 bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out, std::string& err);

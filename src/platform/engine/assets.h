@@ -50,6 +50,8 @@ private:
     std::string data_dir_;
     World* world_;
     std::set<std::pair<std::type_index, std::string>> loading_; // to refuse self-reference
+    // An asset that failed is not read again: its error is given at every later use.
+    std::map<std::pair<std::type_index, std::string>, std::string, std::less<>> failed_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Holder>, std::less<>> cache_;
 };
 
@@ -58,13 +60,26 @@ const A* Assets::find(std::string_view name, std::string& err) {
     auto key = std::make_pair(std::type_index(typeid(A)), std::string(name));
     auto it = cache_.find(key);
     if (it != cache_.end()) return static_cast<Typed<A>*>(it->second.get())->value.get();
+    if (auto f = failed_.find(key); f != failed_.end()) {
+        err = f->second;
+        return nullptr;
+    }
     if (!loading_.insert(key).second) {
         err = "'" + std::string(name) + "' refers to itself";
         return nullptr;
     }
-    std::unique_ptr<A> a = A::load(*this, name, err);
+    std::unique_ptr<A> a;
+    try {
+        a = A::load(*this, name, err);
+    } catch (...) {
+        loading_.erase(key);
+        throw;
+    }
     loading_.erase(key);
-    if (!a) return nullptr;
+    if (!a) {
+        failed_.emplace(key, err);
+        return nullptr;
+    }
     auto h = std::make_unique<Typed<A>>();
     h->value = std::move(a);
     const A* p = h->value.get();
@@ -78,6 +93,7 @@ const A* Assets::put(std::unique_ptr<A> a) {
     auto h = std::make_unique<Typed<A>>();
     h->value = std::move(a);
     const A* p = h->value.get();
+    failed_.erase(key);
     cache_[std::move(key)] = std::move(h);
     return p;
 }

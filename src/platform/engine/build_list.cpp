@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/assets.h"
+#include "platform/engine/data_json.h"
 
 namespace outpost {
 
@@ -29,8 +30,8 @@ std::string read_build_list(const Assets& assets, std::vector<std::string>& name
     const std::string file = "the build list '" + assets.path("scenes/build.json") + "'";
     std::string text, err;
     if (!assets.read_file("scenes/build.json", text, err)) return file + " cannot be read";
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return file + " is not valid JSON";
+    nlohmann::json j;
+    if (!parse_data_json(text, "scenes/build.json", j, err)) return file + " is not valid JSON (" + err + ")";
     auto scenes = j.is_object() ? j.find("scenes") : j.end();
     if (scenes == j.end() || !scenes->is_array())
         return file + " must hold {\"scenes\": [NAME, ...]}";

@@ -1,8 +1,11 @@
 #include "platform/engine/scene_data.h"
 
+#include <algorithm>
 #include <map>
 
+#include "platform/engine/data_json.h"
 #include "platform/engine/prefab.h"
+#include "platform/engine/reflect/codec.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/engine/world.h"
 #include "platform/math/euler.h"
@@ -41,9 +44,11 @@ private:
 };
 
 glm::vec3 read_vec3(const json& j, const std::string& where, const char* key) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        throw LoadFailure{where + ": '" + key + "' must be an array of three numbers"};
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    glm::vec3 v;
+    std::string err;
+    if (!codec::read_floats<3>(&v, j, err))
+        throw LoadFailure{where + ": '" + key + "' must be an array of three numbers (" + err + ")"};
+    return v;
 }
 
 void read_object(World& world, const json& j, int parent, const std::string& parent_path, SceneData& out,
@@ -164,17 +169,45 @@ void read_object(World& world, const json& j, int parent, const std::string& par
         for (const json& c : *children) read_object(world, c, self, path, out, file);
 }
 
+std::vector<SceneCheck>& scene_checks() {
+    static std::vector<SceneCheck> checks;
+    return checks;
+}
+
 } // namespace
+
+void add_scene_check(SceneCheck check) {
+    auto& checks = scene_checks();
+    if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
+
+std::string check_scene(const SceneData& scene) {
+    for (SceneCheck check : scene_checks())
+        if (std::string err = check(scene); !err.empty()) return err;
+    return {};
+}
+
+const nlohmann::json* file_field(const ObjectData& od, const TypeInfo* type, const char* field) {
+    for (const ComponentData& cd : od.components)
+        if (cd.type == type)
+            if (auto it = cd.fields.find(field); it != cd.fields.end()) return &*it;
+    if (!od.prefab) return nullptr;
+    if (od.prefab_fields.is_object())
+        if (auto t = od.prefab_fields.find(type->name); t != od.prefab_fields.end())
+            if (auto it = t->find(field); it != t->end()) return &*it;
+    return file_field(od.prefab->data->objects.front(), type, field);
+}
+
+bool has_component(const ObjectData& od, const TypeInfo* type) {
+    for (const ComponentData& cd : od.components)
+        if (cd.type == type) return true;
+    return od.prefab && has_component(od.prefab->data->objects.front(), type);
+}
 
 std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, const std::string& file,
                                            std::string& err) {
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        err = file + ": not valid JSON: " + e.what();
-        return nullptr;
-    }
+    if (!parse_data_json(text, file, root, err)) return nullptr;
     auto data = std::make_unique<SceneData>();
     data->file = file;
     try {
@@ -207,7 +240,8 @@ std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, 
                 for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
                     const FieldInfo* f = cd.type->find_field(it.key());
                     std::string sub;
-                    if (!f->type->read_json(nullptr, it.value(), ctx, sub))
+                    if (!f->type->read_json(nullptr, it.value(), ctx, sub) ||
+                        (f->check_json && !f->check_json(it.value(), ctx, sub)))
                         throw LoadFailure{file + ": object '" + od.path + "': component '" + cd.type->name +
                                           "': field '" + f->name + "': " + sub};
                 }
@@ -217,7 +251,9 @@ std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text, 
                 const TypeInfo* type = registry().find(t.key());
                 for (auto f = t.value().begin(); f != t.value().end(); ++f) {
                     std::string sub;
-                    if (!type->find_field(f.key())->type->read_json(nullptr, f.value(), ctx, sub))
+                    const FieldInfo* fi = type->find_field(f.key());
+                    if (!fi->type->read_json(nullptr, f.value(), ctx, sub) ||
+                        (fi->check_json && !fi->check_json(f.value(), ctx, sub)))
                         throw LoadFailure{file + ": object '" + od.path + "': component '" + type->name +
                                           "': field '" + f.key() + "': " + sub};
                 }

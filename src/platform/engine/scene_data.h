@@ -56,4 +56,19 @@ struct SceneData {
 std::unique_ptr<SceneData> read_scene_data(World& world, std::string_view text,
                                            const std::string& file, std::string& err);
 
+// A check of a whole scene once every field has passed its own, for what no single field can
+// say (a level with no waves, an agent wider than the scene's crowd allows): the first fault,
+// naming the file, the object and the field, or empty. Subsystems add theirs when they
+// register their types.
+using SceneCheck = std::string (*)(const SceneData& scene);
+void add_scene_check(SceneCheck check);
+// Runs every scene check; prefabs are checked as part of the scenes that copy them.
+std::string check_scene(const SceneData& scene);
+
+// The value a file gives a field of a component on an object: the prefab copy's overrides
+// and added components, else the prefab's root; nullptr when the file leaves it unset.
+const nlohmann::json* file_field(const ObjectData& od, const TypeInfo* type, const char* field);
+// Whether the object (as copied from its prefab, when it is a copy) carries that component.
+bool has_component(const ObjectData& od, const TypeInfo* type);
+
 } // namespace outpost

@@ -406,6 +406,7 @@ const SceneData* World::scene_data(std::string_view name, std::string& err) {
     }
     auto data = read_scene_data(*this, text, file, err);
     if (!data) return nullptr;
+    if (err = check_scene(*data); !err.empty()) return nullptr;
     scene_cache_.emplace_back(std::string(name), std::move(data));
     return scene_cache_.back().second.get();
 }
@@ -447,6 +448,7 @@ std::string World::load_scene_text(std::string_view json, std::string name, int 
     std::string err;
     auto data = read_scene_data(*this, json, name, err);
     if (!data) return err;
+    if (err = check_scene(*data); !err.empty()) return err;
     auto load = std::make_unique<PendingLoad>();
     load->owned = std::move(data);
     load->data = load->owned.get();

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/reflect/valid.h"
 #include "platform/engine/world.h"
 #include "platform/math/move_towards.h"
 #include "platform/nav/crowd_setup.h"
@@ -58,7 +59,8 @@ bool NavAgent::join(glm::vec3 at) {
     join_tried_ = true;
     if (!nav_ || !nav_->crowd()) return false;
     NavMesh* mesh = nav_->mesh();
-    glm::vec3 ext(std::max(radius * 2, 0.5f), std::max(height, 1.0f), std::max(radius * 2, 0.5f));
+    const float r = crowd_radius(), h = crowd_height();
+    glm::vec3 ext(std::max(r * 2, 0.5f), std::max(h, 1.0f), std::max(r * 2, 0.5f));
     glm::vec3 on_mesh;
     if (!mesh->nearest(at, ext, on_mesh)) return false;
     dtCrowdAgentParams p = crowd_params();
@@ -112,7 +114,8 @@ bool NavAgent::set_destination(glm::vec3 p) {
         has_target_ = false;
         return false;
     }
-    glm::vec3 ext(std::max(radius * 2, 1.0f), std::max(height, 2.0f), std::max(radius * 2, 1.0f));
+    const float r = crowd_radius(), h = crowd_height();
+    glm::vec3 ext(std::max(r * 2, 1.0f), std::max(h, 2.0f), std::max(r * 2, 1.0f));
     dtPolyRef ref = 0;
     has_target_ = nav_->mesh()->nearest(p, ext, target_, &ref);
     target_ref_ = ref;
@@ -185,8 +188,17 @@ float NavAgent::remaining_distance() const {
     return d + glm::distance(prev, glm::make_vec3(c.getTarget()));
 }
 
+// Scene files are held to the crowd's limits when they load; a value set later is held there.
+float NavAgent::crowd_radius() const {
+    return nav_ ? std::min(radius, nav_->settings().max_agent_radius()) : radius;
+}
+
+float NavAgent::crowd_height() const {
+    return nav_ ? std::min(height, nav_->settings().max_agent_height()) : height;
+}
+
 dtCrowdAgentParams NavAgent::crowd_params() {
-    dtCrowdAgentParams p = crowd_agent_params(radius, height, speed, acceleration);
+    dtCrowdAgentParams p = crowd_agent_params(crowd_radius(), crowd_height(), speed, acceleration);
     p.userData = this;
     return p;
 }
@@ -246,8 +258,8 @@ void NavAgent::describe(Describe<NavAgent>& d) {
     d.field("speed", &NavAgent::speed)
         .field("acceleration", &NavAgent::acceleration)
         .field("angular_speed", &NavAgent::angular_speed)
-        .field("radius", &NavAgent::radius)
-        .field("height", &NavAgent::height)
+        .field("radius", &NavAgent::radius, &above_zero<float>)
+        .field("height", &NavAgent::height, &above_zero<float>)
         .field("base_offset", &NavAgent::base_offset)
         .field("update_rotation", &NavAgent::update_rotation)
         .field("destination", &NavAgent::destination, &NavAgent::destination_written)

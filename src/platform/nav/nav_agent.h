@@ -69,6 +69,8 @@ private:
     // What the crowd's parameters are made from, in the order `applied_` keeps them.
     std::array<float, 4> param_values() const { return {speed, acceleration, radius, height}; }
     dtCrowdAgentParams crowd_params();
+    float crowd_radius() const;
+    float crowd_height() const;
     void apply_params();
     void before_step();
     void after_step(float dt);

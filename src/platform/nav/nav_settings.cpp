@@ -1,6 +1,7 @@
 #include "platform/nav/nav_settings.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +50,7 @@ void read_nav_settings(const nlohmann::json& scene_settings, NavSettings& out,
             continue;
         }
         double x = v.is_number() ? v.get<double>() : NAN;
-        bool ok = std::isfinite(x) && (n->zero_ok ? x >= n->min : x > n->min);
+        bool ok = std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max()) && (n->zero_ok ? x >= n->min : x > n->min);
         if (key == "max_slope") ok = ok && x < 90;
         if (!ok) {
             errors.push_back(where + (key == "max_slope"

@@ -17,6 +17,11 @@ struct NavSettings {
     float cell_height = 0;     // vertical resolution; 0: half the cell size
     int max_agents = 1024;     // crowd size
 
+    // The largest agents the crowd serves: wider ones make every crowd step search a vast
+    // area, taller ones every search for the nearest polygon.
+    float max_agent_radius() const { return agent_radius * 2; }
+    float max_agent_height() const { return agent_height * 4; }
+
     float resolved_cell_size() const { return cell_size > 0 ? cell_size : agent_radius * 0.5f; }
     float resolved_cell_height() const {
         return cell_height > 0 ? cell_height : resolved_cell_size() * 0.5f;

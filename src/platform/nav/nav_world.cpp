@@ -46,7 +46,7 @@ bool NavWorld::rebuild(World& w, const nlohmann::json& scene_settings) {
     if (mesh_) {
         crowd_ = dtAllocCrowd();
         if (!crowd_ || !init_crowd(*crowd_, mesh_->detour(), settings_.max_agents,
-                                   settings_.agent_radius * 2)) {
+                                   settings_.max_agent_radius())) {
             w.log().write("error: navigation: out of memory for a crowd of " +
                           std::to_string(settings_.max_agents));
             dtFreeCrowd(crowd_);

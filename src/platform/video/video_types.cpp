@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/data_json.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/video/video_player.h"
@@ -13,26 +14,30 @@ namespace outpost {
 std::unique_ptr<VideoClip> VideoClip::load(Assets& assets, std::string_view name, std::string& err) {
     std::string text;
     if (!assets.read_file("video/clips.json", text, err)) return nullptr;
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j;
+    if (!parse_data_json(text, "video/clips.json", j, err)) return nullptr;
     auto it = j.is_object() ? j.find(std::string(name)) : j.end();
     if (!j.is_object() || it == j.end()) {
         err = "no video clip called '" + std::string(name) + "' in video/clips.json";
         return nullptr;
     }
     const auto& c = *it;
-    if (!c.is_object() || !c["length"].is_number() || !c["frame_count"].is_number_integer() ||
-        !c["frame_rate"].is_number() || c["length"].get<double>() < 0 || c["frame_count"].get<long long>() < 0 ||
-        c["frame_rate"].get<double>() <= 0) {
+    // a missing key reads as null, which every test below refuses
+    auto key = [&c](const char* k) { return c.is_object() ? c.value(k, nlohmann::json()) : nlohmann::json(); };
+    const nlohmann::json length = key("length"), frame_count = key("frame_count"), frame_rate = key("frame_rate");
+    if (!length.is_number() || !frame_count.is_number_integer() || !frame_rate.is_number() ||
+        length.get<double>() < 0 || length.get<double>() > 1e9 || frame_count.get<long long>() < 0 ||
+        frame_rate.get<double>() <= 0 || frame_rate.get<double>() > 1e6) {
         err = "video/clips.json: clip '" + std::string(name) +
               "' needs a length (seconds), a frame_count and a frame_rate above 0";
         return nullptr;
     }
     auto v = std::make_unique<VideoClip>();
     v->name = std::string(name);
-    v->length = c["length"].get<double>();
-    v->frame_count = c["frame_count"].get<int64_t>();
-    v->frame_rate = c["frame_rate"].get<double>();
-    if (c.contains("title") && c["title"].is_string()) v->title = c["title"].get<std::string>();
+    v->length = length.get<double>();
+    v->frame_count = frame_count.get<int64_t>();
+    v->frame_rate = frame_rate.get<double>();
+    if (const auto title = key("title"); title.is_string()) v->title = title.get<std::string>();
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
+#include <limits>
 #include <type_traits>
 
 #include "platform/math/euler.h"
@@ -86,6 +87,36 @@ std::string json_kind(const json& j) {
     }
 }
 
+bool json_float(const json& j, float& out, std::string& err) {
+    if (!j.is_number()) {
+        err = "expected a number, got " + json_kind(j);
+        return false;
+    }
+    double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        err = json_kind(j) + " is out of range";
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool json_int(const json& j, int& out, std::string& err) {
+    bool fits = (j.is_number_unsigned() && j.get<unsigned long long>() <= INT32_MAX) ||
+                (j.is_number_integer() && !j.is_number_unsigned() && j.get<long long>() >= INT32_MIN &&
+                 j.get<long long>() <= INT32_MAX);
+    if (!j.is_number_integer()) {
+        err = "expected an integer, got " + json_kind(j);
+        return false;
+    }
+    if (!fits) {
+        err = json_kind(j) + " is out of range";
+        return false;
+    }
+    out = static_cast<int>(j.get<long long>());
+    return true;
+}
+
 void print_object_path(const SceneObject* o, std::string& out) {
     out += o ? o->path() : std::string("none");
 }
@@ -130,17 +161,15 @@ bool read_quat(void* dest, const json& j, std::string& err) {
         err = "expected Euler angles [x, y, z] or a quaternion [x, y, z, w], got " + json_kind(j);
         return false;
     }
-    for (auto& e : j)
-        if (!e.is_number()) {
-            err = "expected numbers in a rotation, got " + json_kind(e);
+    float v[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!json_float(j[i], v[i], err)) {
+            err = "in a rotation: " + err;
             return false;
         }
     if (!dest) return true;
     glm::quat& q = *static_cast<glm::quat*>(dest);
-    if (j.size() == 3)
-        q = euler_to_quat({j[0].get<float>(), j[1].get<float>(), j[2].get<float>()});
-    else
-        q = glm::quat(j[3].get<float>(), j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    q = j.size() == 3 ? euler_to_quat({v[0], v[1], v[2]}) : glm::quat(v[3], v[0], v[1], v[2]);
     return true;
 }
 
@@ -209,7 +238,8 @@ bool read_record(const TypeDesc& d, void* dest, const json& j, const ValueCtx& c
             return false;
         }
         std::string sub;
-        if (!f->type->read_json(dest ? f->address(dest) : nullptr, it.value(), ctx, sub)) {
+        if (!f->type->read_json(dest ? f->address(dest) : nullptr, it.value(), ctx, sub) ||
+            (f->check_json && !f->check_json(it.value(), ctx, sub))) {
             err = "field '" + f->name + "': " + sub;
             return false;
         }

@@ -40,6 +40,10 @@ bool parse_double(std::string_view s, double& out);
 bool parse_bool(std::string_view s, bool& out);
 std::vector<std::string_view> split_words(std::string_view s);
 std::string json_kind(const json& j);
+// A number of a file as a float: false, with `err`, for a non-number or one beyond a float.
+bool json_float(const json& j, float& out, std::string& err);
+// A whole number of a file as an int: false, with `err`, for any other value.
+bool json_int(const json& j, int& out, std::string& err);
 void print_object_path(const SceneObject* o, std::string& out);
 std::string type_name_of(const std::type_info& t);
 
@@ -113,13 +117,13 @@ bool read_floats(V* dest, const json& j, std::string& err) {
         err = "expected an array of " + std::to_string(N) + " numbers, got " + json_kind(j);
         return false;
     }
+    V v{};
     for (int i = 0; i < N; ++i)
-        if (!j[i].is_number()) {
-            err = "expected a number at [" + std::to_string(i) + "], got " + json_kind(j[i]);
+        if (!json_float(j[i], v[i], err)) {
+            err = "at [" + std::to_string(i) + "]: " + err;
             return false;
         }
-    if (dest)
-        for (int i = 0; i < N; ++i) (*dest)[i] = j[i].get<float>();
+    if (dest) *dest = v;
     return true;
 }
 
@@ -167,16 +171,9 @@ TypeDesc make_desc() {
         d.kind = Kind::Int;
         d.print = [](const void* v, std::string& out) { out += std::to_string(*static_cast<const int*>(v)); };
         d.read_json = [](void* dest, const json& j, const ValueCtx&, std::string& err) {
-            if (!j.is_number_integer()) {
-                err = "expected an integer, got " + json_kind(j);
-                return false;
-            }
-            auto v = j.get<long long>();
-            if (v < INT32_MIN || v > INT32_MAX) {
-                err = "integer " + std::to_string(v) + " is out of range";
-                return false;
-            }
-            if (dest) *static_cast<int*>(dest) = static_cast<int>(v);
+            int v = 0;
+            if (!json_int(j, v, err)) return false;
+            if (dest) *static_cast<int*>(dest) = v;
             return true;
         };
         d.parse = [](void* dest, std::string_view s, const ValueCtx&, std::string& err) {
@@ -196,11 +193,17 @@ TypeDesc make_desc() {
                 print_double(*static_cast<const double*>(v), out);
         };
         d.read_json = [](void* dest, const json& j, const ValueCtx&, std::string& err) {
-            if (!j.is_number()) {
-                err = "expected a number, got " + json_kind(j);
-                return false;
+            if constexpr (std::is_same_v<V, float>) {
+                float v = 0;
+                if (!json_float(j, v, err)) return false;
+                if (dest) *static_cast<float*>(dest) = v;
+            } else {
+                if (!j.is_number()) {
+                    err = "expected a number, got " + json_kind(j);
+                    return false;
+                }
+                if (dest) *static_cast<double*>(dest) = j.get<double>();
             }
-            if (dest) *static_cast<V*>(dest) = j.get<V>();
             return true;
         };
         d.parse = [](void* dest, std::string_view s, const ValueCtx&, std::string& err) {
@@ -275,7 +278,7 @@ TypeDesc make_desc() {
                     return false;
                 }
             } else if (j.is_number_integer()) {
-                i = j.get<int>();
+                if (!json_int(j, i, err)) return false;
             } else {
                 err = "expected a " + enum_info<V>().name + " name, got " + json_kind(j);
                 return false;

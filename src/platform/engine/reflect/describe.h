@@ -40,6 +40,24 @@ public:
         return *this;
     }
 
+    // A field whose values must pass `valid` (which sets `err` when it refuses one) wherever
+    // they come from: a scene file, a prefab or the console's `set`.
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    Describe& field(std::string name, V C::*member, bool (*valid)(const V&, std::string& err)) {
+        field(std::move(name), member);
+        FieldInfo& f = fields_->back();
+        f.check_json = [valid](const nlohmann::json& j, const ValueCtx& ctx, std::string& err) {
+            V v{};
+            return type_desc_of<V>().read_json(&v, j, ctx, err) && valid(v, err);
+        };
+        f.check_text = [valid](std::string_view text, const ValueCtx& ctx, std::string& err) {
+            V v{};
+            return type_desc_of<V>().parse(&v, text, ctx, err) && valid(v, err);
+        };
+        return *this;
+    }
+
     template <class V>
     Describe& static_field(std::string name, V* variable) {
         FieldInfo f;

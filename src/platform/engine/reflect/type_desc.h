@@ -59,6 +59,10 @@ struct FieldInfo {
     bool is_static = false;
     // Runs after a write through reflection (for values that keep an invariant).
     std::function<void(void* owner)> after_write;
+    // Refuse values of the right type that cannot work (a clock of 0 s, a rate of 0): a file's
+    // value, and a console word. Unset: every value of the type is taken.
+    std::function<bool(const nlohmann::json& j, const ValueCtx& ctx, std::string& err)> check_json;
+    std::function<bool(std::string_view text, const ValueCtx& ctx, std::string& err)> check_text;
 };
 
 // Everything the reflection can do with a value of one C++ type.
