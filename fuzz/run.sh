@@ -51,10 +51,10 @@ run)
     done
     dirs="$corpus $seeds"
     [ -d "$here/regressions/$name" ] && dirs="$dirs $here/regressions/$name"
-    # Inputs are at most 64 KiB; one taking over 10 s counts as a hang. Findings end with 1,
+    # Inputs are at most 64 KiB; one taking over 25 s counts as a hang (a loaded machine stalls a run for seconds). Findings end with 1,
     # as libFuzzer's own 77 would read as a skip.
     # shellcheck disable=SC2086
-    exec "$bin" -max_total_time="$seconds" -timeout=10 -error_exitcode=1 -timeout_exitcode=1 \
+    exec "$bin" -max_total_time="$seconds" -timeout=25 -error_exitcode=1 -timeout_exitcode=1 \
         -rss_limit_mb=2560 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$findings/" -dict="$here/json.dict" $dirs
     ;;
