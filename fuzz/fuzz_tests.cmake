@@ -11,7 +11,7 @@ set_tests_properties(fuzz.build PROPERTIES FIXTURES_SETUP outpost_fuzz SKIP_RETU
 file(STRINGS ${CMAKE_SOURCE_DIR}/fuzz/corpus_sources.txt fuzz_sources REGEX "^[a-z_]+ ")
 foreach(line ${fuzz_sources})
   string(REGEX MATCH "^[a-z_]+" harness "${line}")
-  add_test(NAME fuzz.${harness} COMMAND ${OUTPOST_FUZZ_RUN} run ${harness} ${OUTPOST_FUZZ_SECONDS})
+  add_test(NAME fuzz.${harness} COMMAND ${OUTPOST_FUZZ_RUN} run ${harness} ${OUTPOST_FUZZ_SECONDS} fresh)
   set_tests_properties(fuzz.${harness} PROPERTIES FIXTURES_REQUIRED outpost_fuzz
     SKIP_RETURN_CODE 77 TIMEOUT 600)
 endforeach()

@@ -2,11 +2,14 @@
 # Builds the libFuzzer harnesses (preset `fuzz`) and runs them against their corpora.
 #
 #   fuzz/run.sh build               configure and build build/fuzz (needs clang)
-#   fuzz/run.sh run NAME SECONDS    fuzz one harness for SECONDS; 1 on a finding
+#   fuzz/run.sh run NAME SECONDS [fresh]
+#                                   fuzz one harness for SECONDS; 1 on a finding
 #
 # Either ends with 77 (a skip for ctest) when clang or its libFuzzer runtime is missing.
 # The working corpus is build/fuzz/corpus/NAME (seeded from corpus_sources.txt and
-# fuzz/regressions/NAME); findings are written to build/fuzz/findings/NAME/.
+# fuzz/regressions/NAME), kept from run to run; with `fresh` the run starts from the seeds in
+# an empty one, as libFuzzer first replays the whole corpus and a grown one would make the
+# suite's short runs ever longer. Findings are written to build/fuzz/findings/NAME/.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
@@ -39,6 +42,10 @@ run)
         exit 1
     fi
     corpus="$out/corpus/$name"
+    if [ "${4:-}" = fresh ]; then
+        corpus="$out/corpus-fresh/$name"
+        rm -rf "$corpus"
+    fi
     seeds="$out/seeds/$name"
     findings="$out/findings/$name"
     mkdir -p "$corpus" "$seeds" "$findings"
