@@ -56,12 +56,14 @@ class Run:
     def stop(self):
         if self.proc.poll() is None:
             self.stopped = True
-            self.proc.send_signal(signal.SIGINT)
-            try:
-                self.proc.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+            self.proc.send_signal(signal.SIGTERM)
+
+    def reap(self):
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
 
     def results(self):
         self.log.close()
@@ -100,6 +102,8 @@ def main():
             if out_of_time:
                 for r in running:
                     r.stop()
+                for r in running:
+                    r.reap()
                 pending = []
             while pending and len(running) < args.jobs:
                 running.append(Run(args, pending.pop(0)))
@@ -112,6 +116,8 @@ def main():
         interrupted = True
         for r in running:
             r.stop()
+        for r in running:
+            r.reap()
         done += running
 
     total_levels = total_reports = 0
