@@ -13,6 +13,7 @@
 #include "app/window_pilot.h"
 #include "bot/Autoplay.h"
 #include "game_types.h"
+#include "platform/app/resident_memory.h"
 #include "platform/app/save_error_watch.h"
 #include "platform/console/console.h"
 #include "platform/engine/world.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
             "SKILL"))
         ->capture_default_str();
     auto_cmd->add_flag("--verbose", autoplay.verbose, "Also show each touch and the game's log");
+    bool memory_report = false;
+    auto_cmd->add_flag("--memory-report", memory_report,
+                       "Print the resident memory at each level's end on standard error");
 
     BalanceOptions balance;
     std::string balance_skill = "expert";
@@ -125,6 +129,11 @@ int main(int argc, char** argv) {
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
         autoplay.skill = bot::parse_skill(skill).value_or(bot::BotSkill::expert);
+        if (memory_report)
+            autoplay.on_level_end = [](int ended) {
+                std::fprintf(stderr, "level-end: %d rss_kib=%lld\n", ended,
+                             static_cast<long long>(resident_memory_kib()));
+            };
         bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
         return r.error.empty() && !saves.failed() ? 0 : 1;
     }

@@ -134,6 +134,25 @@ TEST_F(Timing, StopByNameAndByStartingByName) {
     EXPECT_EQ(world().scheduler().running_count(), 0u);
 }
 
+TEST_F(Timing, ManySequencesAtOnceRunApartAndTheirStatesAreReused) {
+    // More at once than the scheduler's first chunks of states and frames hold, twice: the
+    // second wave runs on recycled states while handles of the first read as ended.
+    std::vector<SequenceHandle> first;
+    for (int i = 0; i < 300; ++i) first.push_back(c->start_sequence(c->Loops(3), "many"));
+    EXPECT_EQ(world().scheduler().running_count(), 300u);
+    frames(3);
+    EXPECT_EQ(c->steps.size(), 900u);
+    EXPECT_EQ(world().scheduler().running_count(), 0u);
+    c->steps.clear();
+    std::vector<SequenceHandle> second;
+    for (int i = 0; i < 500; ++i) second.push_back(c->start_sequence(c->Loops(2), "more"));
+    for (const SequenceHandle& h : first) EXPECT_FALSE(h.running());
+    for (const SequenceHandle& h : second) EXPECT_TRUE(h.running());
+    frames(2);
+    EXPECT_EQ(c->steps.size(), 1000u);
+    EXPECT_EQ(world().scheduler().running_count(), 0u);
+}
+
 TEST_F(Timing, StartingByNameIsADirectStart) {
     struct Case {
         const char* how;

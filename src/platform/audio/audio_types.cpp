@@ -75,6 +75,10 @@ void AudioSource::stop() {
 }
 
 void AudioSource::on_enable() {
+    // Room for the one-shots a busy source overlaps (a burst of fire), taken as the source
+    // comes on rather than at its first shots in a fight.
+    constexpr size_t kOneShotsAtOnce = 8;
+    one_shots_.reserve(kOneShotsAtOnce);
     if (play_on_awake && clip) play();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -17,6 +18,7 @@ constexpr std::size_t kBlocksPerChunk = 64;
 
 struct FramePool {
     std::vector<void*> free[kClasses];
+    std::size_t blocks[kClasses] = {}; // made so far, per class
     std::vector<std::unique_ptr<std::byte[]>> chunks;
 };
 
@@ -33,11 +35,15 @@ void* Sequence::promise_type::operator new(std::size_t size) {
     FramePool& p = frame_pool();
     auto& list = p.free[cls];
     if (list.empty()) {
+        // Each chunk as large as the class so far: a crowd that keeps starting more
+        // sequences at once than before allocates a handful of times, not every 64th start.
         std::size_t block = cls * kGranule;
-        p.chunks.push_back(std::make_unique<std::byte[]>(block * kBlocksPerChunk));
+        std::size_t n = std::max(kBlocksPerChunk, p.blocks[cls]);
+        p.chunks.push_back(std::make_unique<std::byte[]>(block * n));
         std::byte* base = p.chunks.back().get();
-        list.reserve(list.size() + kBlocksPerChunk);
-        for (std::size_t i = 0; i < kBlocksPerChunk; ++i) list.push_back(base + i * block);
+        p.blocks[cls] += n;
+        list.reserve(p.blocks[cls]); // the free list never holds more than every block
+        for (std::size_t i = 0; i < n; ++i) list.push_back(base + i * block);
     }
     void* m = list.back();
     list.pop_back();

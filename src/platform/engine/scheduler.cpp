@@ -111,8 +111,16 @@ SequenceState* Scheduler::acquire_state() {
         *s = SequenceState{};
         return s;
     }
-    pool_.push_back(std::make_unique<SequenceState>());
-    return pool_.back().get();
+    constexpr size_t kFirstChunk = 64;
+    size_t n = std::max(kFirstChunk, pool_size_);
+    pool_.push_back(std::make_unique<SequenceState[]>(n));
+    pool_size_ += n;
+    // Neither list can hold more than every state, so neither grows between chunks.
+    free_.reserve(pool_size_);
+    active_.reserve(pool_size_);
+    SequenceState* chunk = pool_.back().get();
+    for (size_t i = n; i-- > 1;) free_.push_back(&chunk[i]);
+    return &chunk[0];
 }
 
 SequenceHandle Scheduler::start(Component& owner, Sequence seq, uint32_t name) {

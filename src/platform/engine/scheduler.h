@@ -95,7 +95,10 @@ private:
     double now_ = 0;
     uint64_t next_id_ = 1;
     uint64_t next_call_order_ = 1;
-    std::vector<std::unique_ptr<SequenceState>> pool_;
+    // States come in chunks, each as large as all before it, so that a crowd whose
+    // sequences keep growing in number allocates a handful of times, not once a sequence.
+    std::vector<std::unique_ptr<SequenceState[]>> pool_;
+    size_t pool_size_ = 0;
     std::vector<SequenceState*> free_;
     std::vector<SequenceState*> active_; // in start order
     std::vector<DelayedCall> calls_;
