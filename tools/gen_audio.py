@@ -40,7 +40,10 @@ PINNED = {"voice_joke": 1.98, "voice_go": 0.43, "voice_cover": 0.55, "voice_down
           "foe_go": 0.43, "foe_cover": 0.55, "foe_down": 0.55, "foe_alert": 0.44,
           "foe_taunt": 0.66, "shot": 0.4, "shot_rifle": 0.4, "shot_mg": 0.4, "footstep": 0.2,
           "hit": 0.2, "impact": 0.2, "reload": 0.5, "click": 0.15}
-PINNED.update({"impact_" + s: 0.2 for s in ("sand", "snow", "wood", "metal", "stone", "body")})
+SURFACES = ("sand", "snow", "wood", "metal", "stone", "body")
+PINNED.update({"impact_" + s: 0.2 for s in SURFACES})
+# An agent's step sounds of the collider under its feet: each as long as the footstep was.
+PINNED.update({"footstep_" + s: 0.2 for s in SURFACES})
 # The joke's file must fit in its table length: the game says nothing else over it.
 FITTED = {"voice_joke": 1.98}
 
@@ -402,7 +405,7 @@ def music(rng, screen):
 # --- voices ----------------------------------------------------------------------------------
 
 # The lines the agents say: what the clip is called, then the words. Friends and foes say them
-# in different voices, foes through a rougher radio.
+# in different voices.
 LINES = {
     "go": "Go, go, go!",
     "cover": "Take cover, now!",
@@ -420,7 +423,8 @@ FOE_LINES = ["go", "cover", "down", "alert", "taunt"]
 VOICES = {
     # espeak-ng voice, pitch, speed; radio effect
     "friend": ("en-us+m6", 35, 150, ["sinc", "350-3000", "overdrive", 10]),
-    "foe": ("en-us+m6", 65, 150, ["sinc", "350-3000", "overdrive", 10]),
+    # The British voices and most other variants do not come through the radio as their words.
+    "foe": ("en-us+edward", 60, 150, ["sinc", "350-3000", "overdrive", 10]),
 }
 
 
@@ -456,7 +460,7 @@ def clips():
         add("reload_" + kind, "gear", lambda r, k=kind: reload(r, k))
     add("empty", "gear", empty_click)
     add("shells", "gear", shells)
-    for surface in ("sand", "snow", "wood", "metal", "stone", "body"):
+    for surface in SURFACES:
         add("impact_" + surface, "impact", lambda r, s=surface: impact(r, s))
         add("footstep_" + surface, "step", lambda r, s=surface: footstep(r, s))
     add("ambient_desert", "ambient", lambda r: ambient(r, "desert"))

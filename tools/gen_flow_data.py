@@ -509,8 +509,19 @@ def gameplay_scene(env):
 
 
 def stinger(clip):
-    """A short phrase that plays as its screen opens."""
-    return {"name": "Stinger", "components": [{"type": "AudioSource", "clip": clip, "volume": 0.8}]}
+    """A short phrase that plays as its screen opens ("music_win": id "win_stinger")."""
+    return {"name": "Stinger", "id": clip.replace("music_", "") + "_stinger",
+            "components": [{"type": "AudioSource", "clip": clip, "volume": 0.8}]}
+
+
+def stinger_ids(objects):
+    """The ids of the stingers anywhere under `objects`, in the order they come."""
+    ids = []
+    for o in objects:
+        if o.get("name") == "Stinger":
+            ids.append(o["id"])
+        ids += stinger_ids(o.get("children", []))
+    return ids
 
 
 def with_fight_sound(scene, env):
@@ -625,6 +636,10 @@ def sound_manager(canvas, objects):
         canvas["components"].append(sound)
         objects.append(music())
     sound["buttonsound"] = "buttonsound"
+    # the screens' stingers are music too: the music switch silences them
+    stingers = list(dict.fromkeys(stinger_ids(objects + [canvas])))  # the canvas may be one of them
+    if stingers:
+        sound["stingers"] = stingers
     objects.append({"name": "ButtonSound", "id": "buttonsound", "components": [
         {"type": "AudioSource", "clip": "click", "play_on_awake": False}]})
 

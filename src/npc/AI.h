@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/kits/surface_clips.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
@@ -231,6 +232,12 @@ private:
     void sight_test();
 
     SequenceHandle footsteps_;
+    // How far below the feet the ground may lie and still give a step its sound.
+    static constexpr float kGroundReach = 0.5f;
+    // The step's clip for what the feet stand on ("footstep_wood" for a wooden floor).
+    const AudioClip* StepClip(const AudioClip* step);
+    SurfaceClips stepClips_;
+    std::vector<CastHit> groundHits_;
     SequenceHandle model_yaw_;
 };
 

@@ -3,7 +3,10 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/world.h"
+#include "platform/kits/ground_under.h"
 #include "platform/math/move_towards.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/physics/collider.h"
 
 namespace outpost {
 
@@ -31,10 +34,19 @@ Sequence AI::PlayFootSteps() {
             source->volume = footStepVol;
             int pick = world().random().range(0, static_cast<int>(footSteps.size()));
             source->clip = footSteps[static_cast<size_t>(pick)];
-            source->play_one_shot(source->clip.get());
+            source->play_one_shot(StepClip(source->clip.get()));
         }
         co_await seconds(stepInterval);
     }
+}
+
+const AudioClip* AI::StepClip(const AudioClip* step) {
+    if (!step) return nullptr;
+    // The feet are the object's position less the agent's offset above the mesh.
+    float offset = agent ? agent->base_offset : 0.0f;
+    glm::vec3 feet = transform().position() - glm::vec3(0, offset, 0);
+    const Collider* ground = ground_under(world(), feet, kGroundReach, colliders, groundHits_);
+    return stepClips_.get(world(), step->name, ground ? std::string_view(ground->material) : "");
 }
 
 } // namespace outpost

@@ -48,6 +48,12 @@ void SoundManager::CheckMusicONOFF() {
         else
             music->play();
     }
+    for (const Ref<AudioSource>& r : stingers) {
+        AudioSource* stinger = r.get();
+        if (!stinger) continue;
+        stinger->play_on_awake = !off;
+        if (off) stinger->stop();
+    }
     set_active(MusicOff, off);
     set_active(MusicOn, !off);
 }
@@ -90,6 +96,7 @@ void SoundManager::describe(Describe<SoundManager>& d) {
         .field("MusicOff", &SoundManager::MusicOff)
         .field("buttonsound", &SoundManager::buttonsound)
         .field("Gamemusic", &SoundManager::Gamemusic)
+        .field("stingers", &SoundManager::stingers)
         .op("CheckSoundONOFF", &SoundManager::CheckSoundONOFF)
         .op("CheckMusicONOFF", &SoundManager::CheckMusicONOFF)
         .op("SoundON", &SoundManager::SoundON)

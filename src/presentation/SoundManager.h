@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -21,6 +23,9 @@ public:
     Ref<SceneObject> MusicOff;
     Ref<AudioSource> buttonsound;
     Ref<AudioSource> Gamemusic;
+    // The short pieces of music a panel plays when it shows (a level won or lost): they play
+    // only while the music switch is on.
+    std::vector<Ref<AudioSource>> stingers;
 
     void on_create() override;
     void on_start() override;

@@ -2,6 +2,7 @@
 #include "npc_fixture.h"
 
 #include "platform/math/euler.h"
+#include "platform/physics/box_collider.h"
 
 namespace outpost::testing {
 namespace {
@@ -70,6 +71,46 @@ TEST_F(BodyTest, OneFootstepASecondWhileWalkingNoneStanding) {
     }
     EXPECT_EQ(a.stepInterval, -1);
     EXPECT_EQ(steps, 0);
+}
+
+// The step sound is the footstep's variant for the material of the collider under the feet:
+// the floor, then a deck laid over it; a material with no clip of its own, or none, keeps the
+// footstep itself.
+TEST_F(BodyTest, FootstepsSoundOfTheColliderUnderTheFeet) {
+    AudioClipRef plain = clip("step", 0.2f);
+    AudioClipRef sand = clip("step_sand", 0.2f);
+    AudioClipRef wood = clip("step_wood", 0.2f);
+    load_fight(agent_entry("A", {0, 1, -20}, R"("footSteps": ["step"])") + R"(,
+        {"name": "Deck", "position": [200, 0, 0], "components": [
+          {"type": "BoxCollider", "size": [4, 0.1, 60], "material": "wood"}]})",
+               {{20, 1, 20}});
+    AI& a = ai("A");
+    auto& floor = *world().find("Floor")->get_component<BoxCollider>();
+    run(1);
+    a.startPosition = {0, 1, 25};
+    run_until(now() + 0.31);
+    ASSERT_GT(a.stepInterval, 0);
+    auto next_step = [&]() -> const AudioClip* {
+        for (int i = 0; i < 2 * 60; ++i) {
+            step();
+            if (new_one_shots(*a.footstepsFx) > 0) return a.footstepsFx->one_shots().back().clip;
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* material;
+        const AudioClip* heard;
+    } cases[] = {{"", plain.get()}, {"sand", sand.get()}, {"glass", plain.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        floor.material = c.material;
+        EXPECT_EQ(next_step(), c.heard);
+        EXPECT_EQ(a.footstepsFx->clip.get(), plain.get()); // the source keeps the footstep it drew
+    }
+    // Something else lying over the floor is what the feet stand on.
+    glm::vec3 at = pos("A");
+    world().find("Deck")->transform().set_position({at.x, 0.05f, at.z});
+    EXPECT_EQ(next_step(), wood.get());
 }
 
 } // namespace

@@ -22,8 +22,11 @@ const char* kScene = R"({"objects": [
     {"name": "Click", "id": "click", "components": [{"type": "AudioSource", "clip": "click", "play_on_awake": false}]},
     {"name": "Music", "id": "music", "components": [
       {"type": "AudioSource", "clip": "music", "play_on_awake": false, "loop": true, "volume": 0.6}]},
+    {"name": "Panel", "active": false, "children": [
+      {"name": "Stinger", "id": "sting", "components": [{"type": "AudioSource", "clip": "music_win"}]}]},
     {"name": "Sounds", "id": "sounds", "components": [{"type": "SoundManager", "soundOn": "son", "soundOff": "soff",
-      "MusicOn": "mon", "MusicOff": "moff", "buttonsound": "click", "Gamemusic": "music"}]},
+      "MusicOn": "mon", "MusicOff": "moff", "buttonsound": "click", "Gamemusic": "music",
+      "stingers": ["sting"]}]},
     {"name": "SoundONButton", "components": [{"type": "Button", "actions": [{"target": "sounds", "component": "SoundManager", "op": "SoundON"}]}]},
     {"name": "SoundOFFButton", "components": [{"type": "Button", "actions": [{"target": "sounds", "component": "SoundManager", "op": "SoundOFF"}]}]},
     {"name": "MusicONButton", "components": [{"type": "Button", "actions": [{"target": "sounds", "component": "SoundManager", "op": "MusicON"}]}]},
@@ -142,6 +145,44 @@ TEST_F(Sounds, AStoredValueOtherThanZeroOrOneCountsAsOff) {
     load_at(world(), 1);
     frames(1);
     EXPECT_EQ(heard(world()), (Heard{false, true, false, true, 0, false}));
+}
+
+// A stinger plays when its panel shows, as long as the music switch is on.
+TEST_F(Sounds, TheStingersFollowTheMusicSwitch) {
+    load_at(world(), 1);
+    frames(1);
+    SceneObject& panel = *world().find_any("Panel");
+    AudioSource& stinger = *world().find_any("Stinger")->get_component<AudioSource>();
+    auto shown = [&]() {
+        panel.set_active(true);
+        frames(1);
+        bool playing = stinger.playing;
+        panel.set_active(false);
+        frames(1);
+        return playing;
+    };
+    EXPECT_TRUE(shown());
+    press("MusicONButton");
+    EXPECT_FALSE(shown());
+    press("SoundOFFButton"); // the sound switch leaves the music's as it is
+    EXPECT_FALSE(shown());
+    press("MusicOFFButton");
+    EXPECT_TRUE(shown());
+
+    panel.set_active(true); // switching off while it plays stops it
+    frames(1);
+    ASSERT_TRUE(stinger.playing);
+    press("MusicONButton");
+    EXPECT_FALSE(stinger.playing);
+}
+
+TEST_F(Sounds, AStoredMusicOffSilencesTheStingersFromTheStart) {
+    world().prefs().set("music", 1);
+    load_at(world(), 1);
+    frames(1);
+    world().find_any("Panel")->set_active(true);
+    frames(1);
+    EXPECT_FALSE(world().find_any("Stinger")->get_component<AudioSource>()->playing);
 }
 
 TEST_F(Sounds, TheSwitchesHoldAfterARestart) {

@@ -1,9 +1,7 @@
 #pragma once
-#include <map>
 #include <string>
-#include <string_view>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/kits/surface_clips.h"
 
 namespace outpost {
 
@@ -22,8 +20,7 @@ public:
     void play(World& world, AudioSource* source, const CastHit& hit, float volume = 1);
 
 private:
-    const AudioClip* clip(World& world, const std::string& name);
-    std::map<std::string, const AudioClip*, std::less<>> clips_; // nullptr: there is none
+    SurfaceClips clips_;
 };
 
 } // namespace outpost
