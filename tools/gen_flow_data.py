@@ -317,7 +317,9 @@ def gun(g):
     look = model_look("models/guns/gun_%02d.glb" % g,
                       [("Firearm.reloading", "reload"), ("idle", "idle")])
     look["casts_shadow"] = False
-    return {"name": "Gun%d" % g, "id": "gun%d" % g, "components": [firearm, look]}
+    # the hand a little ahead of the weapon root, so that a long gun's stock stays in view
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": [0.04, -0.02, 0.22],
+            "components": [firearm, look]}
 
 
 def player_prefab():
