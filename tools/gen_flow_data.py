@@ -313,10 +313,13 @@ def gun(g):
                "fireFx": "weapons", "fireSnd": "shot_" + GUN_SOUNDS[g],
                "reloadSnd": "reload_" + GUN_SOUNDS[g], "emptySnd": "empty", "shellSnd": "shells",
                "fireVol": 0.9}
-    tone = 0.15 + 0.05 * g
-    return {"name": "Gun%d" % g, "id": "gun%d" % g, "components": [
-        firearm, shape("Box", (tone, tone, tone + 0.05, 1), size=(0.06, 0.09, 0.45),
-                       center=(0, 0, 0.3))]}
+    # grip at the object's origin, barrel along +z; a reload plays its clip, else it sways
+    look = model_look("models/guns/gun_%02d.glb" % g,
+                      [("Firearm.reloading", "reload"), ("idle", "idle")])
+    look["casts_shadow"] = False
+    # the hand a little ahead of the weapon root, so that a long gun's stock stays in view
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": [0.04, -0.02, 0.22],
+            "components": [firearm, look]}
 
 
 def player_prefab():
@@ -373,7 +376,7 @@ def hitbox(name, pos, size, factor):
                            {"type": "SoldierHitBox", "factor": factor}]}
 
 
-def model_look(tint, clips, asset="models/figure.glb"):
+def model_look(asset, clips, tint=(1, 1, 1, 1)):
     """A character drawn as a model file: (state, clip) or (state, clip, ground speed) in
     order of precedence; a death is held at its end."""
     entries = []
@@ -387,25 +390,36 @@ def model_look(tint, clips, asset="models/figure.glb"):
     return {"type": "Model", "asset": asset, "tint": list(tint), "clips": entries}
 
 
-def soldier_prefab():
-    """An enemy soldier: tagged "Enemy", walking the navigation mesh, with hit boxes under
-    its first child and its second child (index 1) kept for the health bar."""
-    look = model_look((0.85, 0.32, 0.26, 1), [
+# Metres a second the shipped soldiers' walk and run clips cover at rate 1 (docs/models.md).
+WALK_GROUND_SPEED = 1.5
+RUN_GROUND_SPEED = 4.0
+
+
+def soldier_prefab(tier=0, fields=None):
+    """An enemy soldier of a tier (its model, and `fields` merged into its root's components):
+    tagged "Enemy", walking the navigation mesh, with hit boxes under its first child and its
+    second child (index 1) kept for the health bar."""
+    look = model_look("models/soldier_foe_%d.glb" % (tier + 1), [
         ("SoldierHealth.dead", "die"), ("SoldierBrain.attacking", "fire"),
-        ("running", "run", 3.2), ("moving", "walk", 1.5), ("idle", "idle")])
+        ("running", "run", RUN_GROUND_SPEED), ("moving", "walk", WALK_GROUND_SPEED),
+        ("idle", "idle")])
     body = {"name": "Body", "components": [look], "children": [
         hitbox("NeckHead", (0, 1.62, 0), (0.3, 0.36, 0.3), 2),
         hitbox("Torso", (0, 1.12, 0), (0.5, 0.64, 0.3), 1),
         hitbox("Legs", (0, 0.4, 0), (0.4, 0.8, 0.3), 0.7),
-        {"name": "Rifle", "position": [0.2, 1.25, 0.35], "components": [
-            shape("Box", (0.1, 0.1, 0.1, 1), size=(0.06, 0.08, 0.6))]}]}
+        # the rifle is drawn in the model's hands; the object stays for what finds it by name
+        {"name": "Rifle", "position": [0.2, 1.25, 0.35]}]}
     health_bar = {"name": "HealthBar", "position": [0, 2.1, 0]}
-    return {"objects": [{"name": "Soldier", "tag": "Enemy", "components": [
+    components = [
         {"type": "NavAgent", "speed": 3, "radius": 0.4, "height": 1.8},
         {"type": "SoldierHealth"},
         # heard through the scene's "Gunfire" (see with_fight_sound)
         {"type": "SoldierBrain", "fireSnd": "shot_smg", "fireVol": 0.8},
-        {"type": "MinimapIcon"}], "children": [body, health_bar]}]}
+        {"type": "MinimapIcon"}]
+    for c in components:
+        c.update((fields or {}).get(c["type"], {}))
+    return {"objects": [{"name": "Soldier", "tag": "Enemy", "components": components,
+                         "children": [body, health_bar]}]}
 
 
 # --- the battlefield of the gameplay scenes ----------------------------------------------
@@ -694,7 +708,7 @@ def gameplay_feedback(scene):
 AGENT_LAYER = 13
 
 
-def agent_prefab(name, faction, colour):
+def agent_prefab(name, faction, asset):
     """An agent standing on its feet: a body capsule and a head on the agents' layer (the head
     takes double damage), a model child that turns and plays the clips, and its gun."""
     friendly = faction == 1
@@ -719,11 +733,12 @@ def agent_prefab(name, faction, colour):
         {"name": "idle", "length": 2.0}, {"name": "walk", "length": 1.1},
         {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
     # the clip player's clips name the states; the model file's clips are what they play
-    look = model_look(colour, [("CharacterHealth.dead", "die"), ("shoot", "fire"),
-                               ("run", "run", 4.5), ("walk", "walk", 1.5), ("idle", "idle")])
+    look = model_look(asset, [("CharacterHealth.dead", "die"), ("shoot", "fire"),
+                              ("run", "run", RUN_GROUND_SPEED), ("walk", "walk", WALK_GROUND_SPEED),
+                              ("idle", "idle")])
     model = {"name": "Model", "id": "model", "components": [clips, look]}
+    # the rifle is drawn in the model's hands; this is where its shots are heard from
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [
-        shape("Box", (0.12, 0.12, 0.12, 1), size=(0.06, 0.08, 0.6)),
         {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 1, "max_distance": 60,
          "rolloff": "Linear"}]}
     head = {"name": "Head", "layer": AGENT_LAYER, "position": [0, 1.62, 0], "components": [
@@ -791,8 +806,8 @@ def window_bench():
 
 
 def write_npc_data():
-    write_json("prefabs/FriendlyAgent.json", agent_prefab("FriendlyAgent", 1, (0.35, 0.62, 0.42, 1)))
-    write_json("prefabs/HostileAgent.json", agent_prefab("HostileAgent", 2, (0.8, 0.42, 0.3, 1)))
+    write_json("prefabs/FriendlyAgent.json", agent_prefab("FriendlyAgent", 1, "models/soldier_friend.glb"))
+    write_json("prefabs/HostileAgent.json", agent_prefab("HostileAgent", 2, "models/soldier_foe_4.glb"))
     write_json("scenes/NpcArena.json", npc_arena())
     write_json("scenes/WindowBench.json", window_bench())
 
@@ -906,8 +921,11 @@ def main():
     write_json("prefabs/FPSPlayer.json", player_prefab())
     write_json("prefabs/Soldier.json", with_hit_feedback(soldier_prefab()))
     write_json("scenes/MainMenu.json", window_menu(with_sound_switches(menu_scene(), 0)))
-    for name, prefab in gen_levels.tier_prefabs().items():
-        write_json("prefabs/%s.json" % name, prefab)
+    # Each tier is a whole soldier of its own: a prefab's `fields` reach only the root's
+    # components, and the model a tier draws sits on a child.
+    for tier, name in enumerate(gen_levels.TIER_NAMES):
+        prefab = soldier_prefab(tier, gen_levels.soldier_fields(tier))
+        write_json("prefabs/%s.json" % name, with_hit_feedback(prefab))
     for env in (0, 1):
         scene = with_fight_sound(gameplay_feedback(gameplay_scene(env)), env)
         write_json("scenes/Scene%d.json" % (env + 1), window_gameplay(scene))

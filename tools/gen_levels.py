@@ -32,15 +32,9 @@ def soldier_fields(tier):
             "SoldierHealth": {"health": health}}
 
 
-def tier_prefabs():
-    """One prefab per tier, each the kit's soldier with that tier's values: what waves copy."""
-    return {name: {"objects": [{"prefab": "Soldier", "name": "Soldier", "tag": "Enemy",
-                                "fields": soldier_fields(t)}]}
-            for t, name in enumerate(TIER_NAMES)}
-
-
 def placed_soldier(name, pos, tier, yaw=180):
-    return {"prefab": "Soldier", "name": name, "position": list(pos), "rotation": [0, yaw, 0],
+    # the tier's prefab draws the tier's model; its values are the same fields
+    return {"prefab": TIER_NAMES[tier], "name": name, "position": list(pos), "rotation": [0, yaw, 0],
             "fields": soldier_fields(tier)}
 
 
@@ -65,17 +59,66 @@ def collider(size, navigation, made_of):
     return c
 
 
+# The props that dress the colliders named so (data/models/props, docs/models.md): their
+# footprint's centre on their origin, long along x, and their size in metres.
+PROPS = [("House", "house", (8.0, 5.0, 8.0)), ("Wall", "wall", (4.0, 1.2, 0.6)),
+         ("Crate", "crate", (1.4, 1.4, 1.4)), ("Container", "container", (6.0, 2.7, 2.4)),
+         ("Berm", "snowbank", (5.0, 1.2, 0.8))]
+GROUND_TILE = 16  # metres a side of a ground tile
+GROUND_TILES = ["ground_sand", "ground_snow"]
+
+
+def prop_model(prop):
+    return {"type": "Model", "asset": "models/props/%s.glb" % prop}
+
+
+def dressing(name, size):
+    """The prop that stands on a collider of that size centred on its parent, stretched to the
+    collider and turned along it when it is longer in z; None where no prop fits the name."""
+    for prefix, prop, (px, py, pz) in PROPS:
+        if not name.startswith(prefix):
+            continue
+        sx, sy, sz = size
+        along_z = sz > sx and px > pz
+        if along_z:
+            sx, sz = sz, sx
+        o = {"name": "Look", "position": [0, -sy / 2, 0],
+             "scale": [round(sx / px, 4), round(sy / py, 4), round(sz / pz, 4)],
+             "components": [prop_model(prop)]}
+        if along_z:
+            o["rotation"] = [0, 90, 0]
+        return o
+    return None
+
+
 def solid(name, center, size, color, made_of=None):
-    """A box that blocks walking and sight: a wall, a building, a crate."""
-    return {"name": name, "position": list(center), "components": [
-        collider(size, "Obstacle", made_of or material(color)),
-        look("Box", color, size=size)]}
+    """A box that blocks walking and sight: a wall, a building, a crate, drawn as its prop
+    where one fits."""
+    o = {"name": name, "position": list(center), "components": [
+        collider(size, "Obstacle", made_of or material(color))]}
+    dress = dressing(name, size)
+    if dress:
+        o["children"] = [dress]
+    else:
+        o["components"].append(look("Box", color, size=size))
+    return o
 
 
-def ground(center_z, size, color):
+def ground(center_z, size, color, tile=None):
+    """The walkable ground, drawn as tiles of `tile` over its whole top (the edge ones run
+    under the edge walls), or as a box of `color` without one."""
+    if tile is None:
+        return {"name": "Ground", "position": [0, -0.5, center_z], "components": [
+            collider((size[0], 1, size[1]), "Walkable", material(color)),
+            look("Box", color, size=(size[0], 1, size[1]))]}
+    nx, nz = (int(-(-s // GROUND_TILE)) for s in size)
+    tiles = [{"name": "Tile%d" % (i * nz + k),
+              "position": [(i - (nx - 1) / 2) * GROUND_TILE, 0.5,
+                           (k - (nz - 1) / 2) * GROUND_TILE],
+              "components": [prop_model(tile)]}
+             for i in range(nx) for k in range(nz)]
     return {"name": "Ground", "position": [0, -0.5, center_z], "components": [
-        collider((size[0], 1, size[1]), "Walkable", material(color)),
-        look("Box", color, size=(size[0], 1, size[1]))]}
+        collider((size[0], 1, size[1]), "Walkable", material(color))], "children": tiles}
 
 
 def edge_walls(center_z, size, color):
@@ -89,12 +132,10 @@ def edge_walls(center_z, size, color):
 
 def pine(name, x, z):
     """A pine: the trunk blocks, the crown is only seen."""
-    return {"name": name, "position": [x, 0, z], "children": [
+    return {"name": name, "position": [x, 0, z], "components": [prop_model("pine")], "children": [
         {"name": "Trunk", "position": [0, 1.2, 0], "components": [
-            collider((0.6, 2.4, 0.6), "Obstacle", "wood"),
-            look("Box", (0.35, 0.24, 0.15, 1), size=(0.5, 2.4, 0.5))]},
-        {"name": "Crown", "position": [0, 3.4, 0], "components": [
-            look("Sphere", (0.14, 0.32, 0.2, 1), radius=1.4)]}]}
+            collider((0.6, 2.4, 0.6), "Obstacle", "wood")]},
+        {"name": "Crown", "position": [0, 3.4, 0]}]}
 
 
 def point(name, id, pos):
@@ -205,7 +246,7 @@ def battlefield(env):
     """The level's ground, edge, buildings, cover and trees, and the light."""
     e = ENVIRONMENTS[env]
     center_z, size = e["ground"]
-    objs = [ground(center_z, size, e["ground_color"])] + edge_walls(center_z, size, e["edge_color"])
+    objs = [ground(center_z, size, e["ground_color"], GROUND_TILES[env])] + edge_walls(center_z, size, e["edge_color"])
     # the shipping containers, in colours of their own, are steel
     objs += [solid(name, c, s, col, "metal" if name.startswith("Container") else None)
              for name, c, s, col in e["solids"]]

@@ -9,6 +9,7 @@
 #include "platform/kits/fps/WeaponSway.h"
 #include "platform/math/euler.h"
 #include "platform/nav/nav_world.h"
+#include "platform/visual/model.h"
 #include "platform/visual/shape.h"
 
 using namespace outpost;
@@ -97,15 +98,16 @@ TEST_F(View, InThirdPersonTheFullBodyShowsAndTheFirstPersonWeaponsHide) {
     auto* body = motor->bodyObject->get_component<BodyModel>();
     auto* torso = world().find("FPS Player/Body/Torso")->get_component<Shape>();
     frames(2);
-    auto* gun_shape = gun().object().get_component<Shape>();
+    auto* gun_model = gun().object().get_component<Model>();
+    ASSERT_NE(gun_model, nullptr);
     EXPECT_FALSE(torso->enabled());
-    EXPECT_TRUE(gun_shape->enabled());
+    EXPECT_TRUE(gun_model->enabled());
     tap(Control::CameraToggle);
     EXPECT_TRUE(world().main_camera()->get_component<CameraControl>()->thirdPersonActive);
     EXPECT_EQ(body->fullBodyMesh, MeshDisplay::Drawn);
     EXPECT_EQ(body->firstPersonMesh, MeshDisplay::Hidden);
     EXPECT_TRUE(torso->enabled());
-    EXPECT_FALSE(gun_shape->enabled());
+    EXPECT_FALSE(gun_model->enabled());
 }
 
 TEST_F(View, FarFromTheOriginTheWorldShiftsBackUnderThePlayer) {

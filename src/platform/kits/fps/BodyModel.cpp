@@ -3,6 +3,7 @@
 #include "camera/CameraControl.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/visual/model.h"
 #include "platform/visual/shape.h"
 
 namespace outpost {
@@ -30,6 +31,9 @@ void BodyModel::show(SceneObject& under, bool drawn) {
     shapes_.clear();
     under.get_components_in_children(shapes_, true);
     for (Shape* s : shapes_) s->set_enabled(drawn);
+    models_.clear();
+    under.get_components_in_children(models_, true);
+    for (Model* m : models_) m->set_enabled(drawn);
 }
 
 void BodyModel::describe(Describe<BodyModel>& d) {

@@ -7,6 +7,7 @@
 namespace outpost {
 
 class CameraControl;
+class Model;
 class Shape;
 template <class T>
 class Describe;
@@ -31,7 +32,8 @@ private:
     void show(SceneObject& under, bool drawn);
     Ref<CameraControl> rig_;
     std::vector<Shape*> shapes_; // kept in capacity
-    int shown_ = -1; // what the shapes were last set to: bit 0 full body, bit 1 first person
+    std::vector<Model*> models_;
+    int shown_ = -1; // what the looks were last set to: bit 0 full body, bit 1 first person
 };
 
 } // namespace outpost
