@@ -13,22 +13,10 @@ packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmar
   python3 strace chromium espeak-ng sox pocketsphinx pocketsphinx-en-us
   clang libclang-rt-14-dev)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 # node and npm (for the model validator) only when there is no npm: a node installed from
 # elsewhere brings its own npm and conflicts with Debian's.
-command -v npm >/dev/null || missing+=(nodejs npm)
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+command -v npm >/dev/null || packages+=(nodejs npm)
+./scripts/install_missing.sh setup "${packages[@]}"
 
 # The glTF validator library checks the shipped models (ctest models.validator). A pinned
 # release goes into tools/node_modules (ignored by git); without npm or the network the test
