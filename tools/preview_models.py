@@ -152,8 +152,8 @@ def render(panels, width, height):
     color = [[(150, 170, 190)] * width for _ in range(height)]
     depth = [[1e9] * width for _ in range(height)]
     light = (0.35, 0.85, 0.4)
-    for pi, spec in enumerate(panels):
-        parts = spec.split(":")
+    for pi, panel in enumerate(panels):
+        parts = panel.split(":")
         path = parts[0]
         clip = parts[1] if len(parts) > 1 and parts[1] else None
         t = float(parts[2]) if len(parts) > 2 else 0.0

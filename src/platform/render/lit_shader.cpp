@@ -105,10 +105,10 @@ void main() {
         // a plain highlight, tighter and brighter the smoother the surface
         vec3 v = normalize(u_eye - v_world);
         float shine = mix(64.0, 2.0, u_roughness);
-        float spec = pow(max(dot(n, normalize(l + v)), 0.0), shine) * (1.0 - u_roughness) * d;
+        float highlight = pow(max(dot(n, normalize(l + v)), 0.0), shine) * (1.0 - u_roughness) * d;
         vec3 diffuse = c * (1.0 - 0.6 * u_metallic);
         vec3 f0 = mix(vec3(0.04), c, u_metallic);
-        c = diffuse * (ambient + u_sun_color * d) + f0 * u_sun_color * spec;
+        c = diffuse * (ambient + u_sun_color * d) + f0 * u_sun_color * highlight;
     }
     vec3 e = u_emissive;
     if (u_has_emissive == 1) e *= linear(texture(u_emissive_tex, v_uv).rgb);
