@@ -17,9 +17,6 @@ public:
     // frames, where a line sounds.
     void process(const float* lines, const float* rest, size_t speaking, float* out, size_t frames);
 
-    float limiter_gain() const { return limiter_; }
-    float duck_gain() const { return duck_; }
-
 private:
     float duck_attack_, duck_release_, limiter_release_;
     float duck_ = 1;
