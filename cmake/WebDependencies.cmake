@@ -53,6 +53,13 @@ set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION ${web_lib}/libSDL2
 add_library(OpenGL::GL INTERFACE IMPORTED)
 target_link_options(OpenGL::GL INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 
+# tinygltf is one header in /usr/include, which emscripten must not see whole: a folder of
+# its own holds a link to it.
+set(web_single_headers "${CMAKE_BINARY_DIR}/web_include")
+file(MAKE_DIRECTORY "${web_single_headers}")
+file(CREATE_LINK /usr/include/tiny_gltf.h "${web_single_headers}/tiny_gltf.h" SYMBOLIC)
+include_directories(SYSTEM "${web_single_headers}")
+
 # Debian builds stb's implementations into a native library only; the browser compiles them.
 add_library(outpost_stb STATIC ${CMAKE_CURRENT_LIST_DIR}/web/stb_impl.cpp)
 target_include_directories(outpost_stb SYSTEM PUBLIC ${web_include}/stb)
