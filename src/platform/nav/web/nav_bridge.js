@@ -150,8 +150,9 @@ var OutpostNavBridge = {
     frees.push(function() { rc.freePolyMeshDetail(dmesh); });
     if (!rc.buildPolyMeshDetail(ctx, pmesh, chf, t[11], t[12], dmesh))
       return done(0, 'building the detail mesh failed: ' + firstError);
+    var walkableArea = rc.get_WALKABLE_AREA();
     for (var p = 0; p < npolys; ++p)
-      pmesh.set_flags(p, pmesh.get_areas(p) === R.RC_WALKABLE_AREA ? t[13] : 0);
+      pmesh.set_flags(p, pmesh.get_areas(p) === walkableArea ? t[13] : 0);
 
     var params = new R.dtNavMeshCreateParams();
     var builder = new R.DetourNavMeshBuilder();
