@@ -30,6 +30,11 @@ NavBuildTuning nav_build_tuning(const NavSettings& s);
 constexpr long long kNavMaxCells = 4096LL * 4096LL;
 // Search nodes of the mesh's query.
 constexpr int kNavMaxNodes = 2048;
+// The most polygons and corners one walk of NavMesh::corners holds (on the stack).
+constexpr int kNavMaxWalk = 256;
+inline int walk_limit(int n) {
+    return n < 1 ? 1 : n > kNavMaxWalk ? kNavMaxWalk : n;
+}
 // The one polygon flag: walkable ground.
 constexpr unsigned short kNavWalkFlag = 1;
 

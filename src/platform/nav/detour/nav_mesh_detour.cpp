@@ -2,8 +2,6 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
-#include <algorithm>
-
 #include "platform/nav/detour/detour_mesh.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_settings.h"
@@ -66,11 +64,10 @@ bool NavMesh::corners(NavPolyRef from_ref, NavPolyRef to_ref, glm::vec3 from, gl
                       bool partial, int max_polys, int max_corners,
                       std::vector<glm::vec3>& out) const {
     out.clear();
-    constexpr int kMax = 256;
-    max_polys = std::clamp(max_polys, 1, kMax);
-    max_corners = std::clamp(max_corners, 1, kMax);
+    max_polys = walk_limit(max_polys);
+    max_corners = walk_limit(max_corners);
     const dtPolyRef a = static_cast<dtPolyRef>(from_ref), b = static_cast<dtPolyRef>(to_ref);
-    dtPolyRef polys[kMax];
+    dtPolyRef polys[kNavMaxWalk];
     int n = 0;
     dtNavMeshQuery& q = *impl_->query;
     if (dtStatusFailed(q.findPath(a, b, &from.x, &to.x, &impl_->filter, polys, &n, max_polys)) ||
@@ -81,7 +78,7 @@ bool NavMesh::corners(NavPolyRef from_ref, NavPolyRef to_ref, glm::vec3 from, gl
         if (!partial) return false;
         q.closestPointOnPoly(polys[n - 1], &to.x, &end.x, nullptr);
     }
-    float pts[kMax * 3];
+    float pts[kNavMaxWalk * 3];
     int np = 0;
     if (dtStatusFailed(q.findStraightPath(&from.x, &end.x, polys, n, pts, nullptr, nullptr, &np,
                                           max_corners)) ||

@@ -1,6 +1,4 @@
 // The browser back end: the navigation library's WebAssembly build, through the bridge.
-#include <algorithm>
-
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_settings.h"
 #include "platform/nav/nav_tuning.h"
@@ -85,14 +83,11 @@ bool NavMesh::poly_height(NavPolyRef ref, glm::vec3 p, float& height) const {
 bool NavMesh::corners(NavPolyRef from_ref, NavPolyRef to_ref, glm::vec3 from, glm::vec3 to,
                       bool partial, int max_polys, int max_corners,
                       std::vector<glm::vec3>& out) const {
-    out.clear();
-    constexpr int kMax = 256;
-    max_polys = std::clamp(max_polys, 1, kMax);
-    max_corners = std::clamp(max_corners, 1, kMax);
-    float pts[kMax * 3];
+    float pts[kNavMaxWalk * 3];
     int n = outpost_nav_corners(impl_->handle, static_cast<uint32_t>(from_ref),
                                 static_cast<uint32_t>(to_ref), &from.x, &to.x, partial ? 1 : 0,
-                                max_polys, max_corners, pts);
+                                walk_limit(max_polys), walk_limit(max_corners), pts);
+    out.clear();
     if (n <= 0) return false;
     for (int i = 0; i < n; ++i) out.emplace_back(pts[i * 3], pts[i * 3 + 1], pts[i * 3 + 2]);
     return true;
