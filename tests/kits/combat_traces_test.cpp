@@ -108,6 +108,7 @@ TEST_F(Traces, ASoldiersBulletEndsItsShotWhereItStrikesThePlayer) {
     EXPECT_EQ(t[0].kind, TraceKind::Shot);
     EXPECT_EQ(t[0].gun.get(), nullptr); // the flash stays at the soldier's muzzle
     EXPECT_NEAR(t[0].from.z, 8, 0.6f);
+    EXPECT_NEAR(t[0].from.y, 1.6f, 0.1f); // its eyes
     // launched to fly its whole life (80 m), cut short where it hit, 8 m off
     EXPECT_LT(glm::length(t[0].to - t[0].from), 8.5f);
     EXPECT_EQ(t[1].kind, TraceKind::Spark);
