@@ -136,12 +136,15 @@ void EffectQuads::blast(const Trace& t, float age) {
     }
     if (age < kFireballLife) {
         float k = age / kFireballLife;
-        facing(added_, added_count_, t.from + glm::vec3(0, 0.6f + 0.6f * k, 0), 1.6f + 2.0f * k, 0,
+        float size = 1.6f + 2.0f * k;
+        facing(added_, added_count_, t.from + glm::vec3(0, size * 0.45f, 0), size, 0,
                faded({1.0f, 0.45f, 0.1f}, 0.95f * (1.0f - k)), EffectShape::Puff);
     }
     if (age < kBlastFlashLife) {
         float k = age / kBlastFlashLife;
-        facing(added_, added_count_, t.from + glm::vec3(0, 0.5f, 0), 5.0f * (0.6f + 0.4f * k), 0.4f,
+        // standing on the ground rather than half in it
+        float size = 5.0f * (0.6f + 0.4f * k);
+        facing(added_, added_count_, t.from + glm::vec3(0, size * 0.4f, 0), size, 0.4f,
                faded({1.0f, 0.8f, 0.4f}, 1.0f - k), EffectShape::Flash);
     }
 }
