@@ -4,6 +4,7 @@
 #include "platform/nav/nav_world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/sdk/ad_networks.h"
+#include "platform/visual/combat_traces.h"
 
 namespace outpost {
 
@@ -13,6 +14,7 @@ std::unique_ptr<World> make_world(WorldConfig config) {
     world->add_service<NavWorld>();
     world->add_service<AnimWorld>();
     world->add_service<AdNetworks>();
+    world->add_service<CombatTraces>();
     return world;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/kits/npc/CharacterBodyPart.h"
 #include "platform/kits/npc/NpcSpawnPoint.h"
+#include "platform/visual/combat_traces.h"
 
 namespace outpost::testing {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(WeaponTest, BurstStopsWhenTheTargetIsLostAndWallsStopShots) {
     t->set_enabled(false);
     run(0.5);
     EXPECT_EQ(gun->shotsFired, 1);
+}
+
+TEST_F(WeaponTest, AShotLeavesItsTraceFromTheMuzzleDustOnAWallRedOnABody) {
+    for (bool wall : {true, false}) {
+        SCOPED_TRACE(wall ? "wall" : "body");
+        load_duel(wall ? wall_entry("Wall", {0, 1.5f, 5}, {6, 3, 0.5f}) : "");
+        CombatTraces& traces = *CombatTraces::of(world());
+        uint64_t before = traces.written();
+        gun->FireAtTarget();
+        ASSERT_EQ(traces.written(), before + 2);
+        const Trace& shot = traces.ring()[before % CombatTraces::kCapacity];
+        const Trace& hit = traces.ring()[(before + 1) % CombatTraces::kCapacity];
+        EXPECT_EQ(shot.kind, TraceKind::Shot);
+        EXPECT_EQ(shot.from, s->EyePoint()); // no muzzle of its own: from the eye
+        EXPECT_EQ(shot.to, gun->lastHit.point);
+        EXPECT_EQ(hit.kind, wall ? TraceKind::Dust : TraceKind::Spark);
+        EXPECT_EQ(hit.from, gun->lastHit.point);
+    }
 }
 
 TEST_F(WeaponTest, ShotsAtThePlayerReachItsDamageable) {

@@ -33,7 +33,8 @@ Renderer::Renderer(const RendererConfig& config)
     : config_(config), sprites_(config.sprite_folder), ui_(quads_, font_, sprites_) {}
 
 bool Renderer::init(std::string& err) {
-    return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err);
+    return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err) &&
+           effects_.init(err);
 }
 
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
@@ -58,7 +59,10 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     glm::vec4 bg = cam ? cam->background : glm::vec4(0, 0, 0, 1);
     glClearColor(bg.x, bg.y, bg.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (cam) scene_.draw(world, View{cam->view_matrix(), cam->projection_matrix()});
+    if (cam) {
+        scene_.draw(world, View{cam->view_matrix(), cam->projection_matrix()});
+        effects_.draw(world, cam->view_matrix(), cam->projection_matrix(), scene_.models());
+    }
 
     quads_.begin(win);
     videos_.clear();

@@ -7,6 +7,7 @@
 
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
+#include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
 #include "platform/render/quad_batch.h"
@@ -54,6 +55,7 @@ private:
     Sprites sprites_;
     QuadBatch quads_;
     SceneRenderer scene_;
+    EffectsRenderer effects_;
     UiRenderer ui_;
     UiLayout layout_;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;

@@ -13,6 +13,7 @@
 #include "platform/kits/fps/WeaponInventory.h"
 #include "platform/kits/kit_time.h"
 #include "platform/kits/push.h"
+#include "platform/kits/shot_traces.h"
 #include "platform/physics/physics_world.h"
 
 namespace outpost {
@@ -28,8 +29,12 @@ PlayerCharacter* Firearm::owner() const {
 
 void Firearm::on_frame() {
     WeaponInventory* inv = inventory_.get();
-    if (!inv || inv->currentFirearm != this) return;
     float now = world().time().time();
+    // At least a tenth of a second, so that a quick gun's kick is seen at all.
+    float round = fireRate > 0 ? std::max(0.1f, 1.0f / fireRate) : 0.1f;
+    if (firing && (reached(now, lastShotTime + round) || !inv || inv->currentFirearm != this))
+        firing = false;
+    if (!inv || inv->currentFirearm != this) return;
     if (reloading && reached(now, reload_end_)) {
         int n = std::min(magazineSize - magazine, reserve);
         magazine += std::max(0, n);
@@ -63,9 +68,10 @@ bool Firearm::Fire() {
     --magazine;
     if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
     lastShotTime = now;
+    firing = true;
     sound(fireSnd.get(), fireVol);
     sound(shellSnd.get(), 0.5f * fireVol);
-    strike(range, damage);
+    strike(range, damage, true);
     if (LookController* look = player->look.get()) look->AddRecoil(recoil, 0);
     return true;
 }
@@ -83,11 +89,11 @@ bool Firearm::Melee() {
     if (!player || player->dead || meleeActive || reloading) return false;
     meleeActive = true;
     melee_end_ = world().time().time() + meleeTime;
-    strike(meleeRange, meleeDamage);
+    strike(meleeRange, meleeDamage, false);
     return true;
 }
 
-void Firearm::strike(float distance, float amount) {
+void Firearm::strike(float distance, float amount, bool shot) {
     lastHitObject = nullptr;
     PlayerCharacter* player = owner();
     Transform* view = player ? player->viewCamera.get() : nullptr;
@@ -107,6 +113,10 @@ void Firearm::strike(float distance, float amount) {
             first = &h;
             break;
         }
+    // Seen from the gun in hand; a blow leaves nothing to see.
+    if (shot)
+        trace_shot(world(), view->position(),
+                   first ? first->point : view->position() + dir * distance, first, &object());
     if (!first) return;
     CastHit hit = *first;
     SceneObject* target = hit.object.get();
@@ -146,6 +156,7 @@ void Firearm::describe(Describe<Firearm>& d) {
         .field("reserve", &Firearm::reserve)
         .field("reloadTime", &Firearm::reloadTime)
         .field("reloading", &Firearm::reloading)
+        .field("firing", &Firearm::firing)
         .field("meleeDamage", &Firearm::meleeDamage)
         .field("meleeRange", &Firearm::meleeRange)
         .field("meleeTime", &Firearm::meleeTime)

@@ -36,6 +36,7 @@ public:
     int reserve = 120; // rounds to reload from
     float reloadTime = 1.5f;
     bool reloading = false;
+    bool firing = false; // a shot's round is under way: from the shot for 1 / fireRate
     float meleeDamage = 50;
     float meleeRange = 1.6f;
     float meleeTime = 0.5f; // how long a melee attack lasts
@@ -69,8 +70,9 @@ public:
 
 private:
     PlayerCharacter* owner() const;
-    // One hit along the view over `distance`, doing `amount` of damage.
-    void strike(float distance, float amount);
+    // One hit along the view over `distance`, doing `amount` of damage; a `shot` (not a
+    // blow) is left for the view to show.
+    void strike(float distance, float amount, bool shot);
     void sound(const AudioClip* clip, float volume);
     Ref<WeaponInventory> inventory_;
     float reload_end_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/kits/fps/PlayerInput.h"
 #include "platform/kits/fps/PlayerMotor.h"
 #include "platform/math/move_towards.h"
+#include "platform/visual/combat_traces.h"
 
 namespace outpost {
 
@@ -52,6 +53,8 @@ void PlayerCharacter::zoom(float dt) {
 void PlayerCharacter::ApplyDamage(const DamageInfo& hit) {
     if (dead || invulnerable || !(hit.amount > 0)) return;
     hitPoints = std::max(0.0f, hitPoints - hit.amount);
+    if (CombatTraces* traces = CombatTraces::of(world()))
+        traces->hurt(world().time().time(), hit.amount);
     if (hitPoints <= 0) die();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/kits/fps/PlayerInput.h"
 #include "platform/kits/fps/PlayerMotor.h"
 #include "platform/kits/kit_time.h"
+#include "platform/kits/shot_traces.h"
 #include "platform/kits/soldier/SoldierHealth.h"
 #include "platform/kits/soldier/SoldierHitBox.h"
 #include "platform/physics/collider.h"
@@ -123,6 +124,7 @@ void WeaponInventory::on_frame() {
 void WeaponInventory::explode(glm::vec3 at) {
     PhysicsWorld* physics = PhysicsWorld::of(world());
     if (!physics || !(grenadeRadius > 0)) return;
+    trace_blast(world(), at);
     physics->overlap_sphere(at, grenadeRadius, touched_);
     damaged_.clear();
     // A body of several colliders is damaged once, by the part nearest the blast.

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
+#include "platform/kits/shot_traces.h"
 #include "platform/physics/physics_world.h"
 
 namespace outpost {
@@ -86,7 +87,9 @@ void NpcWeapon::fire_one() {
     constexpr float kPast = 0.01f;
     constexpr int kMaxOwnHits = 4;
     float left = range;
+    const glm::vec3 muzzle_at = origin;
     CastHit h;
+    const CastHit* landed = nullptr;
     for (int i = 0; i <= kMaxOwnHits && left > 0; ++i) {
         if (!physics->ray_cast(origin, dir, left, h, filter)) break;
         SceneObject* o = h.object.get();
@@ -96,6 +99,7 @@ void NpcWeapon::fire_one() {
             continue;
         }
         lastHit = h;
+        landed = &h;
         impact_.base = impactSnd;
         impact_.play(world(), fireFx.get(), h, fireVol);
         if (Damageable* d = o ? o->get_component_in_parent<Damageable>() : nullptr) {
@@ -110,6 +114,8 @@ void NpcWeapon::fire_one() {
         }
         break;
     }
+    trace_shot(world(), muzzle_at, landed ? landed->point : origin + dir * std::max(left, 0.0f),
+               landed);
     if (ammo <= 0 && !reloading) start_sequence(Reload(), "Reload");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/world.h"
 #include "platform/kits/fps/PlayerCharacter.h"
 #include "platform/kits/kit_time.h"
+#include "platform/kits/shot_traces.h"
 #include "platform/kits/soldier/SoldierBullet.h"
 #include "platform/math/angles.h"
 #include "platform/math/euler.h"
@@ -92,6 +93,9 @@ void SoldierBrain::fire(glm::vec3 at) {
     bullet->speed = bulletSpeed;
     bullet->shooter = &object();
     bullet->launch(muzzle, dir);
+    bullet->traceShot =
+        trace_shot(world(), muzzle, muzzle + bullet->direction * (bullet->speed * bullet->lifeTime),
+                   nullptr, nullptr, bullet->speed);
     if (shotsFired < INT32_MAX) ++shotsFired; // a counter of a long run, or one set by hand
     if (AudioSource* source = fireFx.get(); source && fireSnd)
         source->play_one_shot_at(fireSnd.get(), muzzle, fireVol);

@@ -6,6 +6,7 @@
 #include "platform/engine/world.h"
 #include "platform/kits/damage.h"
 #include "platform/kits/fps/PlayerCharacter.h"
+#include "platform/kits/shot_traces.h"
 #include "platform/kits/soldier/SoldierBrain.h"
 #include "platform/physics/physics_world.h"
 
@@ -61,6 +62,7 @@ void SoldierBullet::on_frame() {
     // Heard through its soldier's gun: the bullet itself is put away at once.
     if (SoldierBrain* brain = shooter_obj ? shooter_obj->get_component<SoldierBrain>() : nullptr)
         impact_.play(world(), brain->fireFx.get(), hit, brain->fireVol);
+    end_shot(world(), traceShot, hit);
     transform().set_position(hit.point);
     object().set_active(false);
 }

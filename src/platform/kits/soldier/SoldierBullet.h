@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
@@ -27,6 +29,7 @@ public:
     Ref<SceneObject> player;  // looked up once, before the first frame
     Ref<SceneObject> shooter; // passed through without harm
     float firedTime = 0;
+    uint64_t traceShot = 0; // the shot it flies as, for the view (see trace_shot)
 
     void on_start() override;
     void on_frame() override;
