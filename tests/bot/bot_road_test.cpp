@@ -44,8 +44,8 @@ TEST_F(BotTest, BuysWhatItCanAffordAndCarriesItsBestGun) {
     EXPECT_EQ(recorder_->coins_spent(), 1450);
     EXPECT_EQ(GuiManager::FGunDamage, bot_->shop_sight().guns[4].damage);
     std::string t = transcript();
-    EXPECT_NE(t.find("buys gun 4 for 1200 coins (damage 40), 250 left"), std::string::npos) << t;
-    EXPECT_NE(t.find("upgrades the damage of gun 4 for 250 coins: 40 -> "), std::string::npos);
+    EXPECT_NE(t.find("buys gun 4 for 1200 coins (damage 44), 250 left"), std::string::npos) << t;
+    EXPECT_NE(t.find("upgrades the damage of gun 4 for 250 coins: 44 -> 47"), std::string::npos);
     EXPECT_NE(t.find("carries gun 4"), std::string::npos);
 }
 
