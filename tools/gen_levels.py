@@ -297,14 +297,14 @@ LEVELS = [
      dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=1),
      dict(placed=4, waves=[3, 4, 4, 5, 5], guards=3, patrols=[2, 1], hunters=2),
      dict(placed=5, waves=[4, 4, 5, 5, 6], guards=3, patrols=[2, 2], hunters=2),
-     dict(placed=6, waves=[4, 5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=4)],
+     dict(placed=6, waves=[4, 5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=3)],
     # env 1: the snow base, a notch harder throughout
     [dict(placed=1, waves=[2, 3], guards=0, patrols=[], hunters=0),
      dict(placed=2, waves=[2, 3, 3], guards=1, patrols=[1], hunters=0),
      dict(placed=2, waves=[3, 4, 4], guards=1, patrols=[1], hunters=0),
      dict(placed=3, waves=[4, 4, 5], guards=2, patrols=[1], hunters=1),
      dict(placed=3, waves=[4, 5, 6], guards=2, patrols=[2], hunters=1),
-     dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=3),
+     dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
      dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
      dict(placed=5, waves=[4, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3),
      dict(placed=5, waves=[4, 4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=3),
@@ -319,8 +319,9 @@ WAVE_RATE = 1.0
 
 def wave_gap(env, level):
     """Seconds before each wave: a breath longer on every level, so that later levels last
-    longer for everyone, those who fall in them included."""
-    return round(5 + 0.7 * (level - 1), 1)
+    longer for everyone, those who fall in them included; a little more in the desert, where
+    the waves come over open ground and are on the player sooner."""
+    return round(5 + (0.8 if env == 0 else 0.7) * (level - 1), 1)
 
 
 def tier_of(env, level):
