@@ -112,9 +112,9 @@ TEST_F(BotTest, AfterAWinItGoesByTheShopWhenItExpectsToAffordAGun) {
 }
 
 // The first level fought for real with the first gun, a tap per pull, upgraded past gun 1:
-// with 50 coins, the win alone does not reach gun 2's 700 coins, the win and the hits do. Counting only
-// the rounds it saw leave while the trigger was still down, the bot expected too little and
-// played on past a gun it could buy.
+// with 50 coins, the win alone does not reach gun 2's 700 coins, the win and the hits do.
+// Counting only the rounds it saw leave while the trigger was still down, the bot expected
+// too little and played on past a gun it could buy.
 TEST_F(BotTest, AfterAFightItCountsOnWhatItsHitsPaid) {
     set_prefs("UpgradeDamageValue0", 4);
     set_prefs("DamageValue0", 1250);
