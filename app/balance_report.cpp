@@ -94,6 +94,11 @@ std::string chart(const std::string& title, const std::string& unit, double y_ma
     s += "<text x=\"" + fmt("%.1f", left + pw / 2) + "\" y=\"" + fmt("%.1f", H - 6) +
          "\" font-size=\"11\" text-anchor=\"middle\">level</text>\n";
 
+    // The frame under the series, so that a line at the top of the scale (full health) shows
+    // whole rather than under the frame's edge.
+    s += "<rect x=\"" + fmt("%.1f", left) + "\" y=\"" + fmt("%.1f", top) + "\" width=\"" +
+         fmt("%.1f", pw) + "\" height=\"" + fmt("%.1f", ph) +
+         "\" fill=\"none\" stroke=\"#888888\"/>\n";
     int bar_series = 0;
     for (const Series& se : series) bar_series += se.bars ? 1 : 0;
     int bar_no = 0;
@@ -137,9 +142,7 @@ std::string chart(const std::string& title, const std::string& unit, double y_ma
              "\" font-size=\"11\">" + escaped(se.label) + "</text>\n";
         ky += 14;
     }
-    s += "<rect x=\"" + fmt("%.1f", left) + "\" y=\"" + fmt("%.1f", top) + "\" width=\"" +
-         fmt("%.1f", pw) + "\" height=\"" + fmt("%.1f", ph) +
-         "\" fill=\"none\" stroke=\"#888888\"/>\n</svg>\n";
+    s += "</svg>\n";
     return s;
 }
 

@@ -12,14 +12,17 @@ and how much they take, never by changing what the game's code does.
 # --- soldiers ------------------------------------------------------------------------------
 
 # What a soldier is at each tier: the brain's aim, rate of fire, bullet damage, reach and pace,
-# and the hit points it takes. A shot of gun 0 does 20 (40 to the head).
+# and the hit points it takes. A shot of gun 0 does 20 (40 to the head): three body shots
+# fell a recruit, and the gun a player has bought by a tier's levels takes two or three for
+# its soldiers. Hits pay, so soldiers that soak up many hits would flood the shop with
+# coins; they are dangerous by their aim and bullets instead.
 TIERS = [
     # accuracy, fire rate, bullet damage, attack range, speed, health
-    (0.30, 0.55, 4.0, 16, 2.6, 100),
-    (0.34, 0.6, 4.5, 17, 2.8, 110),
-    (0.38, 0.65, 5.0, 19, 3.0, 125),
-    (0.40, 0.65, 5.0, 21, 3.3, 140),
-    (0.42, 0.7, 5.5, 23, 3.6, 150),
+    (0.30, 0.55, 5.4, 16, 2.6, 60),
+    (0.34, 0.6, 6.08, 17, 2.8, 70),
+    (0.38, 0.65, 6.75, 19, 3.0, 85),
+    (0.40, 0.65, 6.75, 21, 3.3, 100),
+    (0.42, 0.7, 7.43, 23, 3.6, 115),
 ]
 TIER_NAMES = ["SoldierRecruit", "SoldierRegular", "SoldierVeteran", "SoldierElite",
               "SoldierCommando"]
@@ -280,36 +283,45 @@ def level_clock(env):
 # --- the ten levels of each battlefield ----------------------------------------------------
 
 # Per level, 1 to 10: soldiers placed, the waves' sizes, hostile guards, agents on patrol
-# routes (the first route, then the second), and hunters from the far end.
+# routes (the first route, then the second), and hunters from the far end. The last levels
+# are a longer siege of five smaller waves rather than four big ones: the same pressure
+# spread out, so that a player who falls there has fought longer than on the level before.
 LEVELS = [
     # env 0: the desert outpost
     [dict(placed=1, waves=[2, 3], guards=0, patrols=[], hunters=0),
      dict(placed=1, waves=[2, 3, 3], guards=1, patrols=[], hunters=0),
      dict(placed=2, waves=[3, 3, 4], guards=1, patrols=[1], hunters=0),
-     dict(placed=2, waves=[3, 4, 5], guards=1, patrols=[1], hunters=0),
+     dict(placed=2, waves=[2, 3, 3, 4], guards=1, patrols=[1], hunters=0),
      dict(placed=3, waves=[4, 4, 5], guards=2, patrols=[1], hunters=1),
      dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
      dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=1),
-     dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
-     dict(placed=5, waves=[5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=2),
-     dict(placed=6, waves=[5, 6, 6, 7], guards=3, patrols=[2, 2], hunters=3)],
+     dict(placed=4, waves=[3, 4, 4, 5, 5], guards=3, patrols=[2, 1], hunters=2),
+     dict(placed=5, waves=[4, 4, 5, 5, 6], guards=3, patrols=[2, 2], hunters=2),
+     dict(placed=6, waves=[4, 5, 5, 6, 6], guards=3, patrols=[2, 2], hunters=3)],
     # env 1: the snow base, a notch harder throughout
     [dict(placed=1, waves=[2, 3], guards=0, patrols=[], hunters=0),
      dict(placed=2, waves=[2, 3, 3], guards=1, patrols=[1], hunters=0),
      dict(placed=2, waves=[3, 4, 4], guards=1, patrols=[1], hunters=0),
      dict(placed=3, waves=[4, 4, 5], guards=2, patrols=[1], hunters=1),
-     dict(placed=3, waves=[3, 4, 4, 5], guards=2, patrols=[2], hunters=1),
+     dict(placed=3, waves=[4, 5, 6], guards=2, patrols=[2], hunters=1),
      dict(placed=4, waves=[4, 4, 5, 5], guards=2, patrols=[2], hunters=2),
      dict(placed=4, waves=[4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=2),
-     dict(placed=5, waves=[4, 5, 6, 7], guards=3, patrols=[2, 1], hunters=3),
-     dict(placed=5, waves=[5, 5, 6, 7], guards=3, patrols=[2, 2], hunters=3),
-     dict(placed=6, waves=[5, 6, 6, 7], guards=3, patrols=[2, 1], hunters=3)],
+     dict(placed=5, waves=[4, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3),
+     dict(placed=5, waves=[4, 4, 5, 5, 6], guards=3, patrols=[2, 1], hunters=3),
+     dict(placed=6, waves=[4, 5, 5, 6, 6], guards=3, patrols=[2, 1], hunters=3)],
 ]
-WAVE_NAMES = ["Scouts", "Patrol", "Assault", "Storm"]
+WAVE_NAMES = ["Scouts", "Patrol", "Assault", "Storm", "Siege"]
 # One soldier a second in every wave, so that a bigger wave takes longer to come out and the
 # time a level takes grows with its soldiers (a faster rate on later levels had them end
 # sooner than earlier ones).
 WAVE_RATE = 1.0
+
+
+def wave_gap(env, level):
+    """Seconds before each wave: a breath longer on every level, so that later levels last
+    longer for everyone, those who fall in them included; a little more in the desert, where
+    the waves come over open ground and are on the player sooner."""
+    return round(5 + (0.8 if env == 0 else 0.7) * (level - 1), 1)
 
 
 def tier_of(env, level):
@@ -362,7 +374,7 @@ def level_group(env, level):
               "rate": WAVE_RATE} for i, n in enumerate(plan["waves"])]
     children.append({"name": "Waves", "components": [{
         "type": "Wavespawner", "Wavespwanpoint": ["wp0", "wp1", "wp2", "wp3"],
-        "timeBetweenwaves": 5, "waves": waves}]})
+        "timeBetweenwaves": wave_gap(env, level), "waves": waves}]})
     weapon, health = hostile_values(env, level)
     for i, (pos, yaw) in enumerate(e["guards"][:plan["guards"]]):
         children.append(agent("HostileAgent", "Guard%d" % (i + 1), pos, yaw, weapon, health,

@@ -31,6 +31,7 @@ constexpr float kCornerReached = 0.6f;
 constexpr double kLongestHide = 4.0;  // seconds in one cover at most
 constexpr double kWobblePeriod = 0.4; // seconds between two turns of a wandering aim
 constexpr double kLongestBurst = 2.0; // seconds the trigger is held for one burst at most
+constexpr double kShotShown = 0.1;    // seconds from a pull until its round is off the HUD
 
 // A press is one frame down and one frame up, so that each counts as a new press.
 float press_edge(bool want, bool& was) {
@@ -108,14 +109,16 @@ void FightPilot::start_level(SceneObject& player) {
     roam_until_ = -1;
 }
 
-void FightPilot::read_hud(ScreenReader& screen) {
+void FightPilot::read_hud(ScreenReader& screen, double now) {
     float f = screen.fill("Canvas/Hud/HealthBar");
     if (f >= 0) health_ = f;
     int m = 0, r = 0;
     if (read_rounds(screen.text("Canvas/Hud/AmmoText"), m, r)) {
         // Rounds gone from the magazine while the sights were on an enemy: aimed shots.
+        // The count on the HUD drops a frame or two after the pull, when a tap has already
+        // let go, so a pull a moment ago still counts.
         // a HUD can show any count: the tally saturates rather than wraps
-        if (fire_ && magazine_ > m && m >= 0)
+        if (now - last_shot_ <= kShotShown && magazine_ > m && m >= 0)
             aimed_shots_ = std::min<long long>(INT32_MAX, 0LL + aimed_shots_ + magazine_ - m);
         magazine_ = m;
         reserve_ = r;
@@ -378,8 +381,8 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
         start_level(*player);
         level_start_ = w.time().now;
     }
-    read_hud(screen);
     double now = w.time().now;
+    read_hud(screen, now);
     const Camera* cam = cam_obj->get_component<Camera>();
     glm::vec3 eye = cam_obj->transform().position();
     glm::vec3 feet = player->transform().position();

@@ -41,7 +41,7 @@ public:
 
 private:
     void start_level(SceneObject& player);
-    void read_hud(ScreenReader& screen);
+    void read_hud(ScreenReader& screen, double now);
     // The move input that walks from `feet` toward `goal` over the mesh, and the heading
     // of the walk.
     glm::vec2 walk(World& w, glm::vec3 feet, glm::vec3 goal, float& heading, float& left);

@@ -44,8 +44,8 @@ TEST_F(BotTest, BuysWhatItCanAffordAndCarriesItsBestGun) {
     EXPECT_EQ(recorder_->coins_spent(), 1450);
     EXPECT_EQ(GuiManager::FGunDamage, bot_->shop_sight().guns[4].damage);
     std::string t = transcript();
-    EXPECT_NE(t.find("buys gun 4 for 1200 coins (damage 40), 250 left"), std::string::npos) << t;
-    EXPECT_NE(t.find("upgrades the damage of gun 4 for 250 coins: 40 -> "), std::string::npos);
+    EXPECT_NE(t.find("buys gun 4 for 1200 coins (damage 44), 250 left"), std::string::npos) << t;
+    EXPECT_NE(t.find("upgrades the damage of gun 4 for 250 coins: 44 -> 47"), std::string::npos);
     EXPECT_NE(t.find("carries gun 4"), std::string::npos);
 }
 
@@ -109,6 +109,22 @@ TEST_F(BotTest, AfterAWinItGoesByTheShopWhenItExpectsToAffordAGun) {
     EXPECT_EQ(prefs("TotalCurrency"), 100);
     EXPECT_EQ(prefs("CurrentGunIndex"), 1);
     EXPECT_EQ(prefs("ActiveLevel"), 2);
+}
+
+// The first level fought for real with the first gun, a tap per pull, upgraded past gun 1:
+// with 50 coins, the win alone does not reach gun 2's 700 coins, the win and the hits do.
+// Counting only the rounds it saw leave while the trigger was still down, the bot expected
+// too little and played on past a gun it could buy.
+TEST_F(BotTest, AfterAFightItCountsOnWhatItsHitsPaid) {
+    set_prefs("UpgradeDamageValue0", 4);
+    set_prefs("DamageValue0", 1250);
+    set_prefs("TotalCurrency", 50);
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return recorder_->tally(0, 2).tries == 1; }, 60 * 300));
+    ASSERT_EQ(recorder_->tally(0, 1).wins, 1);
+    EXPECT_GE(recorder_->coins_earned(), 700);
+    EXPECT_EQ(prefs("LockedGun2"), 1) << transcript();
+    EXPECT_EQ(prefs("CurrentGunIndex"), 2);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(ShippedGunTable, EveryUpgradeIsAVisibleStepAndLaterGunsAreStronger) {
             const auto& list = table[static_cast<size_t>(stat * 11 + g)];
             SCOPED_TRACE("line " + std::to_string(stat * 11 + g + 1));
             EXPECT_GE(list.size(), 5u);
-            EXPECT_LE(list.size(), 8u);
+            EXPECT_LE(list.size(), 10u);
             for (size_t n = 1; n < list.size(); ++n)
                 EXPECT_GE(list[n] - list[n - 1], full[stat] / 50);
             EXPECT_LE(list.back(), full[stat]);
@@ -97,6 +97,22 @@ TEST_F(ShippedGunTable, EveryUpgradeIsAVisibleStepAndLaterGunsAreStronger) {
     EXPECT_EQ(table[10].back(), 100);
     EXPECT_EQ(table[21].back(), 1200);
     EXPECT_EQ(table[32].back(), 2000);
+}
+
+// A player who saves for the dearest gun spends a little on the way: two damage upgrades
+// of the gun in hand must not make the dearest gun look no better, or the shop has nothing
+// left to save for long before the last level; and once it is bought, its own upgrades
+// outlast every other gun's.
+TEST_F(ShippedGunTable, TheDearestGunStaysWorthSavingForAndKeepsUpgradesToBuy) {
+    auto table = shipped_gun_table();
+    ASSERT_GE(table.size(), 33u);
+    const auto& dearest = table[10];
+    for (size_t g = 0; g < 10; ++g) {
+        SCOPED_TRACE("gun " + std::to_string(g));
+        ASSERT_GE(table[g].size(), 3u);
+        EXPECT_GT(dearest.front(), table[g][2]);
+        EXPECT_GT(dearest.size(), table[g].size());
+    }
 }
 
 } // namespace
