@@ -327,9 +327,10 @@ def gun(g):
                "fireFx": "weapons", "fireSnd": "shot_" + GUN_SOUNDS[g],
                "reloadSnd": "reload_" + GUN_SOUNDS[g], "emptySnd": "empty", "shellSnd": "shells",
                "fireVol": 0.9}
-    # grip at the object's origin, barrel along +z; a reload plays its clip, else it sways
+    # grip at the object's origin, barrel along +z; each shot kicks it back with the fire clip,
+    # a reload plays its clip, else it sways
     look = model_look("models/guns/gun_%02d.glb" % g,
-                      [("Firearm.reloading", "reload"), ("idle", "idle")])
+                      [("Firearm.firing", "fire"), ("Firearm.reloading", "reload"), ("idle", "idle")])
     look["casts_shadow"] = False
     # the hand a little ahead of the weapon root, so that a long gun's stock stays in view
     return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": [0.04, -0.02, 0.22],
