@@ -378,13 +378,13 @@ def hitbox(name, pos, size, factor):
 
 def model_look(asset, clips, tint=(1, 1, 1, 1)):
     """A character drawn as a model file: (state, clip) or (state, clip, ground speed) in
-    order of precedence; a death is held at its end."""
+    order of precedence; a death is held at its end, a flinch and a reload play once."""
     entries = []
     for c in clips:
         e = {"state": c[0], "clip": c[1]}
         if len(c) > 2:
             e["ground_speed"] = c[2]
-        if c[1] == "die":
+        if c[1] in ("die", "hit", "reload"):
             e["loop"] = False
         entries.append(e)
     return {"type": "Model", "asset": asset, "tint": list(tint), "clips": entries}
@@ -400,7 +400,9 @@ def soldier_prefab(tier=0, fields=None):
     tagged "Enemy", walking the navigation mesh, with hit boxes under its first child and its
     second child (index 1) kept for the health bar."""
     look = model_look("models/soldier_foe_%d.glb" % (tier + 1), [
-        ("SoldierHealth.dead", "die"), ("SoldierBrain.attacking", "fire"),
+        # a hit is the health falling: it flinches once each time
+        ("SoldierHealth.dead", "die"), ("SoldierHealth.health", "hit"),
+        ("SoldierBrain.attacking", "fire"),
         ("running", "run", RUN_GROUND_SPEED), ("moving", "walk", WALK_GROUND_SPEED),
         ("idle", "idle")])
     body = {"name": "Body", "components": [look], "children": [
@@ -732,10 +734,13 @@ def agent_prefab(name, faction, asset):
     clips = {"type": "ClipPlayer", "clips": [
         {"name": "idle", "length": 2.0}, {"name": "walk", "length": 1.1},
         {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
-    # the clip player's clips name the states; the model file's clips are what they play
-    look = model_look(asset, [("CharacterHealth.dead", "die"), ("shoot", "fire"),
+    # the clip player's clips name the states; the model file's clips are what they play. A
+    # hit is the hit points falling; an agent the player sent to a spot (an ordered move)
+    # crouches there once it stands.
+    look = model_look(asset, [("CharacterHealth.dead", "die"), ("CharacterHealth.hitPoints", "hit"),
+                              ("NpcWeapon.reloading", "reload"), ("shoot", "fire"),
                               ("run", "run", RUN_GROUND_SPEED), ("walk", "walk", WALK_GROUND_SPEED),
-                              ("idle", "idle")])
+                              ("AI.orderedMove", "crouch"), ("idle", "idle")])
     model = {"name": "Model", "id": "model", "components": [clips, look]}
     # the rifle is drawn in the model's hands; this is where its shots are heard from
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [
