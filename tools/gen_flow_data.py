@@ -376,15 +376,15 @@ def hitbox(name, pos, size, factor):
                            {"type": "SoldierHitBox", "factor": factor}]}
 
 
-def model_look(asset, clips, tint=(1, 1, 1, 1)):
+def model_look(asset, clips, tint=(1, 1, 1, 1), once=("die", "hit")):
     """A character drawn as a model file: (state, clip) or (state, clip, ground speed) in
-    order of precedence; a death is held at its end, a flinch and a reload play once."""
+    order of precedence; the clips of `once` play once (a death is held at its end)."""
     entries = []
     for c in clips:
         e = {"state": c[0], "clip": c[1]}
         if len(c) > 2:
             e["ground_speed"] = c[2]
-        if c[1] in ("die", "hit", "reload"):
+        if c[1] in once:
             e["loop"] = False
         entries.append(e)
     return {"type": "Model", "asset": asset, "tint": list(tint), "clips": entries}
@@ -740,7 +740,8 @@ def agent_prefab(name, faction, asset):
     look = model_look(asset, [("CharacterHealth.dead", "die"), ("CharacterHealth.hitPoints", "hit"),
                               ("NpcWeapon.reloading", "reload"), ("shoot", "fire"),
                               ("run", "run", RUN_GROUND_SPEED), ("walk", "walk", WALK_GROUND_SPEED),
-                              ("AI.orderedMove", "crouch"), ("idle", "idle")])
+                              ("AI.orderedMove", "crouch"), ("idle", "idle")],
+                      once=("die", "hit", "reload"))
     model = {"name": "Model", "id": "model", "components": [clips, look]}
     # the rifle is drawn in the model's hands; this is where its shots are heard from
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [
