@@ -136,15 +136,19 @@ def menu_camera():
     return c
 
 
+# Length in metres of each shop gun's model, grip to muzzle (docs/models.md).
+GUN_LENGTHS = [0.19, 0.43, 0.70, 1.12, 0.86, 0.96, 0.74, 1.20, 1.08, 1.40, 1.38]
+
+
 def shop_gun(g):
-    """The gun on display in the shop: longer and darker as the guns get better."""
-    tone = 0.55 - 0.035 * g
-    return {"name": "Gun%d" % g, "id": "gun%d" % g, "active": g == 0, "rotation": [0, 0, 8],
-            "components": [{"type": "Shape", "kind": "Box", "size": [0.9 + 0.06 * g, 0.16, 0.08],
-                            "color": [tone, tone, tone + 0.08, 1]}],
-            "children": [{"name": "Grip", "position": [-0.2, -0.14, 0], "components": [
-                {"type": "Shape", "kind": "Box", "size": [0.1, 0.22, 0.07],
-                 "color": [0.3, 0.22, 0.15, 1]}]}]}
+    """The gun on display in the shop: its model, side on at first and turning slowly about its
+    middle. Shown larger than life so that a pistol reads as well as a machine gun, and still
+    longer as the guns are."""
+    scale = round((0.9 + 0.5 * GUN_LENGTHS[g] / max(GUN_LENGTHS)) / GUN_LENGTHS[g], 4)
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "active": g == 0, "rotation": [0, 90, 0],
+            "scale": [scale] * 3,
+            "components": [{"type": "Model", "asset": "models/guns/gun_%02d.glb" % g,
+                            "casts_shadow": False, "turn": 40}]}
 
 
 def level_buttons(env):
@@ -267,7 +271,7 @@ def menu_scene():
     }
     links = {"type": "StoreLinks", "host": "https://store.example.com",
              "developer": "Outpost Games", "package": "com.outpost.game"}
-    guns = {"name": "GunsManager", "id": "gunsmanager", "position": [0, 1.4, -3], "active": False,
+    guns = {"name": "GunsManager", "id": "gunsmanager", "position": [0, 1.55, -3], "rotation": [-15, 0, 0], "active": False,
             "children": [shop_gun(g) for g in range(GUNS)]}
     canvas = ui("Canvas", [{"type": "Canvas"}, gui, links, sound_manager_component()],
                 screens + [notice, coins], id=GUI)
