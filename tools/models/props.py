@@ -37,6 +37,8 @@ MATERIALS = {
     "bark": ((1.0, 1.0, 1.0), "bark", 0.0, 0.95, 1.0),
     "needles": ((0.3, 0.45, 0.3), "needles", 0.0, 0.95, 1.0),
     "rock": ((0.85, 0.85, 0.88), "rock", 0.0, 0.95, 0.6),
+    "concrete": ((1.0, 1.0, 1.0), "concrete", 0.0, 0.95, 0.3),
+    "concrete_dark": ((0.72, 0.73, 0.75), "concrete", 0.0, 0.95, 0.3),
     "dark": ((0.08, 0.08, 0.08), None, 0.0, 0.9, 1.0),
 }
 TEXTURE_MAKERS = {"desert_camo": (128, camo([(0.8, 0.7, 0.52), (0.66, 0.55, 0.38),
@@ -51,6 +53,34 @@ def ground(p, mat):
 def wall(p):
     p.on("mud").box((0, 0.55, 0), (4.0, 1.1, 0.6))
     p.on("adobe").tapered((0, 1.15, 0), (4.0, 0.6), (3.9, 0.45), 0.1)
+
+
+def outer_wall(p):
+    """A stretch of the outpost's outer wall: mud on a brick footing, buttressed on both faces,
+    a brick cap with merlons. 8 m long, 3 m up to the walk along its top, 1 m thick."""
+    p.on("adobe").box((0, 0.2, 0), (8.0, 0.4, 1.0))
+    p.on("mud").box((0, 1.55, 0), (8.0, 2.3, 0.9))
+    for x in (-3.7, 0.0, 3.7):
+        for z in (-0.5, 0.5):
+            p.on("mud").tapered((x, 1.25, z), (0.7, 0.36), (0.5, 0.12), 2.5)
+    p.on("adobe").tapered((0, 2.85, 0), (8.0, 1.0), (8.0, 0.9), 0.3)
+    for i in range(8):
+        p.on("adobe").box((-3.5 + i, 3.15, 0), (0.5, 0.3, 0.9))
+
+
+def concrete_wall(p):
+    """Two precast panels between three posts on a footing, snow on the top. 8 m long, 3 m
+    high, 0.8 m thick."""
+    p.on("concrete_dark").box((0, 0.12, 0), (8.0, 0.24, 0.8))
+    for x in (-2.0, 2.0):
+        p.on("concrete").box((x, 1.55, 0), (3.7, 2.62, 0.62))
+        for z in (-0.32, 0.32):  # a groove across each face, where two castings meet
+            p.on("concrete_dark").box((x, 1.5, z), (3.7, 0.06, 0.02))
+    # half posts at the ends: two stretches end to end share a post of full width
+    for x, w in ((-3.925, 0.15), (0.0, 0.3), (3.925, 0.15)):
+        p.on("concrete_dark").box((x, 1.5, 0), (w, 3.0, 0.8))
+        p.on("snow").box((x, 3.03, 0), (w, 0.06, 0.8))
+    p.on("snow").tapered((0, 2.91, 0), (8.0, 0.62), (7.6, 0.4), 0.1)
 
 
 def sandbags(p):
@@ -188,11 +218,12 @@ def container(p):
 
 # Sizes and origins are listed in docs/models.md.
 PROPS = [
-    ("ground_sand", lambda p: ground(p, "sand")), ("wall", wall), ("sandbags", sandbags),
+    ("ground_sand", lambda p: ground(p, "sand")), ("wall", wall), ("outer_wall", outer_wall),
+    ("sandbags", sandbags),
     ("crate", crate), ("barrel", barrel), ("tent", tent), ("watchtower", watchtower),
     ("house", house), ("ground_snow", lambda p: ground(p, "snow")), ("hut", hut),
     ("fence", fence), ("pine", pine), ("rock", rock), ("snowbank", snowbank),
-    ("container", container),
+    ("container", container), ("concrete_wall", concrete_wall),
 ]
 
 
