@@ -63,10 +63,10 @@ def collider(size, navigation, made_of):
 # footprint's centre on their origin, long along x, and their size in metres.
 PROPS = [("House", "house", (8.0, 5.0, 8.0)), ("Wall", "wall", (4.0, 1.2, 0.6)),
          ("Crate", "crate", (1.4, 1.4, 1.4)), ("Container", "container", (6.0, 2.7, 2.4)),
-         ("Berm", "snowbank", (5.0, 1.2, 0.8))] + [
+         ("Berm", "snowbank", (5.0, 1.2, 0.8)), ("Bunker", "bunker", (5.0, 3.0, 4.0))] + [
     (side + "Wall", "concrete_wall", (8.0, 3.0, 0.8)) for side in ("South", "North", "West", "East")]
 # The props of the edge walls, by battlefield, the same way round.
-EDGE_PROPS = [("outer_wall", (8.0, 3.0, 1.0)), ("concrete_wall", (8.0, 3.0, 0.8))]
+EDGE_PROPS = [("outer_wall", (24.0, 3.0, 1.0)), ("concrete_wall_long", (24.0, 3.0, 0.8))]
 GROUND_TILE = 16  # metres a side of a ground tile
 GROUND_TILES = ["ground_sand", "ground_snow"]
 

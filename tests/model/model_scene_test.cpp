@@ -103,6 +103,13 @@ TEST_F(Scene, TheFirstStateOnPicksTheClipAndADeathStaysOnTheGround) {
     EXPECT_LT(head_height(list, *fig, item_at(0)), 0.5f);
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_LT(head_height(list, *fig, item_at(0)), 0.5f);
+    // lying down, the body is still inside the sphere a view culls by
+    const model::DrawItem& it = item_at(0);
+    for (const model::Vertex& v : fig->vertices) {
+        glm::mat4 j = list.joints[static_cast<size_t>(it.joint_offset) + v.joints[0]];
+        glm::vec3 p(it.world * j * glm::vec4(v.position, 1));
+        ASSERT_LE(glm::length(p - glm::vec3(it.bounds)), it.bounds.w);
+    }
 }
 
 TEST_F(Scene, AWalkPlaysAtTheRateOfTheGroundSpeed) {

@@ -91,15 +91,61 @@ glm::vec3 rest_middle(const outpost::model::Model& m, Pose& pose) {
     return lo.x <= hi.x ? (lo + hi) * 0.5f : glm::vec3(0.0f);
 }
 
+// A sphere round each mesh's vertices: the middle of their box, and the farthest of them from
+// it. A skinned mesh moves away from where it rests (a soldier falls its length), so its
+// sphere is taken twice as large.
+std::vector<glm::vec4> mesh_spheres(const outpost::model::Model& m) {
+    std::vector<bool> skinned(m.meshes.size(), false);
+    for (const Node& n : m.nodes)
+        if (n.mesh >= 0 && n.skin >= 0) skinned[static_cast<size_t>(n.mesh)] = true;
+    std::vector<glm::vec4> out;
+    for (size_t k = 0; k < m.meshes.size(); ++k) {
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        auto each = [&](auto&& f) {
+            for (const Primitive& p : m.meshes[k].primitives)
+                for (uint32_t i = p.first_index; i < p.first_index + p.index_count; ++i)
+                    f(m.vertices[m.indices[i]].position);
+        };
+        each([&](glm::vec3 v) {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        });
+        if (lo.x > hi.x) {
+            out.emplace_back(0, 0, 0, -1);
+            continue;
+        }
+        glm::vec3 mid = (lo + hi) * 0.5f;
+        float r = 0;
+        each([&](glm::vec3 v) { r = std::max(r, glm::length(v - mid)); });
+        out.emplace_back(mid, skinned[k] ? 2 * r : r);
+    }
+    return out;
+}
+
+// The sphere moved into the world by a placement, grown by its largest scale.
+glm::vec4 placed(glm::vec4 s, const glm::mat4& m) {
+    if (s.w < 0) return s;
+    float grow = std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    return {glm::vec3(m * glm::vec4(glm::vec3(s), 1.0f)), s.w * grow};
+}
+
 } // namespace
 
 void ModelScene::put(const std::string& asset, std::unique_ptr<const outpost::model::Model> m) {
-    assets_[asset].model = std::move(m);
+    Asset& a = assets_[asset];
+    a.model = std::move(m);
+    a.spheres = a.model ? mesh_spheres(*a.model) : std::vector<glm::vec4>{};
 }
 
 const outpost::model::Model* ModelScene::find(World& world, const std::string& asset) {
+    const Asset* a = find_asset(world, asset);
+    return a ? a->model.get() : nullptr;
+}
+
+const ModelScene::Asset* ModelScene::find_asset(World& world, const std::string& asset) {
     auto it = assets_.find(asset);
-    if (it != assets_.end()) return it->second.model.get();
+    if (it != assets_.end()) return it->second.model ? &it->second : nullptr;
     Asset& a = assets_[asset];
     std::string bytes, err;
     if (!world.assets().read_file(asset, bytes, err)) {
@@ -113,7 +159,8 @@ const outpost::model::Model* ModelScene::find(World& world, const std::string& a
         return nullptr;
     }
     a.model = std::move(r.model);
-    return a.model.get();
+    a.spheres = mesh_spheres(*a.model);
+    return &a;
 }
 
 const ClipBlend* ModelScene::clips_of(const SceneObject& o) const {
@@ -212,6 +259,7 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         } else {
             item.world = object * in.pose.world[n];
         }
+        item.bounds = placed(in.asset->spheres[item.mesh], item.world);
         const Mesh& mesh = m.meshes[item.mesh];
         for (size_t p = 0; p < mesh.primitives.size(); ++p) {
             item.primitive = static_cast<uint32_t>(p);
@@ -230,7 +278,8 @@ void ModelScene::build(World& world, float dt, glm::vec3 eye, DrawList& out) {
     world.find_components(components_);
     for (const outpost::Model* c : components_) {
         if (!c->enabled()) continue;
-        const outpost::model::Model* m = find(world, c->asset);
+        const Asset* a = find_asset(world, c->asset);
+        const outpost::model::Model* m = a ? a->model.get() : nullptr;
         if (!m) {
             out.placeholders.push_back(c->transform().local_to_world());
             continue;
@@ -239,6 +288,7 @@ void ModelScene::build(World& world, float dt, glm::vec3 eye, DrawList& out) {
         if (in.model != m) {
             in = Instance{};
             in.model = m;
+            in.asset = a;
             in.pose.resize_for(*m);
             if (c->turn != 0) in.middle = rest_middle(*m, in.pose);
         }

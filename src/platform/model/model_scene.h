@@ -37,6 +37,11 @@ public:
     std::vector<std::string> take_errors() { return std::exchange(errors_, {}); }
 
 private:
+    struct Asset {
+        std::unique_ptr<const outpost::model::Model> model;
+        std::vector<glm::vec4> spheres; // round each mesh at rest, in its node's space
+    };
+    const Asset* find_asset(World& world, const std::string& asset);
     // A number state's last value, and how long the clip it started still plays.
     struct Watch {
         float last = 0;
@@ -45,6 +50,7 @@ private:
     };
     struct Instance {
         const outpost::model::Model* model = nullptr;
+        const Asset* asset = nullptr;
         Pose pose;
         ClipBlend blend;
         glm::vec3 last_position{0.0f};
@@ -54,9 +60,6 @@ private:
         float turned = 0;           // degrees
         bool placed = false;
         bool used = false;
-    };
-    struct Asset {
-        std::unique_ptr<const outpost::model::Model> model;
     };
     void animate(const outpost::Model& c, Instance& in, float dt);
     void emit(const outpost::Model& c, Instance& in, glm::vec3 eye, DrawList& out);
