@@ -181,6 +181,17 @@ bool holds(const Picture& p, double x, double y, double bw, double bh, const dou
     return true;
 }
 
+// n numbers from word `at` on.
+bool numbers(const std::vector<std::string>& w, size_t at, double* out, size_t n, const char* what,
+             std::string& err) {
+    for (size_t k = 0; k < n; ++k)
+        if (!number(w[at + k], out[k])) {
+            err = what;
+            return false;
+        }
+    return true;
+}
+
 // 255 where the two pictures differ by more than `tolerance` in some channel, else 0.
 bool changes(const Picture& a, const Picture& b, double tolerance, Picture& out, std::string& err) {
     if (a.w != b.w || a.h != b.h) {
@@ -225,17 +236,9 @@ bool check(const std::vector<std::string>& w, const Picture& p, const std::strin
             err = "usage: area X Y W H R G B [options]";
             return false;
         }
-        for (int k = 0; k < 4; ++k)
-            if (!number(w[1 + static_cast<size_t>(k)], box[k])) {
-                err = "area wants a pixel box";
-                return false;
-            }
-        for (int k = 0; k < 3; ++k)
-            if (!number(w[5 + static_cast<size_t>(k)], rgb[k])) {
-                err = "area wants a colour";
-                return false;
-            }
-        if (!options(w, 8, o, err)) return false;
+        if (!numbers(w, 1, box, 4, "area wants a pixel box", err) ||
+            !numbers(w, 5, rgb, 3, "area wants a colour", err) || !options(w, 8, o, err))
+            return false;
         return holds(p, box[0], box[1], box[2], box[3], rgb, o, err);
     }
     if (w[0] == "differs") {
@@ -244,12 +247,8 @@ bool check(const std::vector<std::string>& w, const Picture& p, const std::strin
             err = "usage: differs FILE X Y W H [options]";
             return false;
         }
-        for (int k = 0; k < 4; ++k)
-            if (!number(w[2 + static_cast<size_t>(k)], box[k])) {
-                err = "differs wants a pixel box";
-                return false;
-            }
-        if (!options(w, 6, o, err)) return false;
+        if (!numbers(w, 2, box, 4, "differs wants a pixel box", err) || !options(w, 6, o, err))
+            return false;
         Picture other, mask;
         if (!load(dir + w[1], other, err) || !changes(p, other, o.tolerance, mask, err))
             return false;
