@@ -1,6 +1,7 @@
 // The CPU side of drawing 50 fighting characters: picking each one's clips from its
-// animation state, cross-fading, posing and skinning, and filling the frame's draw list;
-// no GL context is needed for any of it.
+// animation state (an animator's values, its own movement, and fields of a component the way
+// the shipped characters' deaths and hits are read), cross-fading, posing and skinning, and
+// filling the frame's draw list; no GL context is needed for any of it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/model/figure.h"
 #include "platform/model/load_model.h"
 #include "platform/model/model_scene.h"
+#include "platform/visual/shape.h"
 #include "platform/world_setup.h"
 
 namespace {
@@ -29,7 +31,10 @@ std::string crowd(int n) {
              std::to_string(i % 10 * 2) + ", 0, " + std::to_string(i / 10 * 2) +
              R"(], "components": [
           {"type": "Animator", "parameters": [{"name": "Attacking"}, {"name": "Idle", "value": true}]},
+          {"type": "Shape", "lit": false},
           {"type": "Model", "asset": "figure.glb", "clips": [
+            {"state": "Shape.lit", "clip": "die", "loop": false},
+            {"state": "Shape.radius", "clip": "hit", "loop": false},
             {"state": "Attacking", "clip": "fire"}, {"state": "running", "clip": "run", "ground_speed": 4},
             {"state": "moving", "clip": "walk", "ground_speed": 1.5}, {"state": "Idle", "clip": "idle"}]}]})";
     }
@@ -48,6 +53,8 @@ void BM_ModelDrawList(benchmark::State& state) {
     scene.put("figure.glb", model::load_model(bytes, "figure.glb").model);
     std::vector<Animator*> animators;
     world->find_components(animators);
+    std::vector<Shape*> shapes;
+    world->find_components(shapes);
     model::DrawList list;
     long frame = 0;
     // Each character walks, runs, stands or fires in turn, staggered, so that fades go on
@@ -58,6 +65,7 @@ void BM_ModelDrawList(benchmark::State& state) {
             float speed = phase == 0 ? 1.5f : phase == 1 ? 4.0f : 0.0f;
             animators[i]->transform().translate({0, 0, speed * kFrame});
             animators[i]->set_bool("Attacking", phase == 3);
+            if (frame % 90 == static_cast<long>(i)) shapes[i]->radius -= 1; // a hit now and then
         }
         scene.build(*world, kFrame, {0, 1.6f, -10}, list);
         ++frame;

@@ -150,15 +150,19 @@ def menu_camera():
     return c
 
 
+# Length in metres of each shop gun's model, grip to muzzle (docs/models.md).
+GUN_LENGTHS = [0.19, 0.43, 0.70, 1.12, 0.86, 0.96, 0.74, 1.20, 1.08, 1.40, 1.38]
+
+
 def shop_gun(g):
-    """The gun on display in the shop: longer and darker as the guns get better."""
-    tone = 0.55 - 0.035 * g
-    return {"name": "Gun%d" % g, "id": "gun%d" % g, "active": g == 0, "rotation": [0, 0, 8],
-            "components": [{"type": "Shape", "kind": "Box", "size": [0.9 + 0.06 * g, 0.16, 0.08],
-                            "color": [tone, tone, tone + 0.08, 1]}],
-            "children": [{"name": "Grip", "position": [-0.2, -0.14, 0], "components": [
-                {"type": "Shape", "kind": "Box", "size": [0.1, 0.22, 0.07],
-                 "color": [0.3, 0.22, 0.15, 1]}]}]}
+    """The gun on display in the shop: its model, side on at first and turning slowly about its
+    middle. Shown larger than life so that a pistol reads as well as a machine gun, and still
+    longer as the guns are."""
+    scale = round((0.9 + 0.5 * GUN_LENGTHS[g] / max(GUN_LENGTHS)) / GUN_LENGTHS[g], 4)
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "active": g == 0, "rotation": [0, 90, 0],
+            "scale": [scale] * 3,
+            "components": [{"type": "Model", "asset": "models/guns/gun_%02d.glb" % g,
+                            "casts_shadow": False, "turn": 40}]}
 
 
 def level_buttons(env):
@@ -281,7 +285,7 @@ def menu_scene():
     }
     links = {"type": "StoreLinks", "host": "https://store.example.com",
              "developer": "Outpost Games", "package": "com.outpost.game"}
-    guns = {"name": "GunsManager", "id": "gunsmanager", "position": [0, 1.4, -3], "active": False,
+    guns = {"name": "GunsManager", "id": "gunsmanager", "position": [0, 1.55, -3], "rotation": [-15, 0, 0], "active": False,
             "children": [shop_gun(g) for g in range(GUNS)]}
     canvas = ui("Canvas", [{"type": "Canvas"}, gui, links, sound_manager_component()],
                 screens + [notice, coins], id=GUI)
@@ -391,15 +395,15 @@ def hitbox(name, pos, size, factor):
                            {"type": "SoldierHitBox", "factor": factor}]}
 
 
-def model_look(asset, clips, tint=(1, 1, 1, 1)):
+def model_look(asset, clips, tint=(1, 1, 1, 1), once=("die", "hit")):
     """A character drawn as a model file: (state, clip) or (state, clip, ground speed) in
-    order of precedence; a death is held at its end."""
+    order of precedence; the clips of `once` play once (a death is held at its end)."""
     entries = []
     for c in clips:
         e = {"state": c[0], "clip": c[1]}
         if len(c) > 2:
             e["ground_speed"] = c[2]
-        if c[1] == "die":
+        if c[1] in once:
             e["loop"] = False
         entries.append(e)
     return {"type": "Model", "asset": asset, "tint": list(tint), "clips": entries}
@@ -415,7 +419,9 @@ def soldier_prefab(tier=0, fields=None):
     tagged "Enemy", walking the navigation mesh, with hit boxes under its first child and its
     second child (index 1) kept for the health bar."""
     look = model_look("models/soldier_foe_%d.glb" % (tier + 1), [
-        ("SoldierHealth.dead", "die"), ("SoldierBrain.attacking", "fire"),
+        # a hit is the health falling: it flinches once each time
+        ("SoldierHealth.dead", "die"), ("SoldierHealth.health", "hit"),
+        ("SoldierBrain.attacking", "fire"),
         ("running", "run", RUN_GROUND_SPEED), ("moving", "walk", WALK_GROUND_SPEED),
         ("idle", "idle")])
     body = {"name": "Body", "components": [look], "children": [
@@ -747,10 +753,14 @@ def agent_prefab(name, faction, asset):
     clips = {"type": "ClipPlayer", "clips": [
         {"name": "idle", "length": 2.0}, {"name": "walk", "length": 1.1},
         {"name": "run", "length": 0.64}, {"name": "shoot", "length": 0.5}]}
-    # the clip player's clips name the states; the model file's clips are what they play
-    look = model_look(asset, [("CharacterHealth.dead", "die"), ("shoot", "fire"),
+    # the clip player's clips name the states; the model file's clips are what they play. A
+    # hit is the hit points falling; an agent the player sent to a spot (an ordered move)
+    # crouches there once it stands.
+    look = model_look(asset, [("CharacterHealth.dead", "die"), ("CharacterHealth.hitPoints", "hit"),
+                              ("NpcWeapon.reloading", "reload"), ("shoot", "fire"),
                               ("run", "run", RUN_GROUND_SPEED), ("walk", "walk", WALK_GROUND_SPEED),
-                              ("idle", "idle")])
+                              ("AI.orderedMove", "crouch"), ("idle", "idle")],
+                      once=("die", "hit", "reload"))
     model = {"name": "Model", "id": "model", "components": [clips, look]}
     # the rifle is drawn in the model's hands; this is where its shots are heard from
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [

@@ -10,6 +10,9 @@
 //   not-blank                          no one colour covers nearly all of the picture
 //   ui PATH R G B [OPTIONS]            the object's box (by its path) holds that colour
 //   area X Y W H R G B [OPTIONS]       a pixel box holds that colour
+//   differs FILE X Y W H [OPTIONS]     the pixel box has changed from the picture FILE: the
+//                                      share of its pixels off by more than the tolerance
+//                                      in some channel (something that moves or turns)
 // OPTIONS: `part X0 Y0 X1 Y1` (a part of the box, in fractions from its top left),
 // `share S` (the least share of pixels within the tolerance, default 0.9), `max S` (the
 // most share allowed: `max 0` says the colour is nowhere in the box),
@@ -178,7 +181,37 @@ bool holds(const Picture& p, double x, double y, double bw, double bh, const dou
     return true;
 }
 
-bool check(const std::vector<std::string>& w, const Picture& p, std::string& err) {
+// n numbers from word `at` on.
+bool numbers(const std::vector<std::string>& w, size_t at, double* out, size_t n, const char* what,
+             std::string& err) {
+    for (size_t k = 0; k < n; ++k)
+        if (!number(w[at + k], out[k])) {
+            err = what;
+            return false;
+        }
+    return true;
+}
+
+// 255 where the two pictures differ by more than `tolerance` in some channel, else 0.
+bool changes(const Picture& a, const Picture& b, double tolerance, Picture& out, std::string& err) {
+    if (a.w != b.w || a.h != b.h) {
+        err = "the pictures differ in size";
+        return false;
+    }
+    out.w = a.w;
+    out.h = a.h;
+    out.rgb.assign(a.rgb.size(), 0);
+    for (size_t i = 0; i < a.rgb.size(); i += 3) {
+        bool off = false;
+        for (size_t k = 0; k < 3; ++k)
+            off = off || std::abs(a.rgb[i + k] - b.rgb[i + k]) > tolerance;
+        if (off) out.rgb[i] = out.rgb[i + 1] = out.rgb[i + 2] = 255;
+    }
+    return true;
+}
+
+bool check(const std::vector<std::string>& w, const Picture& p, const std::string& dir,
+           std::string& err) {
     if (w[0] == "not-blank")
         return w.size() == 1 ? not_blank(p, err) : (err = "usage: not-blank", false);
     double rgb[3];
@@ -203,18 +236,27 @@ bool check(const std::vector<std::string>& w, const Picture& p, std::string& err
             err = "usage: area X Y W H R G B [options]";
             return false;
         }
-        for (int k = 0; k < 4; ++k)
-            if (!number(w[1 + static_cast<size_t>(k)], box[k])) {
-                err = "area wants a pixel box";
-                return false;
-            }
-        for (int k = 0; k < 3; ++k)
-            if (!number(w[5 + static_cast<size_t>(k)], rgb[k])) {
-                err = "area wants a colour";
-                return false;
-            }
-        if (!options(w, 8, o, err)) return false;
+        if (!numbers(w, 1, box, 4, "area wants a pixel box", err) ||
+            !numbers(w, 5, rgb, 3, "area wants a colour", err) || !options(w, 8, o, err))
+            return false;
         return holds(p, box[0], box[1], box[2], box[3], rgb, o, err);
+    }
+    if (w[0] == "differs") {
+        double box[4];
+        if (w.size() < 6) {
+            err = "usage: differs FILE X Y W H [options]";
+            return false;
+        }
+        if (!numbers(w, 2, box, 4, "differs wants a pixel box", err) || !options(w, 6, o, err))
+            return false;
+        Picture other, mask;
+        if (!load(dir + w[1], other, err) || !changes(p, other, o.tolerance, mask, err))
+            return false;
+        const double changed[3] = {255, 255, 255};
+        o.tolerance = 0;
+        if (holds(mask, box[0], box[1], box[2], box[3], changed, o, err)) return true;
+        err = "changed from " + w[1] + ": " + err;
+        return false;
     }
     err = "unknown check '" + w[0] + "'";
     return false;
@@ -261,7 +303,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!have) continue; // its picture failed already
-        if (check(w, pic, err)) {
+        if (check(w, pic, dir, err)) {
             ++passed;
         } else {
             std::printf("FAIL %s line %d (%s): %s\n", shot.c_str(), n, line.c_str(), err.c_str());

@@ -29,14 +29,20 @@ protected:
             {"type": "ClipPlayer", "wrap_mode": "Loop", "clips": [{"name": "idle"}, {"name": "run"}]},
             {"type": "Model", "asset": "figure.glb", "tint": [1, 0.5, 0.5, 1], "casts_shadow": false,
              "clips": [{"state": "run", "clip": "run"}, {"state": "idle", "clip": "idle"}]}]},
+          {"name": "Display", "position": [0, 0, 20], "components": [
+            {"type": "Model", "asset": "ahead.glb", "turn": 90}]},
           {"name": "Broken", "position": [9, 0, 0], "components": [{"type": "Model", "asset": "models/none.glb"}]},
           {"name": "Crate", "position": [-5, 0, 0], "components": [{"type": "Shape", "lit": false}],
            "children": [{"name": "Look", "components": [{"type": "Model", "asset": "figure.glb", "clips": [
-             {"state": "Shape.lit", "clip": "crouch"}, {"state": "moving", "clip": "walk"}, {"state": "idle", "clip": "idle"}]}]}]}
+             {"state": "Shape.radius", "clip": "hit", "loop": false}, {"state": "Shape.lit", "clip": "crouch"}, {"state": "moving", "clip": "walk"}, {"state": "idle", "clip": "idle"}]}]}]}
         ]})");
         std::vector<uint8_t> b = model::figure_doc().glb();
         fig = model::load_model(b, "figure.glb").model.release();
         scene.put("figure.glb", std::unique_ptr<const model::Model>(fig));
+        // the figure moved off its origin, as a gun is whose grip is its origin
+        auto ahead = std::make_unique<model::Model>(*fig);
+        for (model::Vertex& v : ahead->vertices) v.position += glm::vec3(0.2f, 0, 0.5f);
+        scene.put("ahead.glb", std::move(ahead));
         soldier = world().find("Soldier");
         animator = soldier->get_component<Animator>();
     }
@@ -59,14 +65,14 @@ protected:
 
 TEST_F(Scene, EachModelIsOneSkinnedItemWithItsOwnJointsAndAFileThatFailsIsAPlaceholder) {
     frame();
-    ASSERT_EQ(list.items.size(), 3u);
+    ASSERT_EQ(list.items.size(), 4u);
     const model::DrawItem& s = item_at(0);
     const model::DrawItem& a = item_at(5);
     EXPECT_EQ(s.model, fig);
     EXPECT_EQ(s.joint_count, 17);
     EXPECT_NE(s.joint_offset, a.joint_offset);
     EXPECT_EQ(s.joint_offset % model::kMaxJoints, 0);
-    EXPECT_EQ(list.joints.size(), 3u * model::kMaxJoints);
+    EXPECT_EQ(list.joints.size(), 4u * model::kMaxJoints);
     EXPECT_TRUE(s.casts_shadow);
     EXPECT_FALSE(a.casts_shadow);
     EXPECT_EQ(a.tint, glm::vec4(1, 0.5f, 0.5f, 1));
@@ -97,6 +103,13 @@ TEST_F(Scene, TheFirstStateOnPicksTheClipAndADeathStaysOnTheGround) {
     EXPECT_LT(head_height(list, *fig, item_at(0)), 0.5f);
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_LT(head_height(list, *fig, item_at(0)), 0.5f);
+    // lying down, the body is still inside the sphere a view culls by
+    const model::DrawItem& it = item_at(0);
+    for (const model::Vertex& v : fig->vertices) {
+        glm::mat4 j = list.joints[static_cast<size_t>(it.joint_offset) + v.joints[0]];
+        glm::vec3 p(it.world * j * glm::vec4(v.position, 1));
+        ASSERT_LE(glm::length(p - glm::vec3(it.bounds)), it.bounds.w);
+    }
 }
 
 TEST_F(Scene, AWalkPlaysAtTheRateOfTheGroundSpeed) {
@@ -134,13 +147,57 @@ TEST_F(Scene, AComponentsBoolFieldAboveAndTheObjectsOwnMovementAreStatesToo) {
     EXPECT_EQ(scene.clips_of(*look)->current(), fig->clip_index("crouch"));
 }
 
+TEST_F(Scene, ANumberThatFallsPlaysItsClipOnceAndAgainOnTheNextFall) {
+    auto* shape = world().find("Crate")->get_component<Shape>();
+    const SceneObject* look = world().find("Crate/Look");
+    int hit = fig->clip_index("hit"), idle = fig->clip_index("idle");
+    float length = fig->clips[static_cast<size_t>(hit)].length;
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), idle); // its first value is no fall
+    shape->radius -= 0.1f;
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), hit);
+    for (int i = 0; i < 6; ++i) frame();
+    float before = scene.clips_of(*look)->samples().back().time;
+    shape->radius -= 0.1f; // hit again before the flinch is over: it starts anew
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), hit);
+    EXPECT_LT(scene.clips_of(*look)->samples().back().time, before);
+    for (int i = 0; i < static_cast<int>(length * 60) + 2; ++i) frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), idle);
+    shape->radius += 1; // a rise is no hit
+    frame();
+    EXPECT_EQ(scene.clips_of(*look)->current(), idle);
+}
+
+TEST_F(Scene, ATurningModelTurnsAboutItsMiddleAndTheObjectStaysPut) {
+    const model::Model& m = *scene.find(world(), "ahead.glb");
+    const SceneObject* display = world().find("Display");
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const model::Vertex& v : m.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    glm::vec4 middle((lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2, 1);
+    for (int i = 0; i < 60; ++i) frame(); // one second: a quarter turn
+    auto it = std::find_if(list.items.begin(), list.items.end(),
+                           [](const model::DrawItem& i) { return i.world[3].z > 10; });
+    ASSERT_NE(it, list.items.end());
+    glm::mat4 w = it->world;
+    glm::vec3 at(w * middle);
+    EXPECT_NEAR(at.x, middle.x, 1e-3f);
+    EXPECT_NEAR(at.z, 20 + middle.z, 1e-3f);
+    EXPECT_NEAR(std::abs(glm::dot(glm::vec3(w[0]), glm::vec3(0, 0, 1))), 1, 1e-3f);
+    EXPECT_EQ(display->transform().position(), glm::vec3(0, 0, 20));
+}
+
 TEST_F(Scene, AClipPlayersHeaviestClipIsTheState) {
     auto* p = world().find("Agent")->get_component<ClipPlayer>();
     p->play("idle");
     frame();
     p->cross_fade("run", 0.3f);
     for (int i = 0; i < 30; ++i) frame();
-    ASSERT_EQ(list.items.size(), 3u);
+    ASSERT_EQ(list.items.size(), 4u);
     // running swings the thighs; idle keeps them still
     glm::mat4 a = list.joints[static_cast<size_t>(item_at(5).joint_offset) + 11];
     for (int i = 0; i < 10; ++i) frame();

@@ -21,7 +21,7 @@ SOLDIERS = ["soldier_foe_%d" % i for i in range(1, 6)] + ["soldier_friend"]
 SOLDIER_CLIPS = {"idle", "walk", "run", "crouch", "aim", "fire", "reload", "hit", "die"}
 GUN_CLIPS = {"idle", "fire", "reload", "switch"}
 PROPS = ["wall", "sandbags", "crate", "barrel", "tent", "watchtower", "hut", "fence", "pine",
-         "rock", "snowbank", "ground_sand", "ground_snow"]
+         "rock", "snowbank", "ground_sand", "ground_snow", "outer_wall"]
 
 
 class Glb:
@@ -238,7 +238,9 @@ class Materials(unittest.TestCase):
 class Props(unittest.TestCase):
     # Sizes the battlefields' colliders give, which these props dress.
     COLLIDERS = {"crate": (1.4, 1.4, 1.4), "wall": (4.0, 1.2, 0.6), "snowbank": (5.0, 1.1, 0.8),
-                 "house": (8.0, 5.0, 8.0), "container": (6.0, 2.6, 2.4)}
+                 "house": (8.0, 5.0, 8.0), "container": (6.0, 2.6, 2.4),
+                 "concrete_wall": (8.0, 3.0, 0.8), "concrete_wall_long": (24.0, 3.0, 0.8),
+                 "bunker": (5.0, 3.0, 4.0)}
 
     def test_props_stand_on_their_origin_at_the_colliders_size(self):
         for name in PROPS + list(self.COLLIDERS):

@@ -4,7 +4,10 @@
 
 #include "platform/kits/npc/CharacterBodyPart.h"
 #include "platform/kits/npc/NpcSpawnPoint.h"
+#include "platform/kits/soldier/SoldierHealth.h"
+#include "platform/model/model_scene.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/visual/model.h"
 
 namespace outpost::testing {
 namespace {
@@ -75,6 +78,67 @@ TEST_F(ShippedData, GameplayScenesHoldBothSides) {
         NpcSpawnPoint* hunters = world().find("HunterSpawn")->get_component<NpcSpawnPoint>();
         EXPECT_TRUE(hunters->huntPlayer && hunters->NPCPrefab) << scene;
     }
+}
+
+// The agents' and soldiers' models play the clips of what the game does to them: a hit
+// flinches, a reload reloads, a friend sent to a spot crouches there, a death falls.
+TEST_F(ShippedData, CharactersPlayTheClipsOfTheirState) {
+    load_fight("");
+    model::ModelScene scene;
+    model::DrawList list;
+    std::string err;
+    auto spawn = [&](const char* prefab, glm::vec3 at) {
+        const Prefab* p = world().assets().find<Prefab>(prefab, err);
+        EXPECT_NE(p, nullptr) << err;
+        return world().instantiate(*p, at, glm::quat(1, 0, 0, 0));
+    };
+    SceneObject* friend_ = spawn("FriendlyAgent", {4, 0, 4});
+    SceneObject* soldier = spawn("SoldierRecruit", {-4, 0, 4});
+    // the model sits on the first child of each
+    const SceneObject* friend_look = &friend_->transform().child(0)->object();
+    const SceneObject* soldier_look = &soldier->transform().child(0)->object();
+    auto clip = [&](const SceneObject* look) {
+        scene.build(world(), static_cast<float>(kDt), {0, 1.6f, -8}, list);
+        EXPECT_TRUE(scene.take_errors().empty());
+        const model::ClipBlend* b = scene.clips_of(*look);
+        EXPECT_NE(b, nullptr);
+        const model::Model* m = scene.find(world(), look->get_component<outpost::Model>()->asset);
+        return b && m && b->current() >= 0 ? m->clips[static_cast<size_t>(b->current())].name
+                                           : std::string("none");
+    };
+    auto settle = [&](int n = 40) {
+        for (int i = 0; i < n; ++i) {
+            step();
+            clip(friend_look);
+        }
+    };
+    settle();
+    EXPECT_EQ(clip(friend_look), "idle");
+    std::string busy = clip(soldier_look); // it has seen the player: it fires at him
+    EXPECT_NE(busy, "hit");
+
+    friend_->get_component<CharacterHealth>()->Damage(5);
+    soldier->get_component<SoldierHealth>()->ApplyDamage(5);
+    step();
+    EXPECT_EQ(clip(friend_look), "hit");
+    EXPECT_EQ(clip(soldier_look), "hit");
+    settle();
+    EXPECT_EQ(clip(friend_look), "idle");
+    EXPECT_EQ(clip(soldier_look), busy);
+
+    friend_->get_component<NpcWeapon>()->reloading = true;
+    step();
+    EXPECT_EQ(clip(friend_look), "reload");
+    friend_->get_component<NpcWeapon>()->reloading = false;
+    AI& a = *friend_->get_component<AI>();
+    a.orderedMove = true; // sent to where it stands
+    a.startPosition = friend_->transform().position();
+    settle();
+    EXPECT_EQ(clip(friend_look), "crouch");
+
+    soldier->get_component<SoldierHealth>()->Kill();
+    step();
+    EXPECT_EQ(clip(soldier_look), "die");
 }
 
 } // namespace

@@ -14,11 +14,23 @@ SNOW = (0.97, 0.98, 1.0)
 class Prop:
     def __init__(self):
         self.geo = {}
+        self.at = (0.0, 0.0, 0.0)
 
     def on(self, mat, rot=None):
         """Parts of a material; rot turns them about the prop's origin (a side of a house)."""
         return Shape(self.geo.setdefault(mat, Geometry()), uv_rate=1.0,
-                     rot=rot if rot else (0.0, 0.0, 0.0, 1.0))
+                     rot=rot if rot else (0.0, 0.0, 0.0, 1.0), at=self.at)
+
+
+def run_of(maker, n, length):
+    """A prop of n copies of another, `length` long each, set end to end along x: one model
+    for a long wall instead of n (each one more to draw)."""
+    def make(p):
+        for i in range(n):
+            p.at = ((i - (n - 1) / 2) * length, 0.0, 0.0)
+            maker(p)
+        p.at = (0.0, 0.0, 0.0)
+    return make
 
 
 # material: (base colour factor, texture name, metallic, roughness, repeats per metre)
@@ -37,6 +49,8 @@ MATERIALS = {
     "bark": ((1.0, 1.0, 1.0), "bark", 0.0, 0.95, 1.0),
     "needles": ((0.3, 0.45, 0.3), "needles", 0.0, 0.95, 1.0),
     "rock": ((0.85, 0.85, 0.88), "rock", 0.0, 0.95, 0.6),
+    "concrete": ((1.0, 1.0, 1.0), "concrete", 0.0, 0.95, 0.3),
+    "concrete_dark": ((0.72, 0.73, 0.75), "concrete", 0.0, 0.95, 0.3),
     "dark": ((0.08, 0.08, 0.08), None, 0.0, 0.9, 1.0),
 }
 TEXTURE_MAKERS = {"desert_camo": (128, camo([(0.8, 0.7, 0.52), (0.66, 0.55, 0.38),
@@ -51,6 +65,48 @@ def ground(p, mat):
 def wall(p):
     p.on("mud").box((0, 0.55, 0), (4.0, 1.1, 0.6))
     p.on("adobe").tapered((0, 1.15, 0), (4.0, 0.6), (3.9, 0.45), 0.1)
+
+
+def outer_wall(p):
+    """A stretch of the outpost's outer wall: mud on a brick footing, a buttress on each face,
+    a brick cap with merlons. 8 m long, 3 m up to the walk along its top, 1 m thick. Long
+    walls are many of these, so it is kept to few faces."""
+    p.on("adobe").box((0, 0.2, 0), (8.0, 0.4, 1.0))
+    p.on("mud").box((0, 1.55, 0), (8.0, 2.3, 0.9))
+    for z in (-0.5, 0.5):
+        p.on("mud").tapered((0.0, 1.25, z), (0.8, 0.36), (0.6, 0.12), 2.5)
+    p.on("adobe").tapered((0, 2.85, 0), (8.0, 1.0), (8.0, 0.9), 0.3)
+    for i in range(4):
+        p.on("adobe").box((-3.0 + 2 * i, 3.15, 0), (0.9, 0.3, 0.9))
+
+
+def concrete_wall(p):
+    """Two precast panels between three posts on a footing, snow on the panels. 8 m long, 3 m
+    high, 0.8 m thick; few faces, as long walls are many of these."""
+    p.on("concrete_dark").box((0, 0.12, 0), (8.0, 0.24, 0.8))
+    for x in (-2.0, 2.0):
+        p.on("concrete").box((x, 1.55, 0), (3.7, 2.62, 0.62))
+    # a groove along both faces, where the castings meet
+    p.on("concrete_dark").box((0, 1.5, 0), (7.9, 0.06, 0.66))
+    # half posts at the ends: two stretches end to end share a post of full width
+    for x, w in ((-3.925, 0.15), (0.0, 0.3), (3.925, 0.15)):
+        p.on("concrete_dark").box((x, 1.5, 0), (w, 3.0, 0.8))
+    p.on("snow").tapered((0, 2.91, 0), (8.0, 0.62), (7.6, 0.4), 0.1)
+
+
+def bunker(p):
+    """A squat concrete bunker, 5 x 3 x 4 m: firing slits all round, a steel door at +z, a roof
+    slab that overhangs a little under snow."""
+    w, h, d = 5.0, 3.0, 4.0
+    p.on("concrete").box((0, 1.35, 0), (w, 2.7, d))
+    p.on("concrete_dark").box((0, 2.85, 0), (w + 0.1, 0.3, d + 0.1))
+    p.on("snow").tapered((0, 3.04, 0), (w, d), (w - 0.3, d - 0.3), 0.08)
+    for side in range(4):
+        rot = euler(y=90 * side)
+        half = d / 2 if side % 2 == 0 else w / 2
+        length = w if side % 2 == 0 else d
+        p.on("dark", rot).box((0, 2.1, half + 0.01), (length * 0.6, 0.16, 0.04))
+    p.on("metal").box((1.4, 1.0, d / 2 + 0.03), (0.9, 2.0, 0.06))
 
 
 def sandbags(p):
@@ -188,11 +244,14 @@ def container(p):
 
 # Sizes and origins are listed in docs/models.md.
 PROPS = [
-    ("ground_sand", lambda p: ground(p, "sand")), ("wall", wall), ("sandbags", sandbags),
+    ("ground_sand", lambda p: ground(p, "sand")), ("wall", wall),
+    ("outer_wall", run_of(outer_wall, 3, 8.0)),
+    ("sandbags", sandbags),
     ("crate", crate), ("barrel", barrel), ("tent", tent), ("watchtower", watchtower),
     ("house", house), ("ground_snow", lambda p: ground(p, "snow")), ("hut", hut),
     ("fence", fence), ("pine", pine), ("rock", rock), ("snowbank", snowbank),
-    ("container", container),
+    ("container", container), ("concrete_wall", concrete_wall),
+    ("concrete_wall_long", run_of(concrete_wall, 3, 8.0)), ("bunker", bunker),
 ]
 
 

@@ -5,8 +5,8 @@
 
 namespace outpost::model {
 
-void ClipBlend::play(int clip, float rate, bool loop, float fade) {
-    if (clip != cur_.clip) {
+void ClipBlend::play(int clip, float rate, bool loop, float fade, bool again) {
+    if (clip != cur_.clip || again) {
         prev_ = cur_;
         cur_ = Playing{clip, 0, rate, loop};
         // a fade that has barely begun is not faded from: the older clip would pop

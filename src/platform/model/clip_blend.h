@@ -10,8 +10,9 @@ namespace outpost::model {
 class ClipBlend {
 public:
     // Goes to `clip` (fading over `fade` seconds) unless it plays already; then the rate and
-    // looping are updated in place.
-    void play(int clip, float rate, bool loop, float fade);
+    // looping are updated in place. `again` starts a clip that plays already anew, faded
+    // from where it was.
+    void play(int clip, float rate, bool loop, float fade, bool again = false);
     void advance(const Model& m, float dt);
     // At most two samples, the newer last.
     std::span<const ClipSample> samples() const { return {samples_.data(), count_}; }

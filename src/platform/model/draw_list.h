@@ -21,6 +21,9 @@ struct DrawItem {
     bool casts_shadow = true;
     bool blend = false; // drawn after the opaque ones, back to front
     float depth = 0;    // distance from the camera, for that order
+    // A sphere in the world (centre xyz, radius w) that holds what it draws, so that a view
+    // can leave out what it cannot see; a negative radius: not known, always drawn.
+    glm::vec4 bounds{0.0f, 0.0f, 0.0f, -1.0f};
 };
 
 // What a frame draws of models: built without a GL context, then drawn by the renderer.

@@ -37,17 +37,29 @@ public:
     std::vector<std::string> take_errors() { return std::exchange(errors_, {}); }
 
 private:
+    struct Asset {
+        std::unique_ptr<const outpost::model::Model> model;
+        std::vector<glm::vec4> spheres; // round each mesh at rest, in its node's space
+    };
+    const Asset* find_asset(World& world, const std::string& asset);
+    // A number state's last value, and how long the clip it started still plays.
+    struct Watch {
+        float last = 0;
+        float left = 0;
+        bool seen = false;
+    };
     struct Instance {
         const outpost::model::Model* model = nullptr;
+        const Asset* asset = nullptr;
         Pose pose;
         ClipBlend blend;
         glm::vec3 last_position{0.0f};
-        float ground_speed = 0; // smoothed, metres a second
+        float ground_speed = 0;     // smoothed, metres a second
+        std::vector<Watch> watches; // one for each clip entry
+        glm::vec3 middle{0.0f};     // what a turning model turns about
+        float turned = 0;           // degrees
         bool placed = false;
         bool used = false;
-    };
-    struct Asset {
-        std::unique_ptr<const outpost::model::Model> model;
     };
     void animate(const outpost::Model& c, Instance& in, float dt);
     void emit(const outpost::Model& c, Instance& in, glm::vec3 eye, DrawList& out);

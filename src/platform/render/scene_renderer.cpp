@@ -252,8 +252,9 @@ void SceneRenderer::shadow_pass() {
     DepthSink sink(lit_);
     for (const Shape* s : shapes_)
         if (s->color.w >= 0.999f && s->kind != ShapeKind::Plane) each_solid(*s, sink);
+    model::ViewPlanes sun(shadow_.view_proj());
     for (const model::DrawItem& it : list_.items) {
-        if (!it.casts_shadow || it.blend) continue;
+        if (!it.casts_shadow || it.blend || !sun.may_see(it.bounds)) continue;
         const GpuModel& g = gpu_of(*it.model);
         g.bind();
         glUniformMatrix4fv(lit_.d_model, 1, GL_FALSE, glm::value_ptr(it.world));
@@ -274,10 +275,10 @@ void SceneRenderer::shadow_pass() {
     glViewport(vp[0], vp[1], vp[2], vp[3]);
 }
 
-void SceneRenderer::draw_models(bool blended) {
+void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
     const LitShader& sh = lit_;
     for (const model::DrawItem& it : list_.items) {
-        if (it.blend != blended) continue;
+        if (it.blend != blended || !seen.may_see(it.bounds)) continue;
         const model::Model& m = *it.model;
         const model::Primitive& p = m.meshes[it.mesh].primitives[it.primitive];
         model::Material mat =
@@ -373,7 +374,10 @@ void SceneRenderer::draw(const World&, const View& view) {
     for (const glm::mat4& p : list_.placeholders)
         opaque.solid(box_, glm::scale(glm::translate(p, {0, 0.9f, 0}), {0.5f, 1.8f, 0.5f}), missing,
                      true, false);
-    draw_models(false);
+    // what lies wholly outside the view is left out: on a phone, or a software renderer,
+    // each draw and each vertex costs
+    model::ViewPlanes seen(view_proj);
+    draw_models(false, seen);
     if (air) {
         sky_.draw(view_proj, air->sky_horizon, air->sky_top);
         glUseProgram(sh.program);
@@ -386,7 +390,7 @@ void SceneRenderer::draw(const World&, const View& view) {
     ColorSink clear(sh, true, drawn_);
     for (const Shape* s : shapes_)
         if (s->color.w < 0.999f) each_solid(*s, clear);
-    draw_models(true);
+    draw_models(true, seen);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -11,6 +11,7 @@
 
 #include "platform/model/draw_list.h"
 #include "platform/model/model_scene.h"
+#include "platform/model/view_cull.h"
 #include "platform/render/gpu_mesh.h"
 #include "platform/render/gpu_model.h"
 #include "platform/render/lit_shader.h"
@@ -71,7 +72,7 @@ private:
     void find_light(const World& world);
     void each_solid(const Shape& s, Sink& sink);
     void shadow_pass();
-    void draw_models(bool blended);
+    void draw_models(bool blended, const model::ViewPlanes& seen);
     void bind_joints(const model::DrawItem& item);
     const GpuMesh* mesh_of(const Shape& s);
     const GpuModel& gpu_of(const model::Model& m);

@@ -13,8 +13,10 @@ class Describe;
 
 // Which clip of the model plays for one animation state. `state` is what the game sets: a
 // bool parameter or a state of an Animator on the object or above it, a clip of a
-// ClipPlayer there, a bool field of a component there ("SoldierHealth.dead"), or the
-// object's own movement: "moving" (0.2 m/s or more over the ground), "running" (2.5 m/s).
+// ClipPlayer there, a bool field of a component there ("SoldierHealth.dead"), a number
+// field there, which counts as on for one play of the clip after each time it falls
+// ("SoldierHealth.health": a flinch on each hit), or the object's own movement: "moving"
+// (0.2 m/s or more over the ground), "running" (2.5 m/s).
 // `ground_speed` (metres a second the clip's feet cover at rate 1) makes a walk or run play as fast
 // as the object moves; 0 plays it at rate 1. A clip that does not loop holds its last pose (a death
 // stays on the ground).
@@ -29,7 +31,9 @@ struct ModelClipMap {
 // What an object looks like as a model file (`asset`, a .glb or .gltf below the data folder)
 // drawn in the object's local space, its colours times `tint`. The first entry of `clips`
 // whose state is on plays (so the list is in order of precedence), cross-faded over `fade`
-// seconds; with none on, the last entry (the pose at rest). Switching the component off hides the model.
+// seconds; with none on, the last entry (the pose at rest). `turn` (degrees a second) turns the
+// drawing about the upright line through the model's middle, as a shop's display does; the
+// object itself stays where it is. Switching the component off hides the model.
 class Model : public Component {
 public:
     std::string asset;
@@ -37,6 +41,7 @@ public:
     bool casts_shadow = true;
     std::vector<ModelClipMap> clips;
     float fade = 0.15f;
+    float turn = 0;
 
     static void describe(Describe<Model>& d);
 };

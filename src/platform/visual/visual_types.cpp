@@ -62,7 +62,8 @@ void Model::describe(Describe<Model>& d) {
         .field("tint", &Model::tint)
         .field("casts_shadow", &Model::casts_shadow)
         .field("clips", &Model::clips)
-        .field("fade", &Model::fade);
+        .field("fade", &Model::fade)
+        .field("turn", &Model::turn);
 }
 
 void register_visual_types() {
