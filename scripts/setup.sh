@@ -27,5 +27,12 @@ if command -v npm >/dev/null && [ ! -d tools/node_modules/gltf-validator ]; then
     echo "setup: gltf-validator not installed; the model validation test will skip"
 fi
 
+# The browser tests (tests/web) drive chromium with puppeteer-core, pinned by the folder's
+# package-lock.json into tests/web/node_modules (ignored by git); without it they skip.
+if command -v npm >/dev/null && [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error --fetch-retries=1 ||
+    echo "setup: puppeteer-core not installed; the browser tests will skip"
+fi
+
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -14,7 +14,7 @@ prefix="$cache/prefix"
 mkdir -p "$cache/src" "$prefix/include" "$prefix/lib"
 
 packages=(cmake ninja-build emscripten dpkg-dev xz-utils tcl gcc make libglm-dev nlohmann-json3-dev
-  libcli11-dev libstb-dev librecast-dev fonts-dejavu-core)
+  libcli11-dev libstb-dev librecast-dev libtinygltf-dev fonts-dejavu-core)
 # A node that came with its own npm (not Debian's) is kept: Debian's npm would conflict with it.
 command -v npm >/dev/null || packages+=(nodejs npm)
 ./scripts/install_missing.sh setup-web "${packages[@]}"
