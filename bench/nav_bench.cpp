@@ -11,7 +11,8 @@
 
 #include "frame_counter.h"
 #include "platform/engine/world.h"
-#include "platform/nav/crowd_setup.h"
+#include "platform/nav/detour/crowd_setup.h"
+#include "platform/nav/detour/detour_mesh.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_world.h"
@@ -101,7 +102,8 @@ void BM_BareCrowdStep(benchmark::State& state) {
     NavWorld& nav = *NavWorld::of(*world);
     NavMesh& mesh = *nav.mesh();
     dtCrowd* crowd = dtAllocCrowd();
-    init_crowd(*crowd, mesh.detour(), nav.settings().max_agents, nav.settings().agent_radius * 2);
+    init_crowd(*crowd, *mesh.impl().mesh, nav.settings().max_agents,
+               nav.settings().agent_radius * 2);
     NavAgent defaults;
     std::vector<int> ids;
     const glm::vec3 place(0.8f, 1.8f, 0.8f), aim(1, 2, 1);
@@ -118,10 +120,10 @@ void BM_BareCrowdStep(benchmark::State& state) {
             size_t k = (frame / kRetarget) % kTargets;
             for (size_t i = 0; i < ids.size(); ++i) {
                 glm::vec3 t;
-                dtPolyRef ref = 0;
+                NavPolyRef ref = 0;
                 // A destination off the mesh leaves the agent without one, as it does ours.
                 if (mesh.nearest(plan.targets[i * kTargets + k], aim, t, &ref))
-                    crowd->requestMoveTarget(ids[i], ref, &t.x);
+                    crowd->requestMoveTarget(ids[i], static_cast<dtPolyRef>(ref), &t.x);
                 else
                     crowd->resetMoveTarget(ids[i]);
             }

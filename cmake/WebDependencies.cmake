@@ -42,16 +42,37 @@ add_library(outpost_bullet INTERFACE)
 target_include_directories(outpost_bullet SYSTEM INTERFACE ${web_include}/bullet)
 target_link_libraries(outpost_bullet INTERFACE ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
 
-# Detour's headers only: the browser reaches the library's WebAssembly build through the
-# navigation layer's bridge, not by linking it.
+# Navigation: the library's WebAssembly build from npm, which scripts/setup_web.sh installs
+# into build/npm. The navigation layer's browser back end reaches it through a JavaScript
+# library (the bridge); a script run before main loads it; both files of the npm package go
+# beside outpost.js.
+set(OUTPOST_NAV_MODULE_DIR "${CMAKE_SOURCE_DIR}/build/npm/node_modules/@recast-navigation/wasm/dist"
+  CACHE PATH "The npm package of the navigation library's WebAssembly build (its dist folder)")
+if(NOT EXISTS "${OUTPOST_NAV_MODULE_DIR}/recast-navigation.wasm.js")
+  message(FATAL_ERROR "no navigation library in ${OUTPOST_NAV_MODULE_DIR}: run scripts/setup_web.sh")
+endif()
+foreach(f recast-navigation.wasm.js recast-navigation.wasm.wasm)
+  configure_file("${OUTPOST_NAV_MODULE_DIR}/${f}" "${CMAKE_BINARY_DIR}/${f}" COPYONLY)
+endforeach()
+set(web_nav "${CMAKE_SOURCE_DIR}/src/platform/nav/web")
 add_library(outpost_recast INTERFACE)
-target_include_directories(outpost_recast SYSTEM INTERFACE ${web_include}/recastnavigation)
+target_link_options(outpost_recast INTERFACE "SHELL:--js-library ${web_nav}/nav_bridge.js"
+  "SHELL:--pre-js ${web_nav}/nav_loader.js")
+# What the bundle's link reads besides objects, so that editing them links again.
+set(OUTPOST_WEB_LINK_DEPENDS "${web_nav}/nav_bridge.js;${web_nav}/nav_loader.js")
 
 add_library(SDL2::SDL2 STATIC IMPORTED)
 set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION ${web_lib}/libSDL2.a
   INTERFACE_INCLUDE_DIRECTORIES ${web_include}/SDL2)
 add_library(OpenGL::GL INTERFACE IMPORTED)
 target_link_options(OpenGL::GL INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+
+# tinygltf is one header in /usr/include, which emscripten must not see whole: a folder of
+# its own holds a link to it.
+set(web_single_headers "${CMAKE_BINARY_DIR}/web_include")
+file(MAKE_DIRECTORY "${web_single_headers}")
+file(CREATE_LINK /usr/include/tiny_gltf.h "${web_single_headers}/tiny_gltf.h" SYMBOLIC)
+include_directories(SYSTEM "${web_single_headers}")
 
 # Debian builds stb's implementations into a native library only; the browser compiles them.
 add_library(outpost_stb STATIC ${CMAKE_CURRENT_LIST_DIR}/web/stb_impl.cpp)

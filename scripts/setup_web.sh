@@ -14,7 +14,7 @@ prefix="$cache/prefix"
 mkdir -p "$cache/src" "$prefix/include" "$prefix/lib"
 
 packages=(cmake ninja-build emscripten dpkg-dev xz-utils tcl gcc make libglm-dev nlohmann-json3-dev
-  libcli11-dev libstb-dev librecast-dev libtinygltf-dev fonts-dejavu-core)
+  libcli11-dev libstb-dev libtinygltf-dev fonts-dejavu-core)
 # A node that came with its own npm (not Debian's) is kept: Debian's npm would conflict with it.
 command -v npm >/dev/null || packages+=(nodejs npm)
 ./scripts/install_missing.sh setup-web "${packages[@]}"
@@ -98,13 +98,18 @@ if [ ! -f "$prefix/lib/libSDL2.a" ]; then
   cmake --install "$build" >/dev/null
 fi
 
+# Navigation in the browser is the library's WebAssembly build from npm, pinned; it goes into
+# build/npm (ignored by git), and the bundle carries a copy of its two files.
+if [ ! -f build/npm/node_modules/@recast-navigation/wasm/dist/recast-navigation.wasm.js ]; then
+  npm install --prefix build/npm --no-save --no-audit --no-fund --loglevel=error --fetch-retries=2 \
+    @recast-navigation/wasm@0.43.1
+fi
+
 # Header-only libraries come from Debian's packages; emscripten must not see the rest of
 # /usr/include, so only their folders are linked into the prefix.
-for d in glm nlohmann CLI stb recastnavigation; do
+for d in glm nlohmann CLI stb; do
   [ -e "$prefix/include/$d" ] || ln -s "/usr/include/$d" "$prefix/include/$d"
 done
 
 cmake --preset web -DOUTPOST_WEB_PREFIX="$prefix" >/dev/null
-# The game's libraries only: the bundle (target outpost) links once navigation has its bridge
-# to a WebAssembly Detour, which is not written yet.
-cmake --build --preset web -j "$jobs" --target outpost_game outpost_render
+cmake --build --preset web -j "$jobs"

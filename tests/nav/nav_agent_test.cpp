@@ -1,10 +1,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include <DetourCrowd.h>
-
 #include "nav_fixture.h"
 #include "platform/console/console.h"
+#include "platform/nav/nav_crowd.h"
 
 using namespace outpost;
 using namespace outpost::testing;
@@ -113,10 +112,7 @@ TEST_F(Agents, SpawnedOnesJoinTheCrowdAndRemovedOnesLeaveIt) {
     EXPECT_EQ(nav().agents().size(), 1u);
     ASSERT_TRUE(a.set_destination({-5, 0, -3}));
     EXPECT_GT(walk_until("Soldier", {-5, 0, -3}, 0.2f, 5), 0);
-    auto active = [&] {
-        dtCrowdAgent* list[8];
-        return nav().crowd()->getActiveAgents(list, 8);
-    };
+    auto active = [&] { return nav().crowd()->active_count(); };
     EXPECT_EQ(active(), 1);
     s->set_active(false);
     EXPECT_EQ(active(), 0);

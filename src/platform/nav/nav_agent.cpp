@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <DetourCrowd.h>
-#include <glm/gtc/type_ptr.hpp>
-
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/reflect/valid.h"
 #include "platform/engine/world.h"
 #include "platform/math/move_towards.h"
-#include "platform/nav/crowd_setup.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_world.h"
 
@@ -63,8 +59,7 @@ bool NavAgent::join(glm::vec3 at) {
     glm::vec3 ext(std::max(r * 2, 0.5f), std::max(h, 1.0f), std::max(r * 2, 0.5f));
     glm::vec3 on_mesh;
     if (!mesh->nearest(at, ext, on_mesh)) return false;
-    dtCrowdAgentParams p = crowd_params();
-    int idx = nav_->crowd()->addAgent(&on_mesh.x, &p);
+    int idx = nav_->crowd()->add(on_mesh, crowd_params());
     if (idx < 0) {
         if (!full_reported_)
             world().log().write("error: NavAgent on '" + object().path() +
@@ -89,20 +84,19 @@ bool NavAgent::join(glm::vec3 at) {
 }
 
 void NavAgent::leave() {
-    if (index_ >= 0 && nav_ && nav_->crowd()) nav_->crowd()->removeAgent(index_);
+    if (index_ >= 0 && nav_ && nav_->crowd()) nav_->crowd()->remove(index_);
     index_ = -1;
 }
 
 void NavAgent::request_target() {
     if (!in_crowd()) return;
-    dtCrowd& crowd = *nav_->crowd();
+    NavCrowd& crowd = *nav_->crowd();
     if (stopped) {
-        const float zero[3] = {0, 0, 0};
-        crowd.requestMoveVelocity(index_, zero);
+        crowd.request_velocity(index_, glm::vec3(0.0f));
     } else if (has_target_) {
-        crowd.requestMoveTarget(index_, static_cast<dtPolyRef>(target_ref_), &target_.x);
+        crowd.request_target(index_, target_ref_, target_);
     } else {
-        crowd.resetMoveTarget(index_);
+        crowd.reset_target(index_);
     }
 }
 
@@ -116,7 +110,7 @@ bool NavAgent::set_destination(glm::vec3 p) {
     }
     const float r = crowd_radius(), h = crowd_height();
     glm::vec3 ext(std::max(r * 2, 1.0f), std::max(h, 2.0f), std::max(r * 2, 1.0f));
-    dtPolyRef ref = 0;
+    NavPolyRef ref = 0;
     has_target_ = nav_->mesh()->nearest(p, ext, target_, &ref);
     target_ref_ = ref;
     request_target();
@@ -149,43 +143,26 @@ bool NavAgent::warp(glm::vec3 p) {
 
 bool NavAgent::has_path() const {
     if (!has_target_ || index_ < 0) return false;
-    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
-    return ag->targetState != DT_CROWDAGENT_TARGET_FAILED;
+    return nav_->crowd()->target_state(index_) != NavTargetState::failed;
 }
 
 bool NavAgent::is_on_mesh() {
     if (index_ < 0 && !ensure_joined()) return false;
-    return index_ >= 0 && nav_->crowd()->getAgent(index_)->state != DT_CROWDAGENT_STATE_INVALID;
+    return index_ >= 0 && nav_->crowd()->on_mesh(index_);
 }
 
 glm::vec3 NavAgent::velocity() const {
     if (index_ < 0) return glm::vec3(0.0f);
-    return glm::make_vec3(nav_->crowd()->getAgent(index_)->vel);
+    return nav_->crowd()->velocity(index_);
 }
 
 float NavAgent::remaining_distance() const {
     if (!has_path()) return 0;
-    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
-    glm::vec3 pos = glm::make_vec3(ag->npos);
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID &&
-        ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY)
-        return glm::distance(pos, target_); // path still being planned
-    constexpr int kMax = 32;
-    float pts[kMax * 3];
-    int n = 0;
-    const dtPathCorridor& c = ag->corridor;
-    dtStatus st = nav_->mesh()->query().findStraightPath(
-        &pos.x, c.getTarget(), c.getPath(), c.getPathCount(), pts, nullptr, nullptr, &n, kMax);
-    if (dtStatusFailed(st) || n == 0) return glm::distance(pos, target_);
-    float d = 0;
-    glm::vec3 prev = pos;
-    for (int i = 0; i < n; ++i) {
-        glm::vec3 q = glm::make_vec3(&pts[i * 3]);
-        d += glm::distance(prev, q);
-        prev = q;
-    }
-    // Corners beyond the buffer are not listed; the rest counts as a straight line.
-    return d + glm::distance(prev, glm::make_vec3(c.getTarget()));
+    const NavCrowd& crowd = *nav_->crowd();
+    NavTargetState st = crowd.target_state(index_);
+    if (st != NavTargetState::valid && st != NavTargetState::velocity)
+        return glm::distance(crowd.position(index_), target_); // path still being planned
+    return crowd.remaining_distance(index_, target_);
 }
 
 // Scene files are held to the crowd's limits when they load; a value set later is held there.
@@ -197,17 +174,14 @@ float NavAgent::crowd_height() const {
     return nav_ ? std::min(height, nav_->settings().max_agent_height()) : height;
 }
 
-dtCrowdAgentParams NavAgent::crowd_params() {
-    dtCrowdAgentParams p = crowd_agent_params(crowd_radius(), crowd_height(), speed, acceleration);
-    p.userData = this;
-    return p;
+NavAgentParams NavAgent::crowd_params() const {
+    return {crowd_radius(), crowd_height(), speed, acceleration};
 }
 
 void NavAgent::apply_params() {
     if (applied_ == param_values()) return;
     applied_ = param_values();
-    dtCrowdAgentParams p = crowd_params();
-    nav_->crowd()->updateAgentParameters(index_, &p);
+    nav_->crowd()->set_params(index_, crowd_params());
 }
 
 void NavAgent::before_step() {
@@ -228,15 +202,16 @@ void NavAgent::before_step() {
 
 void NavAgent::after_step(float dt) {
     if (index_ < 0) return;
-    const dtCrowdAgent* ag = nav_->crowd()->getAgent(index_);
+    const NavCrowd& crowd = *nav_->crowd();
     Transform& t = transform();
-    glm::vec3 p = glm::make_vec3(ag->npos) + glm::vec3(0, base_offset, 0);
+    glm::vec3 p = crowd.position(index_) + glm::vec3(0, base_offset, 0);
     if (p != written_) {
         t.set_position(p);
         written_ = t.position();
     }
     if (!update_rotation) return;
-    glm::vec2 v(ag->vel[0], ag->vel[2]);
+    glm::vec3 vel = crowd.velocity(index_);
+    glm::vec2 v(vel.x, vel.z);
     if (glm::length(v) < kTurnSpeed) return;
     glm::vec3 f = t.forward();
     float current = glm::degrees(std::atan2(f.x, f.z));

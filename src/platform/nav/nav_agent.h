@@ -5,8 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
-
-struct dtCrowdAgentParams;
+#include "platform/nav/nav_crowd.h"
 
 namespace outpost {
 
@@ -68,7 +67,7 @@ private:
     void request_target();
     // What the crowd's parameters are made from, in the order `applied_` keeps them.
     std::array<float, 4> param_values() const { return {speed, acceleration, radius, height}; }
-    dtCrowdAgentParams crowd_params();
+    NavAgentParams crowd_params() const;
     float crowd_radius() const;
     float crowd_height() const;
     void apply_params();

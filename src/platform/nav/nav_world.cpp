@@ -1,12 +1,10 @@
 #include "platform/nav/nav_world.h"
 
-#include <DetourCrowd.h>
-#include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/scene_data.h"
-#include "platform/nav/crowd_setup.h"
 #include "platform/nav/nav_agent.h"
+#include "platform/nav/nav_crowd.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh.h"
 
@@ -20,7 +18,6 @@ NavWorld::~NavWorld() {
         a->slot_ = -1;
         a->nav_ = nullptr;
     }
-    dtFreeCrowd(crowd_);
 }
 
 void NavWorld::scene_loaded(World& w, const SceneData& data) {
@@ -29,8 +26,7 @@ void NavWorld::scene_loaded(World& w, const SceneData& data) {
 
 bool NavWorld::rebuild(World& w, const nlohmann::json& scene_settings) {
     for (NavAgent* a : agents_) a->index_ = -1; // the old crowd goes with its mesh
-    dtFreeCrowd(crowd_);
-    crowd_ = nullptr;
+    crowd_.reset();
     mesh_.reset();
 
     std::vector<std::string> errors;
@@ -44,14 +40,10 @@ bool NavWorld::rebuild(World& w, const nlohmann::json& scene_settings) {
         if (!mesh_) w.log().write("error: navigation: " + err);
     }
     if (mesh_) {
-        crowd_ = dtAllocCrowd();
-        if (!crowd_ || !init_crowd(*crowd_, mesh_->detour(), settings_.max_agents,
-                                   settings_.max_agent_radius())) {
+        crowd_ = NavCrowd::create(*mesh_, settings_.max_agents, settings_.max_agent_radius());
+        if (!crowd_)
             w.log().write("error: navigation: out of memory for a crowd of " +
                           std::to_string(settings_.max_agents));
-            dtFreeCrowd(crowd_);
-            crowd_ = nullptr;
-        }
     }
     for (NavAgent* a : agents_) {
         a->has_target_ = false;
@@ -66,7 +58,7 @@ void NavWorld::after_frame_hooks(World& w) {
     for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->before_step();
     // A step of 0 would still let agents push each other apart.
     if (!(dt > 0) || !crowd_) return;
-    crowd_->update(dt, nullptr);
+    crowd_->update(dt);
     for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->after_step(dt);
 }
 
@@ -97,11 +89,11 @@ bool NavWorld::ground_height(glm::vec3 p, float up, float down, float& height) c
     float half = (up + down) * 0.5f;
     glm::vec3 center(p.x, p.y + (up - down) * 0.5f, p.z);
     glm::vec3 ext(settings_.resolved_cell_size(), half, settings_.resolved_cell_size());
-    dtPolyRef ref = 0;
+    NavPolyRef ref = 0;
     glm::vec3 nearest;
     if (!mesh_->nearest(center, ext, nearest, &ref)) return false;
     float h = 0;
-    if (dtStatusFailed(mesh_->query().getPolyHeight(ref, &p.x, &h))) return false;
+    if (!mesh_->poly_height(ref, p, h)) return false;
     if (h > p.y + up || h < p.y - down) return false;
     height = h;
     return true;
@@ -110,22 +102,14 @@ bool NavWorld::ground_height(glm::vec3 p, float up, float down, float& height) c
 bool NavWorld::path_length(glm::vec3 from, glm::vec3 to, float& length) const {
     if (!mesh_) return false;
     glm::vec3 ext(settings_.agent_radius * 2, settings_.agent_height, settings_.agent_radius * 2);
-    dtPolyRef a = 0, b = 0;
+    NavPolyRef a = 0, b = 0;
     glm::vec3 pa, pb;
     if (!mesh_->nearest(from, ext, pa, &a) || !mesh_->nearest(to, ext, pb, &b)) return false;
     constexpr int kMaxPath = 256;
-    dtPolyRef path[kMaxPath];
-    int n = 0;
-    dtStatus st = mesh_->query().findPath(a, b, &pa.x, &pb.x, &mesh_->filter(), path, &n, kMaxPath);
-    if (dtStatusFailed(st) || n == 0 || path[n - 1] != b) return false;
-    float pts[kMaxPath * 3];
-    int np = 0;
-    if (dtStatusFailed(mesh_->query().findStraightPath(&pa.x, &pb.x, path, n, pts, nullptr, nullptr,
-                                                       &np, kMaxPath)))
-        return false;
+    if (!mesh_->corners(a, b, pa, pb, false, kMaxPath, kMaxPath, corners_)) return false;
     length = 0;
-    for (int i = 1; i < np; ++i)
-        length += glm::distance(glm::make_vec3(&pts[(i - 1) * 3]), glm::make_vec3(&pts[i * 3]));
+    for (size_t i = 1; i < corners_.size(); ++i)
+        length += glm::distance(corners_[i - 1], corners_[i]);
     return true;
 }
 

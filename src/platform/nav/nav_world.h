@@ -8,11 +8,10 @@
 #include "platform/engine/world.h"
 #include "platform/nav/nav_settings.h"
 
-class dtCrowd;
-
 namespace outpost {
 
 class NavAgent;
+class NavCrowd;
 class NavMesh;
 
 // The scene's navigation mesh and the crowd that moves its agents. At each scene load the
@@ -36,7 +35,7 @@ public:
 
     bool has_mesh() const { return mesh_ != nullptr; }
     NavMesh* mesh() { return mesh_.get(); }
-    dtCrowd* crowd() { return crowd_; }
+    NavCrowd* crowd() { return crowd_.get(); }
     const NavSettings& settings() const { return settings_; }
 
     // The nearest point on the mesh within `max_distance` of `p` on each axis.
@@ -54,9 +53,10 @@ public:
 
 private:
     std::unique_ptr<NavMesh> mesh_;
-    dtCrowd* crowd_ = nullptr;
+    std::unique_ptr<NavCrowd> crowd_;
     NavSettings settings_;
     std::vector<NavAgent*> agents_;
+    mutable std::vector<glm::vec3> corners_; // path_length's, kept for its capacity
 };
 
 } // namespace outpost

@@ -1,13 +1,13 @@
-#include "platform/nav/nav_mesh.h"
-
-#include <cmath>
-#include <cstdio>
-
+// The native back end: Debian's Recast builds the mesh, its Detour searches it.
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
+
+#include "platform/nav/detour/detour_mesh.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_settings.h"
+#include "platform/nav/nav_tuning.h"
 
 namespace outpost {
 namespace {
@@ -35,32 +35,59 @@ using Contours = std::unique_ptr<rcContourSet, RcFree<rcContourSet, rcFreeContou
 using PolyMesh = std::unique_ptr<rcPolyMesh, RcFree<rcPolyMesh, rcFreePolyMesh>>;
 using Detail = std::unique_ptr<rcPolyMeshDetail, RcFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-// Beyond this many cells a single tile would take too much memory on a phone.
-constexpr long long kMaxCells = 4096LL * 4096LL;
-constexpr int kMaxNodes = 2048;
-constexpr unsigned short kWalkFlag = 1;
-
 } // namespace
 
-NavMesh::~NavMesh() {
-    dtFreeNavMeshQuery(query_);
-    dtFreeNavMesh(mesh_);
-}
+NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+NavMesh::~NavMesh() = default;
 
 int NavMesh::polygon_count() const {
-    const dtNavMesh* m = mesh_;
+    const dtNavMesh* m = impl_->mesh;
     const dtMeshTile* tile = m->getTile(0);
     return tile && tile->header ? tile->header->polyCount : 0;
 }
 
-bool NavMesh::nearest(glm::vec3 p, glm::vec3 half_extents, glm::vec3& out, dtPolyRef* ref) const {
+bool NavMesh::nearest(glm::vec3 p, glm::vec3 half_extents, glm::vec3& out, NavPolyRef* ref) const {
     dtPolyRef found = 0;
     float pt[3];
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, &half_extents.x, &filter_, &found, pt)) ||
+    if (dtStatusFailed(
+            impl_->query->findNearestPoly(&p.x, &half_extents.x, &impl_->filter, &found, pt)) ||
         !found)
         return false;
     out = {pt[0], pt[1], pt[2]};
     if (ref) *ref = found;
+    return true;
+}
+
+bool NavMesh::poly_height(NavPolyRef ref, glm::vec3 p, float& height) const {
+    return dtStatusSucceed(impl_->query->getPolyHeight(static_cast<dtPolyRef>(ref), &p.x, &height));
+}
+
+bool NavMesh::corners(NavPolyRef from_ref, NavPolyRef to_ref, glm::vec3 from, glm::vec3 to,
+                      bool partial, int max_polys, int max_corners,
+                      std::vector<glm::vec3>& out) const {
+    out.clear();
+    constexpr int kMax = 256;
+    max_polys = std::clamp(max_polys, 1, kMax);
+    max_corners = std::clamp(max_corners, 1, kMax);
+    const dtPolyRef a = static_cast<dtPolyRef>(from_ref), b = static_cast<dtPolyRef>(to_ref);
+    dtPolyRef polys[kMax];
+    int n = 0;
+    dtNavMeshQuery& q = *impl_->query;
+    if (dtStatusFailed(q.findPath(a, b, &from.x, &to.x, &impl_->filter, polys, &n, max_polys)) ||
+        n == 0)
+        return false;
+    glm::vec3 end = to;
+    if (polys[n - 1] != b) {
+        if (!partial) return false;
+        q.closestPointOnPoly(polys[n - 1], &to.x, &end.x, nullptr);
+    }
+    float pts[kMax * 3];
+    int np = 0;
+    if (dtStatusFailed(q.findStraightPath(&from.x, &end.x, polys, n, pts, nullptr, nullptr, &np,
+                                          max_corners)) ||
+        np == 0)
+        return false;
+    for (int i = 0; i < np; ++i) out.emplace_back(pts[i * 3], pts[i * 3 + 1], pts[i * 3 + 2]);
     return true;
 }
 
@@ -73,29 +100,27 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
         return nullptr;
     }
     BuildContext ctx;
+    const NavBuildTuning t = nav_build_tuning(s);
+    static_assert(NavBuildTuning{}.max_verts_per_poly == DT_VERTS_PER_POLYGON);
     rcConfig cfg{};
-    cfg.cs = s.resolved_cell_size();
-    cfg.ch = s.resolved_cell_height();
-    cfg.walkableSlopeAngle = s.max_slope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agent_height / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.max_climb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agent_radius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = cfg.cs * 6;
-    cfg.detailSampleMaxError = cfg.ch;
+    cfg.cs = t.cell_size;
+    cfg.ch = t.cell_height;
+    cfg.walkableSlopeAngle = t.walkable_slope;
+    cfg.walkableHeight = t.walkable_height;
+    cfg.walkableClimb = t.walkable_climb;
+    cfg.walkableRadius = t.walkable_radius;
+    cfg.maxEdgeLen = t.max_edge_length;
+    cfg.maxSimplificationError = t.max_simplification_error;
+    cfg.minRegionArea = t.min_region_area;
+    cfg.mergeRegionArea = t.merge_region_area;
+    cfg.maxVertsPerPoly = t.max_verts_per_poly;
+    cfg.detailSampleDist = t.detail_sample_distance;
+    cfg.detailSampleMaxError = t.detail_sample_max_error;
     rcCalcBounds(geo.verts.data(), nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells || cfg.width <= 0 ||
+    if (static_cast<long long>(cfg.width) * cfg.height > kNavMaxCells || cfg.width <= 0 ||
         cfg.height <= 0) {
-        char msg[160];
-        std::snprintf(msg, sizeof msg,
-                      "the walkable geometry spans %d x %d cells of %g m; raise cell_size",
-                      cfg.width, cfg.height, static_cast<double>(cfg.cs));
-        err = msg;
+        err = nav_too_many_cells(cfg.width, cfg.height, cfg.cs);
         return nullptr;
     }
 
@@ -139,8 +164,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
         return nullptr;
     }
     if (pmesh->npolys == 0) {
-        err = "the walkable surfaces are too small or too low for the agent (radius " +
-              std::to_string(s.agent_radius) + ", height " + std::to_string(s.agent_height) + ")";
+        err = nav_no_polygons(s);
         return nullptr;
     }
     Detail dmesh(rcAllocPolyMeshDetail());
@@ -150,7 +174,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
         return nullptr;
     }
     for (int i = 0; i < pmesh->npolys; ++i)
-        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kNavWalkFlag : 0;
 
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;
@@ -179,26 +203,26 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geo, const NavSetting
         err = "the mesh has too many vertices for one tile";
         return nullptr;
     }
-    std::unique_ptr<NavMesh> nav(new NavMesh());
-    nav->mesh_ = dtAllocNavMesh();
-    nav->query_ = dtAllocNavMeshQuery();
-    if (!nav->mesh_ || !nav->query_) {
+    auto impl = std::make_unique<NavMesh::Impl>();
+    impl->mesh = dtAllocNavMesh();
+    impl->query = dtAllocNavMeshQuery();
+    if (!impl->mesh || !impl->query) {
         dtFree(data);
         err = "out of memory for the navigation mesh";
         return nullptr;
     }
-    if (dtStatusFailed(nav->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
+    if (dtStatusFailed(impl->mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         err = "Detour refused the mesh data";
         return nullptr;
     }
-    if (dtStatusFailed(nav->query_->init(nav->mesh_, kMaxNodes))) {
+    if (dtStatusFailed(impl->query->init(impl->mesh, kNavMaxNodes))) {
         err = "out of memory for the mesh query";
         return nullptr;
     }
-    nav->filter_.setIncludeFlags(kWalkFlag);
-    nav->filter_.setExcludeFlags(0);
-    return nav;
+    impl->filter.setIncludeFlags(kNavWalkFlag);
+    impl->filter.setExcludeFlags(0);
+    return std::unique_ptr<NavMesh>(new NavMesh(std::move(impl)));
 }
 
 } // namespace outpost
