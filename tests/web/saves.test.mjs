@@ -18,21 +18,21 @@ const script = '/tmp/script.txt';
 
 const buyGun1 = ['prefs set TotalCurrency 600', 'load MainMenu', 'frames 1', 'press Canvas/MainMenu/Play',
   'frames 1', 'press Canvas/Shop/NextGun', 'frames 1', 'press Canvas/Shop/Buy'];
-const dump = ['prefs get LockedGun1', 'prefs get TotalCurrency', 'say end'];
+const dump = ['prefs get LockedGun1', 'prefs get TotalCurrency', 'prefs has WebTestEnd'];
 
 function fail(why) {
   throw new Error(why);
 }
 
-// Runs `lines` in the page's console and resolves with what it printed, once every write it
-// made has reached IndexedDB. `fresh` opens a new tab (else the current one is reloaded).
-async function consoleRun(run, lines, { fresh = true } = {}) {
+// Runs `lines` in the page's console and resolves with what it printed up to the dump's end
+// (or the line `until`), once every write it made has reached IndexedDB. `fresh` opens a new
+// tab (else the current one is reloaded).
+async function consoleRun(run, lines, { fresh = true, until = /^false$|^error: .* in use / } = {}) {
   const options = { args: ['console', script], files: { [script]: `${lines.join('\n')}\n` } };
   const from = fresh ? await run.open('', options) : await run.reload(options);
-  await run.waitForLog(/^end$|^error: /, { from });
+  const end = await run.waitForLog(until, { from });
   await run.waitFor(() => Module.outpostPrefsSyncs.started === Module.outpostPrefsSyncs.finished);
-  const out = run.lines.slice(from);
-  return out.slice(0, out.findIndex((l) => l === 'end' || l.startsWith('error: ')) + 1);
+  return run.lines.slice(from, end.index + 1);
 }
 
 function expectLines(got, want, what) {
@@ -73,8 +73,8 @@ async function readStore(run) {
 
 webTest('saves', async (run) => {
   // A purchase, then a reload: gun 1 is owned and paid for.
-  expectLines(await consoleRun(run, [...buyGun1, ...dump]), ['1', '100', 'end'], 'the purchase');
-  expectLines(await consoleRun(run, dump, { fresh: false }), ['1', '100', 'end'], 'after a reload');
+  expectLines(await consoleRun(run, [...buyGun1, ...dump]), ['1', '100', 'false'], 'the purchase');
+  expectLines(await consoleRun(run, dump, { fresh: false }), ['1', '100', 'false'], 'after a reload');
 
   // A second tab on the same progress (the first is still open) is refused as a second copy
   // of the game is.
@@ -83,9 +83,9 @@ webTest('saves', async (run) => {
 
   // A write, and the browser killed as soon as the page has it kept: still there.
   await run.restartBrowser();
-  expectLines(await consoleRun(run, ['prefs set TotalCurrency 77', ...dump]), ['1', '77', 'end'], 'a write');
+  expectLines(await consoleRun(run, ['prefs set TotalCurrency 77', ...dump]), ['1', '77', 'false'], 'a write');
   await run.restartBrowser();
-  expectLines(await consoleRun(run, dump), ['1', '77', 'end'], 'after the browser was killed');
+  expectLines(await consoleRun(run, dump), ['1', '77', 'false'], 'after the browser was killed');
 
   // Damaged stores, put in the browser's storage in the game's place.
   const whole = nativeStore();
@@ -103,9 +103,12 @@ webTest('saves', async (run) => {
         FS.syncfs(false, (err) => (err ? reject(err) : done()));
       }), store, Array.from(bytes));
     await run.restartBrowser();
-    const out = await consoleRun(run, dump);
-    expectLines(out, [`error: ${nativeRefusal(bytes)}`], `a store ${what}`);
+    const refusal = nativeRefusal(bytes).split('\n');
+    const out = await consoleRun(run, dump, { until: refusal.at(-1) });
+    expectLines(out, refusal, `a store ${what}`);
     if (!(await readStore(run)).equals(bytes)) fail(`the store ${what} was changed by its refusal`);
     if ((await run.page.evaluate(() => Module.outpostPrefsSyncs.started)) !== 0) fail(`the refused store ${what} was copied back`);
   }
+  const lost = run.lines.filter((l) => /could not save|was not copied/.test(l));
+  if (lost.length) fail(`writes were reported lost: ${lost.join('; ')}`);
 }, { timeoutMs: 130000 });

@@ -7,6 +7,8 @@ namespace outpost {
 
 void sync_prefs_commit(const std::string&, std::span<const PrefsWrite>) {}
 
+void sync_prefs_close(const std::string&) {}
+
 void on_prefs_sync_loss(std::function<void(const std::string&, const std::string&)>) {}
 
 bool prefs_sync_pending() {

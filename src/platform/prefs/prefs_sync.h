@@ -15,6 +15,9 @@ namespace outpost {
 // Called after each commit of `writes` to the store at `path`.
 void sync_prefs_commit(const std::string& path, std::span<const PrefsWrite> writes);
 
+// Called once the store at `path` has closed, which changes its files after the last commit.
+void sync_prefs_close(const std::string& path);
+
 // Who is told of a commit whose copy failed, with the keys (as written_keys names them) and
 // why: the open store. With none (the store closed before its last copy ended), the loss is
 // printed as "error: MESSAGE" on standard error. An empty one ends that.

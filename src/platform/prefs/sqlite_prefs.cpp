@@ -24,6 +24,12 @@ SqlitePrefs::SqlitePrefs(std::string path, PrefsFileLock lock, SqliteDb db,
 
 SqlitePrefs::~SqlitePrefs() {
     on_prefs_sync_loss({});
+    // Closing checkpoints the log into the file and removes the log: the file changes once
+    // more after the last commit, and must be kept as it is left. (The members would close in
+    // this order anyway: statements, connection, then the lock.)
+    statements_ = {};
+    db_.reset();
+    sync_prefs_close(path_);
 }
 
 int SqlitePrefs::get(std::string_view key) const {

@@ -1,7 +1,10 @@
 // The browser's half of prefs_sync.h: the store's folder is IndexedDB's (web/saves_folder.js
-// mounts it and loads it before main), and each commit is copied there. One copy runs at a
-// time; commits made while it runs go in the next one, so none is left out and none waits
-// behind a queue of copies.
+// mounts it and loads it before main), and after each commit the folder is copied there.
+// One copy runs at a time; commits made while it runs go in the next one, so none is left out
+// and none waits behind a queue of copies. A copy lists the folder's files before it reads
+// them, so a file that SQLite removes in between (its log, as the store closes) fails it
+// without any write being lost: a failed copy is tried once more, over the folder as it then
+// is, before its writes are called lost.
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -20,6 +23,8 @@ struct SyncState {
     std::string in_flight; // the keys the running copy carries
     std::string waiting;   // keys committed since it started
     bool running = false;
+    bool again = false;   // the folder changed since the running copy listed it
+    bool retried = false; // the running copy is the second try of its writes
     std::function<void(const std::string&, const std::string&)> on_loss;
 };
 
@@ -29,6 +34,7 @@ SyncState& state() {
 }
 
 void add_keys(std::string& into, const std::string& keys) {
+    if (keys.empty()) return;
     if (!into.empty()) into += ", ";
     into += keys;
 }
@@ -65,16 +71,44 @@ void start_copy() {
     SyncState& s = state();
     s.in_flight = std::exchange(s.waiting, {});
     s.running = true;
+    s.again = false;
+    s.retried = false;
     start_idb_copy();
+}
+
+void folder_changed(const std::string& path, const std::string& keys) {
+    SyncState& s = state();
+    s.path = path;
+    add_keys(s.waiting, keys);
+    if (s.running) {
+        s.again = true;
+    } else {
+        start_copy();
+    }
+}
+
+void report_loss(const SyncState& s, const std::string& keys, const std::string& why) {
+    if (keys.empty()) {
+        // Only the close's checkpoint is missing: the last copy still holds every commit.
+        std::fprintf(
+            stderr,
+            "error: prefs file '%s' was not copied to the browser's storage as it closed (%s)\n",
+            s.path.c_str(), why.c_str());
+    } else if (s.on_loss) {
+        s.on_loss(keys, why);
+    } else {
+        std::fprintf(stderr, "error: %s\n", lost_write_message(keys, s.path, why).c_str());
+    }
 }
 
 } // namespace
 
 void sync_prefs_commit(const std::string& path, std::span<const PrefsWrite> writes) {
-    SyncState& s = state();
-    s.path = path;
-    add_keys(s.waiting, written_keys(writes));
-    if (!s.running) start_copy();
+    folder_changed(path, written_keys(writes));
+}
+
+void sync_prefs_close(const std::string& path) {
+    folder_changed(path, {});
 }
 
 void on_prefs_sync_loss(std::function<void(const std::string&, const std::string&)> handler) {
@@ -99,15 +133,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void outpost_prefs_synced(char* failure) {
     std::string why = failure;
     std::free(failure);
     SyncState& s = state();
+    if (!why.empty() && !s.retried) {
+        // The second try carries whatever was committed since, too.
+        add_keys(s.in_flight, std::exchange(s.waiting, {}));
+        s.again = false;
+        s.retried = true;
+        start_idb_copy();
+        return;
+    }
     s.running = false;
     std::string keys = std::exchange(s.in_flight, {});
-    if (!why.empty()) {
-        why = "the browser did not keep it (" + why + ")";
-        if (s.on_loss) {
-            s.on_loss(keys, why);
-        } else {
-            std::fprintf(stderr, "error: %s\n", lost_write_message(keys, s.path, why).c_str());
-        }
-    }
-    if (!s.waiting.empty()) start_copy();
+    if (!why.empty()) report_loss(s, keys, "the browser did not keep it (" + why + ")");
+    if (s.again) start_copy();
 }
