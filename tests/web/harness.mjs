@@ -93,6 +93,29 @@ function startUntil(command, args, ready, what, timeoutMs = 30000) {
   });
 }
 
+// Runs in the page before its scripts: whatever object the page makes its Module gets the
+// command line and a preRun step that writes the files.
+function commandLine(args, files) {
+  let module;
+  const adopt = (m) => {
+    if (m && !m.outpostTestArgs) {
+      m.outpostTestArgs = true;
+      m.arguments = args;
+      if (!m.preRun) m.preRun = [];
+      if (typeof m.preRun === 'function') m.preRun = [m.preRun];
+      m.preRun.push(() => {
+        for (const [path, text] of Object.entries(files)) {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
+          FS.writeFile(path, text);
+        }
+      });
+    }
+    return m;
+  };
+  Object.defineProperty(window, 'Module', { configurable: true, get: () => module,
+    set: (m) => { module = adopt(m); } });
+}
+
 export class WebRun {
   constructor({ bundle, pageFile, out, chromium, puppeteer, shotcheck }) {
     Object.assign(this, { bundle, pageFile, out, chromium, puppeteer, shotcheck });
@@ -132,10 +155,13 @@ export class WebRun {
   }
 
   // Opens the bundle's page (with `query`, e.g. '?bot=touch') in a new tab with the phone
-  // profile, and resolves once the page has loaded.
-  async open(query = '', profile = PHONE) {
+  // profile, and resolves once the page has loaded. `args` replaces the program's command
+  // line (e.g. ['console', '/tmp/script.txt']) and `files` ({path: text}) are written into
+  // its file system before main, for tests that drive the game through its console.
+  async open(query = '', { profile = PHONE, args, files = {} } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(profile);
+    if (args) this.commandLine = await page.evaluateOnNewDocument(commandLine, args, files);
     const mark = this.lines.length;
     page.on('console', (msg) => this.log(msg.text()));
     page.on('pageerror', (e) => this.log(`pageerror: ${e.message}`));
@@ -146,8 +172,13 @@ export class WebRun {
     return mark;
   }
 
-  // Reloads the page as a player would; resolves with where its lines start in `lines`.
-  async reload() {
+  // Reloads the page as a player would (with another command line and files, as open takes
+  // them); resolves with where its lines start in `lines`.
+  async reload({ args, files = {} } = {}) {
+    if (args) {
+      if (this.commandLine) await this.page.removeScriptToEvaluateOnNewDocument(this.commandLine.identifier);
+      this.commandLine = await this.page.evaluateOnNewDocument(commandLine, args, files);
+    }
     const mark = this.lines.length;
     this.openedAt = Date.now();
     await this.page.reload({ waitUntil: 'load', timeout: 60000 });
