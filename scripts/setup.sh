@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and
-# builds the given preset (default: "default"; "web" is scripts/setup_web.sh).
+# builds the given preset (default: "default"; "web" is scripts/setup_web.sh). The default set-up
+# then builds the browser bundle too, so that the suite runs the browser tests; where that
+# cannot be done it says why and the native build stands (OUTPOST_NO_WEB=1 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
@@ -36,3 +38,11 @@ fi
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
+
+if [ "$preset" = default ] && [ "${OUTPOST_NO_WEB:-0}" != 1 ]; then
+  if JOBS="${JOBS:-$(nproc)}" ./scripts/setup_web.sh; then
+    echo "setup: the browser bundle is in build/web"
+  else
+    echo "setup: the browser bundle was not built (see above); the browser tests will skip"
+  fi
+fi

@@ -21,7 +21,10 @@ export async function whereIs(run, name, { timeoutMs = 30000 } = {}) {
   for (;;) {
     answer = await call(run, 'outpost_where', name);
     if (!answer.startsWith('error')) break;
-    if (Date.now() > until) throw new Error(`${name} never came on screen: ${answer}`);
+    if (Date.now() > until) {
+      await run.screenshot('failed.png').catch(() => {});
+      throw new Error(`${name} never came on screen (see failed.png): ${answer}`);
+    }
     await new Promise((r) => setTimeout(r, 100));
   }
   const [fx, fy] = answer.split(' ').map(Number);

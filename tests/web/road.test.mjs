@@ -14,7 +14,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 webTest('road', async (run) => {
-  await run.open('', PHONE);
+  await run.open('', { profile: PHONE });
   await run.waitForLog('page: game started');
   await whereIs(run, 'Canvas/MainMenu/Play');
   await shot(run, 'menu_portrait.png');
@@ -54,13 +54,13 @@ webTest('road', async (run) => {
   await tapOn(run, 'Canvas/Pause/Resume');
 
   // each wave killed as it comes in, until the last is beaten
-  const until = Date.now() + 60000;
+  const until = Date.now() + 90000;
   for (;;) {
     await command(run, 'call SoldierHealth KillAll');
     const done = await run.page.evaluate(() =>
       !Module.ccall('outpost_where', 'string', ['string'], ['Canvas/LevelComplete/Next']).startsWith('error'));
     if (done) break;
-    if (Date.now() > until) throw new Error('level 1 did not end in 60 s of waves killed');
+    if (Date.now() > until) throw new Error('level 1 did not end in 90 s of waves killed');
     await sleep(1000);
   }
   await shot(run, 'complete.png');

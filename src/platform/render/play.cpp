@@ -19,6 +19,7 @@
 #include "platform/frontend/ad_touch.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/sound_bank.h"
+#include "platform/prefs/prefs_sync.h"
 #include "platform/render/ad_overlay.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
@@ -264,6 +265,13 @@ public:
         if (g.window.closed() || g.world.app().quit_requested() || bot_done()) return false;
         auto now = clock::now();
         steps_ = 0;
+        if (prefs_sync_pending()) {
+            // A saved write is still on its way to lasting storage: the world waits for it,
+            // so that a page closed right after a purchase or a won level loses nothing.
+            last_ = now;
+            g.show();
+            return true;
+        }
         if (bot_fast_) {
             // As many whole steps as fit in a frame's worth of wall time: the same steps as
             // at 1/60 s each, only sooner.
@@ -334,27 +342,27 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 #ifdef __EMSCRIPTEN__
 // The browser calls back once a frame; returning from main must not end the game, so the
-// live game is kept until its last frame, then let go with the window and the sound.
+// live game is kept on the heap for as long as the page is open.
 struct BrowserRun {
     LiveGame live;
     bool report_fps = false;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-BrowserRun* browser_run = nullptr; // the one game of the page, while it runs
+BrowserRun* browser_run = nullptr; // the one game of the page
 
+// Once the game is over the page keeps its last picture (and the game, for the page's
+// hooks); only the sound stops.
 void browser_frame(void* arg) {
     auto* run = static_cast<BrowserRun*>(arg);
     if (run->live.frame()) return;
     emscripten_cancel_main_loop();
-    browser_run = nullptr;
     double s = seconds_since(run->start);
     int status = run->live.bot_result(s);
     if (run->report_fps) report_fps(run->live.game(), s);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::printf("play: ended with status %d\n", status);
     std::fflush(stdout);
-    delete run;
-    SDL_Quit();
 }
 
 // Runs on the browser's frame callback and returns at once: 0 when the game started.
@@ -424,7 +432,7 @@ int run_play(World& world, const PlayOptions& o) {
     SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");
     int status = play_in_window(world, o);
 #ifdef __EMSCRIPTEN__
-    // The game goes on in the browser's frame callbacks, which end with SDL_Quit().
+    // The game goes on in the browser's frame callbacks.
     if (status == 0 && o.script.empty()) return 0;
 #endif
     SDL_Quit();
