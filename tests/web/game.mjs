@@ -9,7 +9,7 @@ import { PHONE } from './harness.mjs';
 export const PHONE_LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width };
 
 function call(run, fn, arg) {
-  return run.page.evaluate((f, a) => (window.Module && Module.ccall
+  return run.page.evaluate((f, a) => (window.Module && Module.calledRun
     ? Module.ccall(f, 'string', ['string'], [a]) : 'error: the game has not started'), fn, arg);
 }
 

@@ -240,8 +240,8 @@ public:
 class LiveGame {
 public:
     LiveGame(std::unique_ptr<Game> game, const PlayOptions& o)
-        : g_(std::move(game)), person_(!g_->pilot), bot_levels_(o.bot_levels),
-          bot_fast_(o.bot_fast), keep_(o.keep_alive) {
+        : keep_(o.keep_alive), g_(std::move(game)), person_(!g_->pilot), bot_levels_(o.bot_levels),
+          bot_fast_(o.bot_fast) {
         if (person_) {
             g_->world.log().add_sink(&sink_);
             g_->with_devices = true;
@@ -315,11 +315,11 @@ private:
         return g_->pilot && bot_levels_ > 0 && g_->pilot->levels_ended() >= bot_levels_;
     }
 
+    std::vector<std::shared_ptr<void>> keep_; // first in, last out: the game uses them
     std::unique_ptr<Game> g_;
     bool person_;
     int bot_levels_;
     bool bot_fast_;
-    std::vector<std::shared_ptr<void>> keep_;
     PrintSink sink_;
     clock::time_point last_;
     double behind_ = 0;
