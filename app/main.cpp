@@ -73,8 +73,13 @@ int main(int argc, char** argv) {
     play_cmd->add_option("--script", play.script, "Drive the window with console commands (and screenshot FILE)");
     play_cmd->add_flag("--touch", play.touch, "Let the mouse stand in for a finger");
     play_cmd->add_flag("--fps", play.report_fps, "Print how many frames were drawn per second at the end");
-    play_cmd->add_option("--bot", play.bot, "Let the bot play through the devices: keys (mouse and keyboard) or touch")
+    CLI::Option* bot_opt = play_cmd->add_option("--bot", play.bot, "Let the bot play through the devices: keys (mouse and keyboard) or touch")
         ->check(CLI::IsMember({"keys", "touch"}));
+    play_cmd->add_option("--levels", play.bot_levels, "With --bot: end after that many level runs and print the result")
+        ->check(CLI::Range(1, 100000))
+        ->needs(bot_opt);
+    play_cmd->add_flag("--fast", play.bot_fast, "With --bot: take the fixed steps as fast as the machine can")
+        ->needs(bot_opt);
 
     try {
         app.parse(argc, argv);
@@ -106,13 +111,15 @@ int main(int argc, char** argv) {
         balance.skill = bot::parse_skill(balance_skill).value_or(bot::BotSkill::expert);
         return run_balance(balance, stdout, stderr);
     }
-    Session session;
-    if (!open_session(opts, session)) return 1;
+    auto session = std::make_shared<Session>();
+    if (!open_session(opts, *session)) return 1;
 
     // A save the game itself makes (a reward, a purchase) returns to nobody who would tell.
-    SaveErrorWatch saves(*session.prefs, stderr);
+    // The watch holds the session, so that whoever keeps the watch keeps both, in order.
+    std::shared_ptr<SaveErrorWatch> saves(new SaveErrorWatch(*session->prefs, stderr),
+                                          [session](SaveErrorWatch* w) { delete w; });
     if (console->parsed()) {
-        Console c(*session.world, stdout, stderr);
+        Console c(*session->world, stdout, stderr);
         int status = 0;
         if (script.empty()) {
             status = c.run(std::cin);
@@ -124,7 +131,7 @@ int main(int argc, char** argv) {
             }
             status = c.run(in);
         }
-        return status == 0 && saves.failed() ? 1 : status;
+        return status == 0 && saves->failed() ? 1 : status;
     }
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
@@ -134,12 +141,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "level-end: %d rss_kib=%lld\n", ended,
                              static_cast<long long>(resident_memory_kib()));
             };
-        bot::AutoplayResult r = bot::run_autoplay(*session.world, autoplay, stdout);
-        return r.error.empty() && !saves.failed() ? 0 : 1;
+        bot::AutoplayResult r = bot::run_autoplay(*session->world, autoplay, stdout);
+        return r.error.empty() && !saves->failed() ? 0 : 1;
     }
     if (play_cmd->parsed()) {
         play.pilot = bot_pilot(opts.seed);
-        return run_play(*session.world, play);
+        play.keep_alive.push_back(saves);
+        return run_play(*session->world, play);
     }
     return 0;
 }

@@ -82,3 +82,10 @@ target_compile_options(outpost_stb PRIVATE -w)
 # Files the bundle carries, at these paths in its file system.
 set(OUTPOST_FONT_FILE "/fonts/DejaVuSans.ttf")
 set(OUTPOST_WEB_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+# tinygltf is one header in /usr/include, which emscripten must not search as a whole: the
+# build folder gets a folder of its own holding only that header.
+set(web_single_headers "${CMAKE_BINARY_DIR}/web_include")
+file(MAKE_DIRECTORY "${web_single_headers}")
+file(CREATE_LINK /usr/include/tiny_gltf.h "${web_single_headers}/tiny_gltf.h" SYMBOLIC)
+include_directories(SYSTEM "${web_single_headers}")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and
-# builds the given preset (default: "default"; "web" is scripts/setup_web.sh).
+# builds the given preset (default: "default"; "web" is scripts/setup_web.sh). The default set-up
+# then builds the browser bundle too, so that the suite runs the browser tests; where that
+# cannot be done it says why and the native build stands (OUTPOST_NO_WEB=1 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
@@ -27,5 +29,20 @@ if command -v npm >/dev/null && [ ! -d tools/node_modules/gltf-validator ]; then
     echo "setup: gltf-validator not installed; the model validation test will skip"
 fi
 
+# The browser tests (tests/web) drive chromium with puppeteer-core, pinned by the folder's
+# package-lock.json into tests/web/node_modules (ignored by git); without it they skip.
+if command -v npm >/dev/null && [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error --fetch-retries=1 ||
+    echo "setup: puppeteer-core not installed; the browser tests will skip"
+fi
+
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
+
+if [ "$preset" = default ] && [ "${OUTPOST_NO_WEB:-0}" != 1 ]; then
+  if JOBS="${JOBS:-$(nproc)}" ./scripts/setup_web.sh; then
+    echo "setup: the browser bundle is in build/web"
+  else
+    echo "setup: the browser bundle was not built (see above); the browser tests will skip"
+  fi
+fi

@@ -91,10 +91,12 @@ fi
 
 if [ ! -f "$prefix/lib/libSDL2.a" ]; then
   dir=$(fetch_source libsdl2)
-  echo "setup-web: building SDL2 from $dir (its configure step takes minutes)"
+  echo "setup-web: building SDL2 from $dir"
   build="$cache/build/sdl2"
-  web_cmake "$dir" "$build" -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
-    -DSDL_THREADS=OFF -DSDL_TEST=OFF
+  # Its configure checks' results are known for this emscripten: without them the configure
+  # alone took 4 to 25 minutes.
+  web_cmake "$dir" "$build" -C "$PWD/cmake/web/sdl2_configure_checks.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
   cmake --build "$build" -j "$jobs"
   cmake --install "$build" >/dev/null
 fi

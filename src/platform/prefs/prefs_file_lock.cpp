@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/prefs/prefs_sync.h"
+
 namespace outpost {
 
 PrefsFileLock::~PrefsFileLock() {
@@ -53,6 +55,11 @@ PrefsLockResult lock_prefs_file(const std::string& path) {
             out.error = where + " is in use by another running copy of the game";
         else
             out.error = where + " cannot be locked (" + std::strerror(errno) + ")";
+        return out;
+    }
+    // Where the file lock cannot tell (the browser's tabs), the page's own claim does.
+    if (std::string claim = prefs_claim_error(); !claim.empty()) {
+        out.error = where + " " + claim;
         return out;
     }
     struct stat info {};

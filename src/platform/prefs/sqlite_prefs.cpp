@@ -5,12 +5,32 @@
 
 #include <sqlite3.h>
 
+#include "platform/prefs/lost_write_message.h"
+#include "platform/prefs/prefs_sync.h"
+
 namespace outpost {
 
 SqlitePrefs::SqlitePrefs(std::string path, PrefsFileLock lock, SqliteDb db,
                          WriteStatements statements, PrefsMap values)
     : path_(std::move(path)), lock_(std::move(lock)), db_(std::move(db)),
-      statements_(std::move(statements)), values_(std::move(values)) {}
+      statements_(std::move(statements)), values_(std::move(values)) {
+    // Where a commit only lasts once copied on (the browser), a failed copy is this store's
+    // lost write, told as any other.
+    on_prefs_sync_loss([this](const std::string& keys, const std::string& why) {
+        write_error_ = lost_write_message(keys, path_, why);
+        report_lost_write();
+    });
+}
+
+SqlitePrefs::~SqlitePrefs() {
+    on_prefs_sync_loss({});
+    // Closing checkpoints the log into the file and removes the log: the file changes once
+    // more after the last commit, and must be kept as it is left. (The members would close in
+    // this order anyway: statements, connection, then the lock.)
+    statements_ = {};
+    db_.reset();
+    sync_prefs_close(path_);
+}
 
 int SqlitePrefs::get(std::string_view key) const {
     auto it = values_.find(key);
@@ -86,14 +106,17 @@ bool SqlitePrefs::write_rows(std::span<const PrefsWrite> writes) {
         // SQLite goes on writing to a file that was deleted or replaced under it, where no
         // later run will find what it wrote.
         std::string gone = lock_.moved_away(path_);
-        if (gone.empty()) return true;
-        record_loss(writes, std::move(gone));
+        if (gone.empty()) {
+            sync_prefs_commit(path_, writes);
+            return true;
+        }
+        record_loss(writes, gone);
         return false;
     }
 
     std::string why = sqlite3_errstr(rc);
     if (!detail.empty() && detail != why) why += " (" + detail + ")";
-    record_loss(writes, std::move(why));
+    record_loss(writes, why);
     // A failed COMMIT can leave the transaction open; close it so the next write starts clean.
     if (!sqlite3_get_autocommit(db)) {
         sqlite3_step(statements_.rollback.get());
@@ -102,11 +125,8 @@ bool SqlitePrefs::write_rows(std::span<const PrefsWrite> writes) {
     return false;
 }
 
-void SqlitePrefs::record_loss(std::span<const PrefsWrite> writes, std::string why) {
-    std::string keys;
-    for (const PrefsWrite& w : writes)
-        keys += (keys.empty() ? "'" : ", '") + std::string(w.key) + "'";
-    write_error_ = "could not save " + keys + " to prefs file '" + path_ + "': " + why;
+void SqlitePrefs::record_loss(std::span<const PrefsWrite> writes, const std::string& why) {
+    write_error_ = lost_write_message(written_keys(writes), path_, why);
 }
 
 } // namespace outpost

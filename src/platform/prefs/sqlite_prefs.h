@@ -24,6 +24,9 @@ public:
     // held on the file the connection has open.
     SqlitePrefs(std::string path, PrefsFileLock lock, SqliteDb db, WriteStatements statements,
                 PrefsMap values);
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
     int get(std::string_view key) const override;
     bool set(std::string_view key, int value) override;
@@ -36,7 +39,7 @@ public:
 private:
     bool unchanged(std::span<const PrefsWrite> writes) const;
     bool write_rows(std::span<const PrefsWrite> writes);
-    void record_loss(std::span<const PrefsWrite> writes, std::string why);
+    void record_loss(std::span<const PrefsWrite> writes, const std::string& why);
 
     std::string path_;
     // Declared before the connection, so it is let go of only after the connection closes.

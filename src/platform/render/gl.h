@@ -16,7 +16,9 @@ namespace outpost::render {
 inline constexpr bool kGlEs = true;
 inline constexpr int kGlMajor = 3, kGlMinor = 0;
 inline constexpr const char* kGlName = "OpenGL ES 3.0";
-inline constexpr const char* kGlslPrologue = "#version 300 es\nprecision highp float;\n";
+// ES has no default precision for floats and shadow samplers; the desktop's is high.
+inline constexpr const char* kGlslPrologue =
+    "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 #else
 inline constexpr bool kGlEs = false;
 inline constexpr int kGlMajor = 3, kGlMinor = 3;

@@ -176,6 +176,10 @@ bool LitShader::build(GlslTarget target, std::string& err) {
     glUniform1i(emissive_tex, kEmissiveUnit);
     glUniform1i(shadow_tex, kShadowUnit);
     glUseProgram(0);
+    // A mesh without joints leaves their attribute unbound, and the shader then reads the
+    // context's current value: it must be of the shader's unsigned type, or a strict context
+    // (WebGL's) refuses the draw.
+    glVertexAttribI4ui(4, 0, 0, 0, 0);
     return true;
 }
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "platform/frontend/ad_touch.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/sound_bank.h"
+#include "platform/prefs/prefs_sync.h"
 #include "platform/render/ad_overlay.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
@@ -62,8 +67,8 @@ struct Game {
     double draw_seconds = 0; // wall time inside the renderer, all frames
 
     Game(World& w, const render::RendererConfig& rc)
-        : world(w), renderer(rc), bank(w.assets().path("audio")),
-          devices{w, mapper, ads, renderer.layout()} {
+        : world(w), renderer(rc),
+          bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
         renderer.add_overlay(std::make_unique<render::MinimapOverlay>());
         renderer.add_overlay(std::make_unique<render::AdOverlay>());
     }
@@ -110,9 +115,12 @@ struct Game {
 };
 
 bool hands_kind(std::string_view word, render::DeviceHands::Kind& out) {
-    if (word == "keys") out = render::DeviceHands::Kind::Keys;
-    else if (word == "touch") out = render::DeviceHands::Kind::Touch;
-    else return false;
+    if (word == "keys")
+        out = render::DeviceHands::Kind::Keys;
+    else if (word == "touch")
+        out = render::DeviceHands::Kind::Touch;
+    else
+        return false;
     return true;
 }
 
@@ -154,66 +162,65 @@ int run_script(Game& g, const std::string& file, const PilotMaker& make) {
                         });
     // bot keys|touch LEVELS [SECONDS]: the bot plays through those devices until LEVELS level
     // runs have ended, within SECONDS of frames (default 900).
-    console.add_command("bot", [&](std::span<const std::string_view> words, Console& c,
-                                   std::string& err) {
-        render::DeviceHands::Kind kind{};
-        int levels = 0;
-        double limit = 900;
-        if (words.size() < 2 || words.size() > 3 || !hands_kind(words[0], kind) ||
-            !codec::parse_int(words[1], levels) || levels < 1 ||
-            (words.size() == 3 && (!codec::parse_double(words[2], limit) || limit <= 0))) {
-            err = "usage: bot keys|touch LEVELS [SECONDS]";
-            return false;
-        }
-        if (!start_pilot(g, make, kind, err)) return false;
-        devices.used = true;
-        double start = g.world.time().now;
-        long long frames = 0;
-        while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
-               !g.world.app().quit_requested()) {
-            g.scripted_frame();
-            ++frames;
-        }
-        int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
-        // The hands let go before the pilot goes: nothing stays held for the script.
-        g.hands->controls(InputState{});
-        g.pilot.reset();
-        g.hands.reset();
-        char line[160];
-        std::snprintf(line, sizeof line, "bot: %d of %d level runs won, %.2f s of game time",
-                      won, ended, g.world.time().now - start);
-        c.print(line);
-        if (ended < levels) {
-            err = "the bot ended " + std::to_string(ended) + " of " + std::to_string(levels) +
-                  " level runs in " + std::to_string(frames) + " frames";
-            return false;
-        }
-        return true;
-    });
+    console.add_command(
+        "bot", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+            render::DeviceHands::Kind kind{};
+            int levels = 0;
+            double limit = 900;
+            if (words.size() < 2 || words.size() > 3 || !hands_kind(words[0], kind) ||
+                !codec::parse_int(words[1], levels) || levels < 1 ||
+                (words.size() == 3 && (!codec::parse_double(words[2], limit) || limit <= 0))) {
+                err = "usage: bot keys|touch LEVELS [SECONDS]";
+                return false;
+            }
+            if (!start_pilot(g, make, kind, err)) return false;
+            devices.used = true;
+            double start = g.world.time().now;
+            long long frames = 0;
+            while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
+                   !g.world.app().quit_requested()) {
+                g.scripted_frame();
+                ++frames;
+            }
+            int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
+            // The hands let go before the pilot goes: nothing stays held for the script.
+            g.hands->controls(InputState{});
+            g.pilot.reset();
+            g.hands.reset();
+            char line[160];
+            std::snprintf(line, sizeof line, "bot: %d of %d level runs won, %.2f s of game time",
+                          won, ended, g.world.time().now - start);
+            c.print(line);
+            if (ended < levels) {
+                err = "the bot ended " + std::to_string(ended) + " of " + std::to_string(levels) +
+                      " level runs in " + std::to_string(frames) + " frames";
+                return false;
+            }
+            return true;
+        });
     // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.
     auto since = std::chrono::steady_clock::now();
     long long drawn_then = 0;
-    console.add_command("stopwatch",
-                        [&](std::span<const std::string_view> words, Console& c, std::string& err) {
-                            auto now = std::chrono::steady_clock::now();
-                            if (words.size() == 1 && words[0] == "start") {
-                                since = now;
-                                drawn_then = g.drawn;
-                                return true;
-                            }
-                            if (!words.empty()) {
-                                err = "usage: stopwatch [start]";
-                                return false;
-                            }
-                            double s = std::chrono::duration<double>(now - since).count();
-                            long long n = g.drawn - drawn_then;
-                            char line[160];
-                            std::snprintf(line, sizeof line,
-                                          "%lld frames in %.2f s: %.1f frames per second", n, s,
-                                          s > 0 ? static_cast<double>(n) / s : 0.0);
-                            c.print(line);
-                            return true;
-                        });
+    console.add_command(
+        "stopwatch", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+            auto now = std::chrono::steady_clock::now();
+            if (words.size() == 1 && words[0] == "start") {
+                since = now;
+                drawn_then = g.drawn;
+                return true;
+            }
+            if (!words.empty()) {
+                err = "usage: stopwatch [start]";
+                return false;
+            }
+            double s = std::chrono::duration<double>(now - since).count();
+            long long n = g.drawn - drawn_then;
+            char line[160];
+            std::snprintf(line, sizeof line, "%lld frames in %.2f s: %.1f frames per second", n, s,
+                          s > 0 ? static_cast<double>(n) / s : 0.0);
+            c.print(line);
+            return true;
+        });
     return console.run(in);
 }
 
@@ -227,92 +234,195 @@ public:
     }
 };
 
-// Steps at the fixed frame time against the wall clock and draws as often as it can, until
-// the window is closed. A person's events reach the devices; with a pilot the window's own
-// events are left out, so that only the pilot's hands work the devices.
-int run_live(Game& g, bool person) {
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    double behind = 0;
-    while (!g.window.closed() && !g.world.app().quit_requested()) {
-        g.window.pump(person ? &g.devices : nullptr);
-        if (!person) g.devices.set_window(glm::vec2(g.window.size()));
-        auto now = clock::now();
-        behind += std::chrono::duration<double>(now - last).count();
-        last = now;
-        int steps = 0;
-        while (behind >= kFrameTime && steps < kMaxStepsPerDraw) {
-            g.step();
-            behind -= kFrameTime;
-            ++steps;
+// A game played live, by a person or by the pilot, one frame of the window at a time: the
+// desktop's loop and the browser's frame callback both call frame() and nothing else, so
+// the two play alike.
+class LiveGame {
+public:
+    LiveGame(std::unique_ptr<Game> game, const PlayOptions& o)
+        : keep_(o.keep_alive), g_(std::move(game)), person_(!g_->pilot), bot_levels_(o.bot_levels),
+          bot_fast_(o.bot_fast) {
+        if (person_) {
+            g_->world.log().add_sink(&sink_);
+            g_->with_devices = true;
         }
-        if (steps == kMaxStepsPerDraw) behind = 0;
-        g.show();
-        if (steps == 0) SDL_Delay(1);
+        last_ = clock::now();
     }
+    ~LiveGame() {
+        if (person_) g_->world.log().remove_sink(&sink_);
+    }
+    LiveGame(const LiveGame&) = delete;
+    LiveGame& operator=(const LiveGame&) = delete;
+
+    // Steps at the fixed frame time against the wall clock (whole steps only, a few at most
+    // before a slow machine slows the game rather than stalling) and draws once. A person's
+    // events reach the devices; with a pilot the window's own events are left out, so that
+    // only the pilot's hands work the devices. False once the game is over.
+    bool frame() {
+        Game& g = *g_;
+        g.window.pump(person_ ? &g.devices : nullptr);
+        if (!person_) g.devices.set_window(glm::vec2(g.window.size()));
+        if (g.window.closed() || g.world.app().quit_requested() || bot_done()) return false;
+        auto now = clock::now();
+        steps_ = 0;
+        if (prefs_sync_pending()) {
+            // A saved write is still on its way to lasting storage: the world waits for it,
+            // so that a page closed right after a purchase or a won level loses nothing.
+            last_ = now;
+            g.show();
+            return true;
+        }
+        if (bot_fast_) {
+            // As many whole steps as fit in a frame's worth of wall time: the same steps as
+            // at 1/60 s each, only sooner.
+            while (clock::now() - now < std::chrono::milliseconds(12) && !bot_done()) {
+                g.step();
+                ++steps_;
+            }
+        } else {
+            behind_ += std::chrono::duration<double>(now - last_).count();
+            while (behind_ >= kFrameTime && steps_ < kMaxStepsPerDraw) {
+                g.step();
+                behind_ -= kFrameTime;
+                ++steps_;
+            }
+            if (steps_ == kMaxStepsPerDraw) behind_ = 0;
+        }
+        last_ = now;
+        stepped_ += steps_;
+        g.show();
+        return true;
+    }
+    bool idle() const { return steps_ == 0; }
+    Game& game() { return *g_; }
+
+    // The pilot's result, as the script's `bot` prints it. 0 when it won every level run
+    // it was asked to play.
+    int bot_result(double seconds) const {
+        if (!g_->pilot) return 0;
+        int ended = g_->pilot->levels_ended(), won = g_->pilot->levels_won();
+        std::printf("bot: %d of %d level runs won, %.2f s of game time, %lld frames in %.2f s: "
+                    "%.1f frames per second\n",
+                    won, ended, g_->world.time().now, stepped_, seconds,
+                    seconds > 0 ? static_cast<double>(stepped_) / seconds : 0.0);
+        std::fflush(stdout);
+        return bot_levels_ > 0 && (ended < bot_levels_ || won < ended) ? 1 : 0;
+    }
+
+private:
+    using clock = std::chrono::steady_clock;
+    bool bot_done() const {
+        return g_->pilot && bot_levels_ > 0 && g_->pilot->levels_ended() >= bot_levels_;
+    }
+
+    std::vector<std::shared_ptr<void>> keep_; // first in, last out: the game uses them
+    std::unique_ptr<Game> g_;
+    bool person_;
+    int bot_levels_;
+    bool bot_fast_;
+    PrintSink sink_;
+    clock::time_point last_;
+    double behind_ = 0;
+    int steps_ = 0;
+    long long stepped_ = 0;
+};
+
+void report_fps(Game& g, double s) {
+    glm::ivec2 sz = g.window.size();
+    std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n",
+                 g.drawn, s, s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
+    // the time the renderer takes to issue a frame, before the picture is shown
+    std::fprintf(stderr, "play: %.2f ms a frame to draw\n",
+                 g.drawn > 0 ? 1000 * g.draw_seconds / static_cast<double>(g.drawn) : 0.0);
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls back once a frame; returning from main must not end the game, so the
+// live game is kept on the heap for as long as the page is open.
+struct BrowserRun {
+    LiveGame live;
+    bool report_fps = false;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+BrowserRun* browser_run = nullptr; // the one game of the page
+
+// Once the game is over the page keeps its last picture (and the game, for the page's
+// hooks); only the sound stops.
+void browser_frame(void* arg) {
+    auto* run = static_cast<BrowserRun*>(arg);
+    if (run->live.frame()) return;
+    emscripten_cancel_main_loop();
+    double s = seconds_since(run->start);
+    int status = run->live.bot_result(s);
+    if (run->report_fps) report_fps(run->live.game(), s);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::printf("play: ended with status %d\n", status);
+    std::fflush(stdout);
+}
+
+// Runs on the browser's frame callback and returns at once: 0 when the game started.
+int run_live(std::unique_ptr<Game> g, const PlayOptions& o) {
+    auto* run = new BrowserRun{LiveGame(std::move(g), o), o.report_fps};
+    browser_run = run;
+    emscripten_set_main_loop_arg(browser_frame, run, 0, 0);
     return 0;
 }
-
-// The pilot plays in real time for whoever watches.
-int run_pilot(Game& g, const PlayOptions& o) {
-    render::DeviceHands::Kind kind{};
-    std::string err;
-    if (!hands_kind(o.bot, kind)) err = "--bot is keys or touch, not '" + o.bot + "'";
-    if (err.empty()) start_pilot(g, o.pilot, kind, err);
-    if (!err.empty()) {
-        std::fprintf(stderr, "error: %s\n", err.c_str());
-        return 2;
-    }
-    return run_live(g, false);
+#else
+int run_live(std::unique_ptr<Game> g, const PlayOptions& o) {
+    auto start = std::chrono::steady_clock::now();
+    LiveGame live(std::move(g), o);
+    while (live.frame())
+        if (live.idle() && !o.bot_fast) SDL_Delay(1);
+    double s = seconds_since(start);
+    int status = live.bot_result(s);
+    if (o.report_fps) report_fps(live.game(), s);
+    return status;
 }
-
-int run_person(Game& g) {
-    PrintSink sink;
-    g.world.log().add_sink(&sink);
-    struct Remove {
-        World& w;
-        LogSink* s;
-        ~Remove() { w.log().remove_sink(s); }
-    } remove{g.world, &sink};
-    g.with_devices = true;
-    return run_live(g, true);
-}
+#endif
 
 int play_in_window(World& world, const PlayOptions& o) {
     render::RendererConfig rc;
     rc.font_file = OUTPOST_FONT_FILE;
     rc.sprite_folder = world.assets().path("sprites");
-    Game g(world, rc);
+    auto g = std::make_unique<Game>(world, rc);
     render::WindowOptions wo;
     wo.size = o.size;
     wo.fullscreen = o.fullscreen;
     wo.vsync = o.script.empty();
     std::string err;
-    if (!g.window.open(wo, err) || !g.renderer.init(err)) {
+    if (!g->window.open(wo, err) || !g->renderer.init(err)) {
         std::fprintf(stderr, "error: %s\n", err.c_str());
         return 1;
     }
-    if (!g.audio.open(err)) std::fprintf(stderr, "play: no sound (%s)\n", err.c_str());
-    g.mapper.set_mouse_is_finger(o.touch);
+    if (!g->audio.open(err)) std::fprintf(stderr, "play: no sound (%s)\n", err.c_str());
+    g->mapper.set_mouse_is_finger(o.touch);
     err = world.load_scene(0);
     if (!err.empty()) {
         std::fprintf(stderr, "error: %s\n", err.c_str());
         return 1;
     }
-    auto start = std::chrono::steady_clock::now();
-    int status = !o.script.empty() ? run_script(g, o.script, o.pilot)
-                 : !o.bot.empty()   ? run_pilot(g, o)
-                                    : run_person(g);
-    if (o.report_fps) {
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        glm::ivec2 sz = g.window.size();
-        std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n",
-                     g.drawn, s, s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
-        // the time the renderer takes to issue a frame, before the picture is shown
-        std::fprintf(stderr, "play: %.2f ms a frame to draw\n",
-                     g.drawn > 0 ? 1000 * g.draw_seconds / static_cast<double>(g.drawn) : 0.0);
+    if (!o.script.empty()) {
+        auto start = std::chrono::steady_clock::now();
+        int status = run_script(*g, o.script, o.pilot);
+        if (o.report_fps) report_fps(*g, seconds_since(start));
+        return status;
     }
-    return status;
+    if (!o.bot.empty()) {
+        // The pilot plays in real time for whoever watches.
+        render::DeviceHands::Kind kind{};
+        if (!hands_kind(o.bot, kind)) err = "--bot is keys or touch, not '" + o.bot + "'";
+        if (err.empty()) start_pilot(*g, o.pilot, kind, err);
+        if (!err.empty()) {
+            std::fprintf(stderr, "error: %s\n", err.c_str());
+            return 2;
+        }
+    }
+    return run_live(std::move(g), o);
 }
 
 } // namespace
@@ -321,8 +431,52 @@ int run_play(World& world, const PlayOptions& o) {
     // SDL's connection to the session bus goes with it at the end, not at exit.
     SDL_SetHint("SDL_SHUTDOWN_DBUS_ON_QUIT", "1");
     int status = play_in_window(world, o);
+#ifdef __EMSCRIPTEN__
+    // The game goes on in the browser's frame callbacks.
+    if (status == 0 && o.script.empty()) return 0;
+#endif
     SDL_Quit();
     return status;
 }
 
 } // namespace outpost
+
+#ifdef __EMSCRIPTEN__
+// For the page's tests, as a window script has them: one console line run against the game
+// between frames ("" when it worked, else "error: why"); the layout of the frame last drawn
+// (as a screenshot's layout file has it); and where the interface object NAME (or "ad-close") is on
+// the canvas now, as "X Y" in fractions of its width and height, or "error: why".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_where(const char* name) {
+    static std::string answer;
+    std::string err;
+    glm::vec2 at{0};
+    if (!outpost::browser_run) {
+        answer = "error: no game is running";
+    } else {
+        outpost::render::DeviceTarget& t = outpost::browser_run->live.game().devices;
+        if (!outpost::render::named_point(t, name, at, err) || t.window.x <= 0 || t.window.y <= 0)
+            answer = "error: " + (err.empty() ? std::string("no window") : err);
+        else
+            answer = std::to_string(at.x / t.window.x) + " " + std::to_string(at.y / t.window.y);
+    }
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_console(const char* line) {
+    static std::string answer;
+    std::string err;
+    if (!outpost::browser_run) {
+        answer = "error: no game is running";
+    } else {
+        outpost::Console c(outpost::browser_run->live.game().world, stdout, stderr);
+        answer = c.execute(line, err) ? std::string() : "error: " + err;
+    }
+    return answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_layout() {
+    static std::string answer;
+    answer = outpost::browser_run ? outpost::browser_run->live.game().renderer.layout_json() : "";
+    return answer.c_str();
+}
+#endif

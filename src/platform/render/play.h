@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -32,15 +33,22 @@ struct PlayOptions {
     std::string script; // empty: a person plays
     bool touch = false; // the mouse stands in for a finger
     bool report_fps = false;
-    std::string bot;    // "keys" or "touch": the pilot plays through those devices
-    PilotMaker pilot;   // makes the pilot for `bot` and the script's `bot` command
+    std::string bot;       // "keys" or "touch": the pilot plays through those devices
+    PilotMaker pilot;      // makes the pilot for `bot` and the script's `bot` command
+    int bot_levels = 0;    // with `bot`: the game ends after so many level runs (0: never)
+    bool bot_fast = false; // with `bot`: whole steps as fast as the machine takes them
+    // What the world needs alive while it is played (its session): in the browser the game
+    // goes on in frame callbacks after run_play() has returned, and keeps these until then.
+    std::vector<std::shared_ptr<void>> keep_alive;
 };
 
 // Opens the window and runs the game in it from build index 0 at a fixed frame time of
 // 1/60 s. A person plays through the mouse, the keyboard and touch; a script drives it with
 // the console's commands instead (and `screenshot FILE`), every frame drawn, the same each
 // run, and ends with the script. With `bot`, the pilot plays instead of a person until the
-// window is closed. Returns the exit status.
+// window is closed (or it has played `bot_levels`), then prints its result and ends with 1
+// unless it won them all. Returns the exit status; in the browser a live game goes on in the
+// page's frame callbacks after it returns 0.
 int run_play(World& world, const PlayOptions& options);
 
 } // namespace outpost

@@ -85,6 +85,18 @@ std::string layout_file_for(const std::string& png) {
     return base + ".layout.json";
 }
 
+std::string Renderer::layout_json() const {
+    nlohmann::json items = nlohmann::json::array();
+    for (const UiItem& i : layout_.items)
+        items.push_back({{"path", i.object->path()},
+                         {"x", i.box.pos.x},
+                         {"y", i.box.pos.y},
+                         {"w", i.box.size.x},
+                         {"h", i.box.size.y}});
+    nlohmann::json doc{{"width", size_.x}, {"height", size_.y}, {"items", items}};
+    return doc.dump(1) + "\n";
+}
+
 bool Renderer::screenshot(const std::string& file, std::string& err) const {
     int w = size_.x, h = size_.y;
     if (w <= 0 || h <= 0) {
@@ -104,17 +116,9 @@ bool Renderer::screenshot(const std::string& file, std::string& err) const {
         err = "cannot write the screenshot '" + file + "'";
         return false;
     }
-    nlohmann::json items = nlohmann::json::array();
-    for (const UiItem& i : layout_.items)
-        items.push_back({{"path", i.object->path()},
-                         {"x", i.box.pos.x},
-                         {"y", i.box.pos.y},
-                         {"w", i.box.size.x},
-                         {"h", i.box.size.y}});
-    nlohmann::json doc{{"width", w}, {"height", h}, {"items", items}};
     std::string lf = layout_file_for(file);
     std::ofstream out(lf);
-    out << doc.dump(1) << "\n";
+    out << layout_json();
     if (!out) {
         err = "cannot write the screenshot's layout '" + lf + "'";
         return false;

@@ -47,6 +47,8 @@ public:
     // Writes the frame last rendered as a PNG, and beside it NAME.layout.json with the
     // window box of every laid-out interface object, for checks of the picture.
     bool screenshot(const std::string& file, std::string& err) const;
+    // That layout as it is written: the frame's size and each item's path and box.
+    std::string layout_json() const;
 
 private:
     RendererConfig config_;

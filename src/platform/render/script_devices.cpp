@@ -49,28 +49,7 @@ struct Session {
             out = {x, y};
             return true;
         }
-        std::string name = joined(w);
-        if (name == "ad-close") {
-            AdScreen ad = ad_screen(t.world, t.window);
-            if (!ad.full) {
-                err = "no ad is shown";
-                return false;
-            }
-            out = ad.close.centre();
-            return true;
-        }
-        SceneObject* o = t.world.find_any(name);
-        if (!o) {
-            err = "no object '" + name + "'";
-            return false;
-        }
-        const UiItem* item = t.ui.find(o);
-        if (!item) {
-            err = "object '" + o->path() + "' is not drawn";
-            return false;
-        }
-        out = item->box.centre();
-        return true;
+        return named_point(t, joined(w), out, err);
     }
 
     glm::vec2& mouse() {
@@ -111,10 +90,14 @@ bool key_command(Session& c, Words w, std::string& err) {
 }
 
 bool mouse_button_of(std::string_view s, Uint8& out) {
-    if (s == "left") out = SDL_BUTTON_LEFT;
-    else if (s == "right") out = SDL_BUTTON_RIGHT;
-    else if (s == "middle") out = SDL_BUTTON_MIDDLE;
-    else return false;
+    if (s == "left")
+        out = SDL_BUTTON_LEFT;
+    else if (s == "right")
+        out = SDL_BUTTON_RIGHT;
+    else if (s == "middle")
+        out = SDL_BUTTON_MIDDLE;
+    else
+        return false;
     return true;
 }
 
@@ -174,7 +157,10 @@ bool touch_command(Session& c, Words w, std::string& err) {
     c.fresh_layout();
     glm::vec2 at;
     if (!c.point(w.subspan(2), at, err)) return false;
-    c.finger(id, w[1] == "down" ? SDL_FINGERDOWN : w[1] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION,
+    c.finger(id,
+             w[1] == "down" ? SDL_FINGERDOWN
+             : w[1] == "up" ? SDL_FINGERUP
+                            : SDL_FINGERMOTION,
              at);
     return true;
 }
@@ -189,6 +175,31 @@ bool tap_command(Session& c, Words w, std::string& err) {
 }
 
 } // namespace
+
+bool named_point(DeviceTarget& t, const std::string& name, glm::vec2& out, std::string& err) {
+    layout_ui(t.world, t.window, t.ui);
+    if (name == "ad-close") {
+        AdScreen ad = ad_screen(t.world, t.window);
+        if (!ad.full) {
+            err = "no ad is shown";
+            return false;
+        }
+        out = ad.close.centre();
+        return true;
+    }
+    SceneObject* o = t.world.find_any(name);
+    if (!o) {
+        err = "no object '" + name + "'";
+        return false;
+    }
+    const UiItem* item = t.ui.find(o);
+    if (!item) {
+        err = "object '" + o->path() + "' is not drawn";
+        return false;
+    }
+    out = item->box.centre();
+    return true;
+}
 
 void add_device_commands(Console& console, DeviceTarget& target, ScriptDevices& state) {
     auto bind = [&](bool (*f)(Session&, Words, std::string&)) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include <glm/glm.hpp>
 
 namespace outpost {
@@ -28,5 +31,9 @@ struct ScriptDevices {
 // POINT is X Y in window pixels (top left 0 0), an interface object by name or path (the
 // centre of where it was laid out), or `ad-close`: the close button of the ad on screen.
 void add_device_commands(Console& console, DeviceTarget& target, ScriptDevices& state);
+
+// Where a POINT that names something (an interface object, or `ad-close`) is now, in window
+// pixels, the interface laid out afresh; false with why when it is not on screen.
+bool named_point(DeviceTarget& target, const std::string& name, glm::vec2& out, std::string& err);
 
 } // namespace outpost::render

@@ -30,6 +30,10 @@ bool Window::open(const WindowOptions& o, std::string& err) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to the screen; the drawable follows it, in device pixels.
+    flags |= SDL_WINDOW_RESIZABLE;
+#endif
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                o.size.x, o.size.y, flags);
     if (!window_) {
@@ -41,7 +45,10 @@ bool Window::open(const WindowOptions& o, std::string& err) {
         err = std::string("no ") + kGlName + " context: " + SDL_GetError();
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // The browser's frame callback paces the picture itself.
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+#endif
     return true;
 }
 

@@ -1,0 +1,148 @@
+// The browser's half of prefs_sync.h: the store's folder is IndexedDB's (web/saves_folder.js
+// mounts it and loads it before main), and after each commit the folder is copied there.
+// One copy runs at a time; commits made while it runs go in the next one, so none is left out
+// and none waits behind a queue of copies. A copy lists the folder's files before it reads
+// them, so a file that SQLite removes in between (its log, as the store closes) fails it
+// without any write being lost: a failed copy is tried once more, over the folder as it then
+// is, before its writes are called lost.
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <emscripten.h>
+
+#include "platform/prefs/lost_write_message.h"
+#include "platform/prefs/prefs_sync.h"
+
+namespace outpost {
+
+namespace {
+
+struct SyncState {
+    std::string path;
+    std::string in_flight; // the keys the running copy carries
+    std::string waiting;   // keys committed since it started
+    bool running = false;
+    bool again = false;   // the folder changed since the running copy listed it
+    bool retried = false; // the running copy is the second try of its writes
+    std::function<void(const std::string&, const std::string&)> on_loss;
+};
+
+SyncState& state() {
+    static SyncState s;
+    return s;
+}
+
+void add_keys(std::string& into, const std::string& keys) {
+    if (keys.empty()) return;
+    if (!into.empty()) into += ", ";
+    into += keys;
+}
+
+// The copy's end comes back through outpost_prefs_synced with why it failed (empty when not),
+// in memory that function frees. Module.outpostPrefsSyncs counts copies for the page.
+EM_JS(void, start_idb_copy, (), {
+    var syncs = Module["outpostPrefsSyncs"];
+    syncs.started++;
+    FS.syncfs(
+        false, function(err) {
+            var why = "";
+            if (err) {
+                why = String(err.message || err.name || err);
+                syncs.failed++;
+            }
+            syncs.finished++;
+            var size = lengthBytesUTF8(why) + 1;
+            var text = _malloc(size);
+            stringToUTF8(why, text, size);
+            Module["_outpost_prefs_synced"](text);
+        });
+});
+
+EM_JS(char*, page_claim_error, (), {
+    var why = Module["outpostPrefsClaim"] || "";
+    var size = lengthBytesUTF8(why) + 1;
+    var text = _malloc(size);
+    stringToUTF8(why, text, size);
+    return text;
+});
+
+void start_copy() {
+    SyncState& s = state();
+    s.in_flight = std::exchange(s.waiting, {});
+    s.running = true;
+    s.again = false;
+    s.retried = false;
+    start_idb_copy();
+}
+
+void folder_changed(const std::string& path, const std::string& keys) {
+    SyncState& s = state();
+    s.path = path;
+    add_keys(s.waiting, keys);
+    if (s.running) {
+        s.again = true;
+    } else {
+        start_copy();
+    }
+}
+
+void report_loss(const SyncState& s, const std::string& keys, const std::string& why) {
+    if (keys.empty()) {
+        // Only the close's checkpoint is missing: the last copy still holds every commit.
+        std::fprintf(
+            stderr,
+            "error: prefs file '%s' was not copied to the browser's storage as it closed (%s)\n",
+            s.path.c_str(), why.c_str());
+    } else if (s.on_loss) {
+        s.on_loss(keys, why);
+    } else {
+        std::fprintf(stderr, "error: %s\n", lost_write_message(keys, s.path, why).c_str());
+    }
+}
+
+} // namespace
+
+void sync_prefs_commit(const std::string& path, std::span<const PrefsWrite> writes) {
+    folder_changed(path, written_keys(writes));
+}
+
+void sync_prefs_close(const std::string& path) {
+    folder_changed(path, {});
+}
+
+void on_prefs_sync_loss(std::function<void(const std::string&, const std::string&)> handler) {
+    state().on_loss = std::move(handler);
+}
+
+bool prefs_sync_pending() {
+    return state().running;
+}
+
+std::string prefs_claim_error() {
+    char* text = page_claim_error();
+    std::string why = text;
+    std::free(text);
+    return why;
+}
+
+} // namespace outpost
+
+extern "C" EMSCRIPTEN_KEEPALIVE void outpost_prefs_synced(char* failure) {
+    using namespace outpost;
+    std::string why = failure;
+    std::free(failure);
+    SyncState& s = state();
+    if (!why.empty() && !s.retried) {
+        // The second try carries whatever was committed since, too.
+        add_keys(s.in_flight, std::exchange(s.waiting, {}));
+        s.again = false;
+        s.retried = true;
+        start_idb_copy();
+        return;
+    }
+    s.running = false;
+    std::string keys = std::exchange(s.in_flight, {});
+    if (!why.empty()) report_loss(s, keys, "the browser did not keep it (" + why + ")");
+    if (s.again) start_copy();
+}

@@ -1,0 +1,69 @@
+// Helpers for tests of the game's page, over the harness's run: they reach the game through
+// the hooks the browser build exports (outpost_where, outpost_console, outpost_layout), so a
+// test taps where a player would see a button and checks its pictures as a window test does.
+import { writeFileSync } from 'node:fs';
+
+import { PHONE } from './harness.mjs';
+
+// The phone on its side, as the page asks for: the game's own screen shape.
+export const PHONE_LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width };
+
+function call(run, fn, arg) {
+  return run.page.evaluate((f, a) => (window.Module && Module.calledRun
+    ? Module.ccall(f, 'string', ['string'], [a]) : 'error: the game has not started'), fn, arg);
+}
+
+// Where the game has NAME (an interface object, or ad-close) now, in the page's CSS pixels,
+// once it is on screen.
+export async function whereIs(run, name, { timeoutMs = 30000 } = {}) {
+  const until = Date.now() + timeoutMs;
+  let answer;
+  for (;;) {
+    answer = await call(run, 'outpost_where', name);
+    if (!answer.startsWith('error')) break;
+    if (Date.now() > until) {
+      await run.screenshot('failed.png').catch(() => {});
+      throw new Error(`${name} never came on screen (see failed.png): ${answer}`);
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  const [fx, fy] = answer.split(' ').map(Number);
+  const box = await run.page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height };
+  });
+  return [box.x + fx * box.w, box.y + fy * box.h];
+}
+
+// A finger's tap on NAME where the game draws it, then a few frames for the game to act.
+export async function tapOn(run, name) {
+  const [x, y] = await whereIs(run, name);
+  await run.tap(x, y);
+  await frames(run, 3);
+}
+
+// Resolves after the page has shown n more frames.
+export function frames(run, n) {
+  return run.page.evaluate((count) => new Promise((resolve) => {
+    let left = count;
+    const next = () => (--left <= 0 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), n);
+}
+
+// One console line run in the game between frames, as a window script would; throws when
+// the command fails.
+export async function command(run, line) {
+  const answer = await call(run, 'outpost_console', line);
+  if (answer) throw new Error(`${line}: ${answer}`);
+}
+
+// The page's picture as `name`, with the layout of the game's interface beside it in the
+// picture's pixels, so that the checks can name the interface's objects.
+export async function shot(run, name) {
+  await frames(run, 2);
+  const path = await run.screenshot(name);
+  const layout = await run.page.evaluate(() => Module.ccall('outpost_layout', 'string', [], []));
+  writeFileSync(`${path.replace(/\.png$/, '')}.layout.json`, layout);
+  return path;
+}
