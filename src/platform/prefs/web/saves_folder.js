@@ -45,6 +45,12 @@
   Module['preRun'].push(function () {
     ENV['XDG_DATA_HOME'] = folder;
     FS.mkdir(folder);
+    // A host without IndexedDB (node, running the bundle headless) keeps the store in memory
+    // for the run: mounting IDBFS there would abort before main.
+    if (typeof indexedDB === 'undefined') {
+      console.log('progress is kept for this run only: this host has no IndexedDB');
+      return;
+    }
     FS.mount(IDBFS, {}, folder);
     addRunDependency('outpost-saves');
     var left = 2;
