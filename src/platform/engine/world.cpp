@@ -516,6 +516,9 @@ void World::perform_load(PendingLoad& load) {
     for (auto& [t, s] : services_) s->scene_loaded(*this, *load.data);
     run_creation_hooks(lease.lists->all);
     process_removals();
+    // A couple of sequences a component at once: a level's crowd then starts its fights
+    // without growing the pool.
+    scheduler_.reserve(2 * components_.size());
     in_frame_ = was_in_frame;
     if (load.async) load.async->done = true;
 }
