@@ -69,7 +69,8 @@ void AI::on_enable() {
         agent->acceleration = 60;
     }
 
-    std::vector<Collider*> found;
+    static std::vector<Collider*> found; // reused: a spawn in play allocates no list for this
+    found.clear();
     object().get_components_in_children(found);
     colliders.assign(found.begin(), found.end());
     attackRangeAmt = attackRange;
