@@ -58,11 +58,14 @@ run)
     done
     dirs="$corpus $seeds"
     [ -d "$here/regressions/$name" ] && dirs="$dirs $here/regressions/$name"
-    # Inputs are at most 64 KiB; one taking over 25 s counts as a hang (a loaded machine stalls a run for seconds). Findings end with 1,
-    # as libFuzzer's own 77 would read as a skip.
+    # Inputs are at most 64 KiB (models 256 KiB, as the shipped soldiers are over 150 KiB);
+    # one taking over 25 s counts as a hang (a loaded machine stalls a run for seconds).
+    # Findings end with 1, as libFuzzer's own 77 would read as a skip.
+    max_len=65536
+    [ "$name" = model ] && max_len=262144
     # shellcheck disable=SC2086
     exec "$bin" -max_total_time="$seconds" -timeout=25 -error_exitcode=1 -timeout_exitcode=1 \
-        -rss_limit_mb=2560 -max_len=65536 \
+        -rss_limit_mb=2560 -max_len=$max_len \
         -print_final_stats=1 -artifact_prefix="$findings/" -dict="$here/json.dict" $dirs
     ;;
 *)

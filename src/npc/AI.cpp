@@ -69,12 +69,14 @@ void AI::on_enable() {
         agent->acceleration = 60;
     }
 
-    std::vector<Collider*> found;
+    static std::vector<Collider*> found; // reused: a spawn in play allocates no list for this
+    found.clear();
     object().get_components_in_children(found);
     colliders.assign(found.begin(), found.end());
     attackRangeAmt = attackRange;
     // Room for the hits of a crowded sight line, so that casts in a fight do not allocate.
     hits.reserve(kReservedHits);
+    groundHits_.reserve(kReservedHits);
 
     idle_pose();
 
@@ -132,6 +134,11 @@ void AI::idle_pose() {
 }
 
 void AI::on_start() {
+    // The level's objects are all made: its surfaces' step and impact sounds load now, not at
+    // the first step in play.
+    for (const AssetRef<AudioClip>& step : footSteps)
+        if (step) SurfaceClips::preload(world(), step->name);
+    if (NpcWeaponComponent) SurfaceClips::preload(world(), NpcWeaponComponent->impactSnd);
     NPCMgrObj = world().find("NPC Manager");
     FactionRegistryComponent = NPCMgrObj ? NPCMgrObj->get_component<FactionRegistry>() : nullptr;
     if (FactionRegistryComponent) FactionRegistryComponent->RegisterAgent(this);

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 #include "platform/engine/prefab.h"
 #include "platform/video/video_clip.h"
@@ -81,11 +84,10 @@ TEST_F(HostileFiles, AreRefusedWithAMessageNamingFileObjectAndField) {
 // A data folder of its own, for files the loader reads by name.
 class DataFolder : public ::testing::Test {
 protected:
-    // one folder a test: ctest runs them side by side
-    DataFolder()
-        : dir_(::testing::TempDir() + "outpost_hostile_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-        std::filesystem::remove_all(dir_);
+    // A new folder every time, not one named after the test: ctest runs tests side by side,
+    // and another build tree's suite may run the same test at the same moment.
+    DataFolder() : dir_(::testing::TempDir() + "outpost_hostile_XXXXXX") {
+        if (!mkdtemp(dir_.data())) throw std::runtime_error("mkdtemp " + dir_ + " failed");
         std::filesystem::create_directories(dir_ + "/prefabs");
         std::filesystem::create_directories(dir_ + "/video");
         std::filesystem::create_directories(dir_ + "/scenes");

@@ -63,6 +63,14 @@ TEST_F(RefusedValues, ValuesThatCannotWorkAreRefusedAtLoad) {
          "component 'Wavespawner': field 'waves': [0]: field 'count': must be 0 or more, got -1"},
         {level_scene(pool, R"("waves": [{"Enemy": "SoldierRecruit", "count": 3, "rate": 0}])"),
          "field 'waves': [0]: field 'rate': must be above 0, got 0"},
+        // a wait between spawns longer than the clock: the wave could never end in time
+        {level_scene(pool + R"(, "LevelTotalTime": 90)",
+                     R"("waves": [{"Enemy": "SoldierRecruit", "count": 3, "rate": 1e-38}])"),
+         "object 'Waves': component 'Wavespawner': field 'waves': [0]: field 'rate': must be at "
+         "least 1 / LevelTotalTime (0.011111111), so that the wait between spawns fits the level's "
+         "clock, got 1e-38"},
+        {level_scene(pool, R"("waves": [{"Enemy": "SoldierRecruit", "count": 1, "rate": 0.04}])"),
+         "[0]: field 'rate': must be at least 1 / LevelTotalTime (0.05)"},
         {level_scene(pool, R"("waves": [{"Enemy": "FriendlyAgent", "count": 3}])"),
          "field 'Enemy': prefab 'FriendlyAgent' is not a soldier"},
         {level_scene(pool, R"("waves": [{"Enemy": null, "count": 3}])"),

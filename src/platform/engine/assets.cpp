@@ -30,4 +30,10 @@ bool Assets::read_file(std::string_view relative, std::string& out, std::string&
     return true;
 }
 
+bool Assets::first_time(std::string_view key) {
+    if (done_once_.find(key) != done_once_.end()) return false;
+    done_once_.emplace(key);
+    return true;
+}
+
 } // namespace outpost

@@ -34,6 +34,13 @@ public:
 
     template <class A>
     const A* find(std::string_view name, std::string& err);
+    // The asset when it was asked for before (nullptr when it failed) with `seen` true, else
+    // nullptr with `seen` false; allocates nothing, so lookups in play can use it.
+    template <class A>
+    const A* seen(std::string_view name, bool& seen);
+    // True the first time a key is given to this world's assets, false after (work done once
+    // a world, such as loading the variants of a sound).
+    bool first_time(std::string_view key);
 
     // Puts an asset in place by hand (tests and generated content).
     template <class A>
@@ -53,13 +60,27 @@ private:
     // An asset that failed is not read again: its error is given at every later use.
     std::map<std::pair<std::type_index, std::string>, std::string, std::less<>> failed_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Holder>, std::less<>> cache_;
+    std::pair<std::type_index, std::string> probe_{typeid(void), {}}; // a reused lookup key
+    std::set<std::string, std::less<>> done_once_;
 };
 
 template <class A>
+const A* Assets::seen(std::string_view name, bool& seen) {
+    probe_.first = std::type_index(typeid(A));
+    probe_.second.assign(name.data(), name.size());
+    if (auto it = cache_.find(probe_); it != cache_.end()) {
+        seen = true;
+        return static_cast<Typed<A>*>(it->second.get())->value.get();
+    }
+    seen = failed_.find(probe_) != failed_.end();
+    return nullptr;
+}
+
+template <class A>
 const A* Assets::find(std::string_view name, std::string& err) {
+    bool known = false;
+    if (const A* a = seen<A>(name, known)) return a;
     auto key = std::make_pair(std::type_index(typeid(A)), std::string(name));
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return static_cast<Typed<A>*>(it->second.get())->value.get();
     if (auto f = failed_.find(key); f != failed_.end()) {
         err = f->second;
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "platform/engine/block_pool.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sequence.h"
 
@@ -20,7 +21,7 @@ struct SequenceState;
 //   on_frame   every frame while enabled on an active object
 //   on_disable each time it stops being enabled on an active object (also before removal)
 //   on_destroy once, when it is removed (only if on_create ran)
-class Component {
+class Component : public Pooled {
 public:
     Component() = default;
     virtual ~Component();

@@ -16,7 +16,7 @@ inline bool component_alive(const Component* c);
 
 // A named thing in a scene: tag, layer (0 to 31), an own active flag, a transform and its
 // components. It is active in the hierarchy when it and all its ancestors are active.
-class SceneObject {
+class SceneObject : public Pooled {
 public:
     SceneObject(World& world, std::string name);
     ~SceneObject();
@@ -46,7 +46,9 @@ public:
     // Names from the root down, joined by '/'.
     std::string path() const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using Components =
+        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const Components& components() const { return components_; }
 
     // Adds a new component; its creation and enable hooks run at once when the object is
     // active.
@@ -90,7 +92,7 @@ private:
     bool removed_ = false;
     bool kept_ = false;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    Components components_;
 };
 
 template <class T>

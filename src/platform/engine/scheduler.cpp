@@ -104,23 +104,29 @@ uint32_t find_interned_name(std::string_view name) {
 
 Scheduler::~Scheduler() { clear(); }
 
-SequenceState* Scheduler::acquire_state() {
-    if (!free_.empty()) {
-        SequenceState* s = free_.back();
-        free_.pop_back();
-        *s = SequenceState{};
-        return s;
-    }
-    constexpr size_t kFirstChunk = 64;
-    size_t n = std::max(kFirstChunk, pool_size_);
+void Scheduler::grow(size_t n) {
     pool_.push_back(std::make_unique<SequenceState[]>(n));
     pool_size_ += n;
     // Neither list can hold more than every state, so neither grows between chunks.
     free_.reserve(pool_size_);
     active_.reserve(pool_size_);
     SequenceState* chunk = pool_.back().get();
-    for (size_t i = n; i-- > 1;) free_.push_back(&chunk[i]);
-    return &chunk[0];
+    for (size_t i = n; i-- > 0;) free_.push_back(&chunk[i]);
+}
+
+void Scheduler::reserve(size_t states) {
+    if (pool_size_ < states) grow(states - pool_size_);
+}
+
+SequenceState* Scheduler::acquire_state() {
+    if (free_.empty()) {
+        constexpr size_t kFirstChunk = 64;
+        grow(std::max(kFirstChunk, pool_size_));
+    }
+    SequenceState* s = free_.back();
+    free_.pop_back();
+    *s = SequenceState{};
+    return s;
 }
 
 SequenceHandle Scheduler::start(Component& owner, Sequence seq, uint32_t name) {

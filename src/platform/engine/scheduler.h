@@ -67,6 +67,8 @@ public:
 
     // Stops every sequence and drops every call (world teardown).
     void clear();
+    // Room for this many sequences at once before the pool grows (a scene load sizes it).
+    void reserve(size_t states);
 
     void report_exception(const char* what);
 
@@ -89,6 +91,7 @@ private:
     void request_stop(SequenceState* s);
     void compact();
     SequenceState* acquire_state();
+    void grow(size_t n);
 
     Log& log_;
     uint64_t frame_ = 0;

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/block_pool.h"
+
 namespace outpost {
 
 class SceneObject;
@@ -22,7 +24,8 @@ public:
     // hierarchy
     Transform* parent() const { return parent_; }
     void set_parent(Transform* parent, bool keep_world = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    using Children = std::vector<Transform*, PoolAllocator<Transform*>>;
+    const Children& children() const { return children_; }
     size_t child_count() const { return children_.size(); }
     Transform* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     Transform& root();
@@ -73,7 +76,7 @@ private:
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Children children_;
     glm::vec3 local_position_{0.0f};
     glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 local_scale_{1.0f};

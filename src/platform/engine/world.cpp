@@ -19,24 +19,42 @@ namespace {
 
 class ApplyCtx : public ValueCtx {
 public:
-    ApplyCtx(World& w, const SceneData& d, const std::vector<SceneObject*>& made) : world_(w) {
-        for (size_t i = 0; i < d.objects.size(); ++i)
-            if (!d.objects[i].id.empty()) ids_.emplace_back(d.objects[i].id, made[i]);
-    }
+    ApplyCtx(World& w, const SceneData& d, const std::vector<SceneObject*>& made)
+        : world_(w), data_(d), made_(made) {}
     World* world() const override { return &world_; }
     SceneObject* resolve(std::string_view ref, std::string& err) const override {
-        for (auto& [id, o] : ids_)
-            if (id == ref) return o;
+        for (size_t i = 0; i < data_.objects.size(); ++i)
+            if (!data_.objects[i].id.empty() && data_.objects[i].id == ref) return made_[i];
         err = "dangling reference '" + std::string(ref) + "'";
         return nullptr;
     }
 
 private:
     World& world_;
-    std::vector<std::pair<std::string, SceneObject*>> ids_;
+    const SceneData& data_;
+    const std::vector<SceneObject*>& made_;
 };
 
 } // namespace
+
+class World::BuildLease {
+public:
+    explicit BuildLease(World& w) : w_(w) {
+        if (w_.build_depth_ == w_.build_lists_.size())
+            w_.build_lists_.push_back(std::make_unique<BuildLists>());
+        lists = w_.build_lists_[w_.build_depth_++].get();
+        lists->made.clear();
+        lists->all.clear();
+        lists->first_added.clear();
+    }
+    ~BuildLease() { --w_.build_depth_; }
+    BuildLease(const BuildLease&) = delete;
+    BuildLease& operator=(const BuildLease&) = delete;
+    BuildLists* lists;
+
+private:
+    World& w_;
+};
 
 const std::string& SceneLoad::error() const {
     static const std::string none;
@@ -215,33 +233,37 @@ void World::process_removals() {
 
 SceneObject* World::instantiate(const Prefab& prefab) {
     Busy busy(*this);
-    std::vector<SceneObject*> all;
-    std::vector<SceneObject*> made = build(*prefab.data, nullptr, all);
-    run_creation_hooks(all);
-    return made.empty() ? nullptr : made.front();
+    BuildLease lease(*this);
+    build(*prefab.data, nullptr, lease.lists->made, lease.lists->all);
+    run_creation_hooks(lease.lists->all);
+    return lease.lists->made.empty() ? nullptr : lease.lists->made.front();
 }
 
 SceneObject* World::instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
                                 SceneObject* parent) {
     Busy busy(*this);
-    std::vector<SceneObject*> all;
-    std::vector<SceneObject*> made = build(*prefab.data, parent, all);
+    BuildLease lease(*this);
+    std::vector<SceneObject*>& made = lease.lists->made;
+    build(*prefab.data, parent, made, lease.lists->all);
     if (made.empty()) return nullptr;
     made.front()->transform().set_position(position);
     made.front()->transform().set_rotation(rotation);
-    run_creation_hooks(all);
+    run_creation_hooks(lease.lists->all);
     return made.front();
 }
 
-std::vector<SceneObject*> World::build(const SceneData& data, SceneObject* parent,
-                                       std::vector<SceneObject*>& all) {
-    std::vector<SceneObject*> made;
+void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneObject*>& made,
+                  std::vector<SceneObject*>& all) {
+    // `made` is the caller's; a prefab copy inside gets lists of its own depth.
+    BuildLease inner(*this);
     made.reserve(data.objects.size());
     for (const ObjectData& od : data.objects) {
         SceneObject* p = od.parent >= 0 ? made[static_cast<size_t>(od.parent)] : parent;
         SceneObject* o = nullptr;
         if (od.prefab) {
-            o = build(*od.prefab->data, p, all).front();
+            BuildLease copy(*this);
+            build(*od.prefab->data, p, copy.lists->made, all);
+            o = copy.lists->made.front();
             if (od.has_name) o->name_ = od.name;
             if (od.has_tag) o->tag_ = od.tag;
             if (od.has_layer) o->layer_ = od.layer;
@@ -266,7 +288,8 @@ std::vector<SceneObject*> World::build(const SceneData& data, SceneObject* paren
         made.push_back(o);
     }
     Transform::touch();
-    std::vector<size_t> first_added(data.objects.size());
+    std::vector<size_t>& first_added = inner.lists->first_added;
+    first_added.resize(data.objects.size());
     for (size_t i = 0; i < data.objects.size(); ++i) {
         first_added[i] = made[i]->components_.size();
         for (const ComponentData& cd : data.objects[i].components) {
@@ -304,7 +327,6 @@ std::vector<SceneObject*> World::build(const SceneData& data, SceneObject* paren
         for (size_t k = 0; k < od.components.size(); ++k)
             apply(od, comps[first_added[i] + k].get(), od.components[k].type, od.components[k].fields);
     }
-    return made;
 }
 
 void World::run_creation_hooks(const std::vector<SceneObject*>& objs) {
@@ -489,11 +511,14 @@ void World::perform_load(PendingLoad& load) {
     scene_name_ = load.name;
     scene_index_ = load.index;
     time_.since_level_load = 0;
-    std::vector<SceneObject*> all;
-    build(*load.data, nullptr, all);
+    BuildLease lease(*this);
+    build(*load.data, nullptr, lease.lists->made, lease.lists->all);
     for (auto& [t, s] : services_) s->scene_loaded(*this, *load.data);
-    run_creation_hooks(all);
+    run_creation_hooks(lease.lists->all);
     process_removals();
+    // A couple of sequences a component at once: a level's crowd then starts its fights
+    // without growing the pool.
+    scheduler_.reserve(2 * components_.size());
     in_frame_ = was_in_frame;
     if (load.async) load.async->done = true;
 }

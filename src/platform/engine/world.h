@@ -196,10 +196,19 @@ private:
     bool resolve_scene(std::string_view name_or_index, std::string& name, int& index, std::string& err);
     void set_pending_load(std::unique_ptr<PendingLoad> load);
     void perform_load(PendingLoad& load);
-    // Makes the objects of `data` with their field values, no hooks yet. Returns one object
-    // per entry of data.objects; `all` receives every object made, prefab copies' insides
+    // Lists of objects that building uses, one set a nesting depth (a prefab inside a prefab,
+    // an instantiation from a creation hook), kept from call to call so that a spawn in play
+    // allocates none.
+    struct BuildLists {
+        std::vector<SceneObject*> made, all;
+        std::vector<size_t> first_added;
+    };
+    class BuildLease;
+    // Makes the objects of `data` with their field values, no hooks yet. `made` receives one
+    // object per entry of data.objects; `all` every object made, prefab copies' insides
     // included, in the order their hooks are to run.
-    std::vector<SceneObject*> build(const SceneData& data, SceneObject* parent, std::vector<SceneObject*>& all);
+    void build(const SceneData& data, SceneObject* parent, std::vector<SceneObject*>& made,
+               std::vector<SceneObject*>& all);
     void run_creation_hooks(const std::vector<SceneObject*>& objs);
     void run_timed_removals();
 
@@ -222,6 +231,8 @@ private:
     std::vector<Component*> component_removal_queue_;
     std::vector<TimedRemoval> timed_removals_;
     uint64_t next_serial_ = 1;
+    std::vector<std::unique_ptr<BuildLists>> build_lists_;
+    size_t build_depth_ = 0;
 
     std::vector<std::string> build_list_;
     std::string build_list_error_;

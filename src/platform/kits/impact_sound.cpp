@@ -10,7 +10,7 @@ namespace outpost {
 
 void ImpactSound::play(World& world, AudioSource* source, const CastHit& hit, float volume) {
     if (!source || base.empty()) return;
-    std::string material;
+    std::string_view material;
     if (const Collider* c = hit.collider.get()) material = c->material;
     if (material.empty()) {
         const SceneObject* o = hit.object.get();

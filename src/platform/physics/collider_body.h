@@ -7,11 +7,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/block_pool.h"
+
 namespace outpost {
 
 // The Bullet side of one collider: its collision object, its shape and what they were last
 // synced from. Owned by the collider, linked into the physics world while it is in it.
-struct ColliderBody {
+struct ColliderBody : Pooled {
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
     // Shape parameters at world scale the shape was built from; a difference rebuilds it.

@@ -84,6 +84,7 @@ public:
     // One collider's shape and pose, now.
     void refresh(Collider& c);
     size_t collider_count() const { return colliders_.size(); }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
     btCollisionWorld& bullet() { return *world_; }
 
 private:

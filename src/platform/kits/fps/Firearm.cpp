@@ -20,6 +20,7 @@ namespace outpost {
 
 void Firearm::on_start() {
     inventory_ = object().get_component_in_parent<WeaponInventory>();
+    SurfaceClips::preload(world(), impactSnd);
 }
 
 PlayerCharacter* Firearm::owner() const {

@@ -13,6 +13,7 @@
 namespace outpost {
 
 void SoldierBullet::on_start() {
+    SurfaceClips::preload(world(), impact_.base);
     GuiManager* gui = GuiManager::instance.get();
     if (gui && gui->PlayerHealth > 0) player = world().find("FPS Player");
 }
