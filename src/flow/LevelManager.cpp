@@ -4,6 +4,7 @@
 
 #include "flow/GuiManager.h"
 #include "flow/ProgressKeys.h"
+#include "flow/wave_clock.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/reflect/valid.h"
 #include "platform/engine/world.h"
@@ -56,6 +57,7 @@ void LevelManager::describe(Describe<LevelManager>& d) {
         .field("PlayerSpawner", &LevelManager::PlayerSpawner)
         .field("timeAvailable", &LevelManager::timeAvailable)
         .field("LevelTotalTime", &LevelManager::LevelTotalTime, &above_zero<float>)
+        .live_check(&clock_fits_wave_rates)
         .field("levelTimeLeft", &LevelManager::levelTimeLeft)
         .op("LevelActiveCheck", &LevelManager::LevelActiveCheck)
         .op("FailedwithDelayed", &LevelManager::FailedwithDelayed);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/GuiManager.h"
+#include "flow/wave_clock.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/reflect/valid.h"
 #include "platform/engine/scene_data.h"
@@ -33,7 +34,8 @@ void Wave::describe(Describe<Wave>& d) {
     d.field("name", &Wave::name)
         .field("Enemy", &Wave::Enemy, &soldier_template)
         .field("count", &Wave::count, &zero_or_more<int>)
-        .field("rate", &Wave::rate, &above_zero<float>);
+        .field("rate", &Wave::rate, &above_zero<float>)
+        .live_check(&rate_fits_level_clock);
 }
 
 void Wavespawner::on_start() {

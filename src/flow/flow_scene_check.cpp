@@ -2,7 +2,7 @@
 
 #include "flow/LevelManager.h"
 #include "flow/Wave.h"
-#include "platform/engine/reflect/codec.h"
+#include "flow/wave_clock.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/engine/scene_data.h"
 
@@ -19,21 +19,14 @@ float number_or(const nlohmann::json* v, const char* key, float fallback) {
     return fallback;
 }
 
-// A wave turns to waiting only after the wait that follows its last spawn, so a wave whose
-// wait between spawns is longer than the level's clock cannot end before the clock fails
-// the level, and the level cannot be won. (A tiny rate such as 1e-38 is such a wait.)
 std::string check_wave_rates(const SceneData& scene, const ObjectData& spawner_od,
                              const nlohmann::json& waves, float clock) {
     for (size_t i = 0; i < waves.size(); ++i) {
         float rate = number_or(&waves[i], "rate", Wave{}.rate);
-        if (number_or(&waves[i], "count", 0) <= 0 || !(rate > 0) || 1 / rate <= clock) continue;
-        std::string err = scene.file + ": object '" + spawner_od.path +
-                          "': component 'Wavespawner': field 'waves': [" + std::to_string(i) +
-                          "]: field 'rate': must be at least 1 / LevelTotalTime (";
-        codec::print_float(1 / clock, err);
-        err += "), so that the wait between spawns fits the level's clock, got ";
-        codec::print_float(rate, err);
-        return err;
+        if (wave_fits_clock(number_or(&waves[i], "count", 0), rate, clock)) continue;
+        return scene.file + ": object '" + spawner_od.path +
+               "': component 'Wavespawner': field 'waves': [" + std::to_string(i) +
+               "]: field 'rate': " + rate_bound_error(rate, clock);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "bot_fixture.h"
 #include "flow/LevelManager.h"
 #include "platform/world_setup.h"
+#include "support/temp_dir.h"
 
 namespace outpost::testing {
 namespace {
@@ -62,8 +63,8 @@ TEST_F(BotTest, ARunThatCannotStartSaysWhy) {
 // Stuck runs on mutated data said only where they stood; they now say what the game logged.
 TEST_F(BotTest, AStuckRunNamesTheFirstErrorsTheGameLogged) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(::testing::TempDir()) / "outpost_stuck_run";
-    fs::remove_all(dir);
+    test::TempDir temp;
+    fs::path dir = fs::path(temp.path()) / "data";
     fs::copy(world().assets().data_dir(), dir, fs::copy_options::recursive);
     std::string scene;
     {
@@ -84,7 +85,6 @@ TEST_F(BotTest, AStuckRunNamesTheFirstErrorsTheGameLogged) {
         "stuck on the screen 'levels of battlefield 0'; the game logged: scenes/Scene1.json: "
         "object "
         "'LevelManager': component 'LevelManager': field 'LevelTotalTime': must be above 0, got 0");
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "probe.h"
+#include "support/temp_dir.h"
 #include "support/world_fixture.h"
 
 using namespace outpost;
@@ -118,7 +119,8 @@ TEST_F(Scenes, AsynchronousLoadIsDoneInALaterFrameAlsoAtTimeScaleZero) {
         }
     };
     // a scene file on disk is what an asynchronous load reads; write one for this test
-    std::string dir = ::testing::TempDir() + "outpost_scenes_test";
+    test::TempDir temp;
+    std::string dir = temp.path();
     std::filesystem::create_directories(dir + "/scenes");
     std::ofstream(dir + "/scenes/Target.json") << R"({"objects": [{"name": "arrived"}]})";
     World w(WorldConfig{1, dir, nullptr});
@@ -134,7 +136,6 @@ TEST_F(Scenes, AsynchronousLoadIsDoneInALaterFrameAlsoAtTimeScaleZero) {
     EXPECT_EQ(w.scene_name(), "Target");
     EXPECT_EQ(w.scene_index(), 0);
     EXPECT_EQ(w.time().since_level_load, 0.0);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Scenes, ALoadReplacedByALaterOneIsDoneWithAnError) {
@@ -145,7 +146,8 @@ TEST_F(Scenes, ALoadReplacedByALaterOneIsDoneWithAnError) {
             if (ask) std::exchange(ask, nullptr)();
         }
     };
-    std::string dir = ::testing::TempDir() + "outpost_replaced_load_test";
+    test::TempDir temp;
+    std::string dir = temp.path();
     std::filesystem::create_directories(dir + "/scenes");
     std::ofstream(dir + "/scenes/First.json") << R"({"objects": [{"name": "first"}]})";
     std::ofstream(dir + "/scenes/Second.json") << R"({"objects": [{"name": "second"}]})";
@@ -202,7 +204,6 @@ TEST_F(Scenes, ALoadReplacedByALaterOneIsDoneWithAnError) {
     EXPECT_TRUE(first.done());
     EXPECT_EQ(first.error(), "");
     EXPECT_EQ(w.scene_name(), "First");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Scenes, PlainLoadDuringAFrameHappensAtItsEnd) {
@@ -222,7 +223,8 @@ TEST_F(Scenes, PlainLoadDuringAFrameHappensAtItsEnd) {
 }
 
 TEST_F(Scenes, ABuildListThatCannotBeReadIsNamedWhereAnIndexIsAskedFor) {
-    std::string root = ::testing::TempDir() + "outpost_build_list_test";
+    test::TempDir temp;
+    const std::string& root = temp.path();
     struct Case {
         const char* folder;
         const char* build_json; // nullptr: no file
@@ -263,7 +265,6 @@ TEST_F(Scenes, ABuildListThatCannotBeReadIsNamedWhereAnIndexIsAskedFor) {
         w.set_build_list({"Target"});
         EXPECT_EQ(w.build_list_error(), "");
     }
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {

@@ -34,6 +34,7 @@ protected:
                                               err))
                             continue;
                         if (place.check_text && !place.check_text(text, ctx, err)) continue;
+                        if (place.check_live && !place.check_live(text, ctx, err)) continue;
                         if (!place.type->parse(place.address, text, ctx, err)) continue;
                         if (place.after_write) place.after_write();
                         ++taken;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "flow/LevelManager.h"
+#include "flow/Wavespawner.h"
 #include "platform/console/console.h"
 #include "support/world_fixture.h"
 
@@ -114,6 +115,16 @@ TEST_F(RefusedValues, SetRefusesThemTooAndTakesTheRest) {
         {"set Wavespawner waves.0.rate 0", "field 'waves.0.rate': must be above 0, got 0"},
         {"set Wavespawner waves.0.count -3", "must be 0 or more, got -3"},
         {"set Wavespawner waves.0.Enemy FriendlyAgent", "is not a soldier"},
+        // a wait between spawns longer than the running level's clock, either way round
+        {"set Wavespawner waves.0.rate 1e-38",
+         "field 'waves.0.rate': must be at least 1 / LevelTotalTime (0.033333335), so that the "
+         "wait between spawns fits the level's clock, got 1e-38"},
+        {"set Wavespawner waves.0.rate 0.04", nullptr},
+        {"set LevelManager LevelTotalTime 20",
+         "field 'LevelTotalTime': must be at least 1 / the rate of wave 0 of the Wavespawner on "
+         "'Waves' (25), so that the wait between spawns fits the level's clock, got 20"},
+        {"set LevelManager LevelTotalTime 25", nullptr},
+        {"set LevelManager LevelTotalTime 30", nullptr},
         {"set Wavespawner waves.0.count 0", nullptr},
     };
     for (const Case& c : cases) {
@@ -125,6 +136,7 @@ TEST_F(RefusedValues, SetRefusesThemTooAndTakesTheRest) {
         }
     }
     EXPECT_EQ(LevelManager::instance->LevelTotalTime, 30.0f);
+    EXPECT_EQ(world().find_component<Wavespawner>()->waves[0].rate, 0.04f);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "allocation_counter.h"
 #include "platform/prefs/memory_prefs.h"
 #include "platform/prefs/open_sqlite_prefs.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace outpost {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/prefs/open_sqlite_prefs.h"
 #include "prefs_test_files.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace outpost {
 namespace {

@@ -264,7 +264,8 @@ bool Console::set(std::span<const std::string_view> w, std::string_view rest, st
         return false;
     }
     ConsoleValueCtx ctx(world_);
-    if (place.check_text && !place.check_text(rest, ctx, err)) {
+    if ((place.check_text && !place.check_text(rest, ctx, err)) ||
+        (place.check_live && !place.check_live(rest, ctx, err))) {
         err = "field '" + std::string(w[1]) + "': " + err;
         return false;
     }

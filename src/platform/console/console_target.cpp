@@ -12,6 +12,13 @@ bool is_a(const TypeInfo* t, const TypeInfo* wanted) {
         if (t == wanted) return true;
     return false;
 }
+
+std::function<bool(std::string_view, const ValueCtx&, std::string&)>
+bind_live_check(const FieldInfo& f, const void* owner) {
+    if (!f.check_live || !owner) return nullptr; // static fields have no owner to check against
+    return [check = f.check_live, owner](std::string_view text, const ValueCtx& ctx,
+                                         std::string& err) { return check(owner, text, ctx, err); };
+}
 } // namespace
 
 bool find_console_target(World& world, std::string_view text, ConsoleTarget& out, std::string& err) {
@@ -71,11 +78,13 @@ bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace&
     out.address = f->address(self);
     if (f->after_write) out.after_write = [fn = f->after_write, self] { fn(self); };
     out.check_text = f->check_text;
+    out.check_live = bind_live_check(*f, self);
     while (!rest.empty()) {
         std::string_view part = rest.substr(0, rest.find('.'));
         rest = part.size() < rest.size() ? rest.substr(part.size() + 1) : std::string_view{};
         out.after_write = nullptr;
         out.check_text = nullptr;
+        out.check_live = nullptr;
         if (out.type->kind == Kind::List) {
             int i = -1;
             if (!codec::parse_int(part, i) || i < 0 ||
@@ -92,6 +101,7 @@ bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace&
                 err = out.type->name + " has no field '" + std::string(part) + "'";
                 return false;
             }
+            out.check_live = bind_live_check(*rf, out.address);
             out.address = rf->address(out.address);
             out.type = rf->type;
             out.check_text = rf->check_text;

@@ -29,6 +29,8 @@ struct FieldPlace {
     std::function<void()> after_write;
     // The field's own refusal of values that cannot work, when it has one.
     std::function<bool(std::string_view, const ValueCtx&, std::string&)> check_text;
+    // Its refusal of values that do not fit the running world, bound to the field's owner.
+    std::function<bool(std::string_view, const ValueCtx&, std::string&)> check_live;
 };
 
 bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out, std::string& err);

@@ -58,6 +58,20 @@ public:
         return *this;
     }
 
+    // Adds to the last field a refusal that needs the running world, for the console's `set`:
+    // `valid` sees the field's owner and the proposed value. A file is checked whole instead,
+    // by a scene check.
+    template <class V>
+    Describe& live_check(bool (*valid)(const T& owner, const V& v, World& w, std::string& err)) {
+        fields_->back().check_live = [valid](const void* owner, std::string_view text,
+                                             const ValueCtx& ctx, std::string& err) {
+            V v{};
+            if (!type_desc_of<V>().parse(&v, text, ctx, err)) return false;
+            return !ctx.world() || valid(*static_cast<const T*>(owner), v, *ctx.world(), err);
+        };
+        return *this;
+    }
+
     template <class V>
     Describe& static_field(std::string name, V* variable) {
         FieldInfo f;

@@ -63,6 +63,11 @@ struct FieldInfo {
     // value, and a console word. Unset: every value of the type is taken.
     std::function<bool(const nlohmann::json& j, const ValueCtx& ctx, std::string& err)> check_json;
     std::function<bool(std::string_view text, const ValueCtx& ctx, std::string& err)> check_text;
+    // Refuse a console word that cannot work with the rest of the running world (a wave's wait
+    // that outlasts the level's clock). `owner` is the component or record holding the field.
+    std::function<bool(const void* owner, std::string_view text, const ValueCtx& ctx,
+                       std::string& err)>
+        check_live;
 };
 
 // Everything the reflection can do with a value of one C++ type.
