@@ -116,6 +116,9 @@ void Scheduler::grow(size_t n) {
 
 void Scheduler::reserve(size_t states) {
     if (pool_size_ < states) grow(states - pool_size_);
+    // Delayed calls come in handfuls (a level's end asks for a few at once), not one a state.
+    constexpr size_t kCallsAtOnce = 32;
+    calls_.reserve(kCallsAtOnce);
 }
 
 SequenceState* Scheduler::acquire_state() {
