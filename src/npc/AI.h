@@ -6,8 +6,8 @@
 #include "npc/DebugShape.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
-#include "platform/engine/pool_containers.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/kits/surface_clips.h"
 #include "platform/physics/cast_hit.h"
 

@@ -65,7 +65,8 @@ TEST_F(SpawnTest, HuntersComeOneAtATimeUpToTheLimit) {
 // The shipped soldier, with its model, clip and sound lists, made and killed over and over:
 // once the first rounds have sized the pools, a round costs no heap allocation.
 TEST_F(SpawnTest, RespawningTheShippedSoldierAllocatesNothingOnceWarm) {
-    load_fight(R"({"name": "Spawn", "position": [10, 1, 10], "components": [{"type": "NpcSpawnPoint",
+    load_fight(
+        R"({"name": "Spawn", "position": [10, 1, 10], "components": [{"type": "NpcSpawnPoint",
         "NPCPrefab": "FriendlyAgent", "maxActive": 3, "spawnDelay": 0.1}]})");
     NpcSpawnPoint& p = point();
     auto round = [&] {

@@ -11,9 +11,9 @@
 
 #include "platform/app/app_state.h"
 #include "platform/engine/assets.h"
-#include "platform/engine/pool_containers.h"
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"

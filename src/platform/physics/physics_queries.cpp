@@ -23,8 +23,7 @@ void fill(CastHit& h, Collider* c, glm::vec3 point, glm::vec3 normal, float dist
 }
 
 // Keeps the nearest hit per collider: a mesh reports each triangle it is hit on.
-void add_hit(CastHits& all, Collider* c, glm::vec3 point, glm::vec3 normal,
-             float distance) {
+void add_hit(CastHits& all, Collider* c, glm::vec3 point, glm::vec3 normal, float distance) {
     for (CastHit& h : all)
         if (h.collider.get() == c) {
             if (distance < h.distance) fill(h, c, point, normal, distance);
@@ -46,8 +45,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     CastHits* all;
     bool found = false;
 
-    RayCallback(const QueryFilter& f, float len, btVector3 a, btVector3 b, CastHit* c,
-                CastHits* v)
+    RayCallback(const QueryFilter& f, float len, btVector3 a, btVector3 b, CastHit* c, CastHits* v)
         : accept{f}, length(len), from(a), to(b), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -79,8 +77,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     CastHits* all;
     bool found = false;
 
-    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c,
-                  CastHits* v)
+    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c, CastHits* v)
         : accept{f}, length(len), direction(dir), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -120,8 +117,8 @@ bool cast_line(glm::vec3 direction, float& max_distance, glm::vec3& unit) {
 
 } // namespace
 
-bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
-                       CastHits* all, const QueryFilter& filter) {
+bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, CastHits* all,
+                       const QueryFilter& filter) {
     sync();
     RayCallback cb(filter, length, to_bt(from), to_bt(to), closest, all);
     world_->rayTest(cb.from, cb.to, cb);
@@ -129,8 +126,7 @@ bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* clos
 }
 
 bool PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                         float length, CastHit* closest, CastHits* all,
-                         const QueryFilter& filter) {
+                         float length, CastHit* closest, CastHits* all, const QueryFilter& filter) {
     sync();
     btVector3 dir = to.getOrigin() - from.getOrigin();
     SweepCallback cb(filter, length, dir / length, closest, all);

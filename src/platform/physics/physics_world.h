@@ -46,8 +46,8 @@ public:
     // --- casts
     bool ray_cast(glm::vec3 origin, glm::vec3 direction, float max_distance, CastHit& hit,
                   const QueryFilter& filter = {});
-    size_t ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance,
-                        CastHits& hits, const QueryFilter& filter = {});
+    size_t ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance, CastHits& hits,
+                        const QueryFilter& filter = {});
     bool sphere_cast(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
                      CastHit& hit, const QueryFilter& filter = {});
     size_t sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
@@ -95,8 +95,8 @@ private:
     // Whether anything was hit; the nearest goes to `closest`, or every hit to `all`.
     bool sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                float length, CastHit* closest, CastHits* all, const QueryFilter& filter);
-    bool ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
-             CastHits* all, const QueryFilter& filter);
+    bool ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, CastHits* all,
+             const QueryFilter& filter);
     size_t contact(btCollisionObject& probe, const Collider* self, std::vector<Collider*>& out,
                    const QueryFilter& filter);
 

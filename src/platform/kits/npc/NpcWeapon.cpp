@@ -19,8 +19,12 @@ namespace {
 std::size_t weapons = 0;
 } // namespace
 
-NpcWeapon::NpcWeapon() { ++weapons; }
-NpcWeapon::~NpcWeapon() { --weapons; }
+NpcWeapon::NpcWeapon() {
+    ++weapons;
+}
+NpcWeapon::~NpcWeapon() {
+    --weapons;
+}
 
 void NpcWeapon::on_create() {
     if (!AIComponent) AIComponent = object().get_component_in_parent<AI>();
