@@ -116,8 +116,9 @@ void Scheduler::grow(size_t n) {
 
 void Scheduler::reserve(size_t states) {
     if (pool_size_ < states) grow(states - pool_size_);
-    // Delayed calls come in handfuls (a level's end asks for a few at once), not one a state.
-    constexpr size_t kCallsAtOnce = 32;
+    // Delayed calls come in handfuls, not one a state; the most is a level's end, asked for
+    // again in each of the 30 frames before the first of those calls comes due.
+    constexpr size_t kCallsAtOnce = 64;
     calls_.reserve(kCallsAtOnce);
 }
 
