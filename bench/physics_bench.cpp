@@ -74,7 +74,7 @@ void BM_SightCast(benchmark::State& state) {
     world->load_scene_text(scene_json());
     PhysicsWorld& physics = *PhysicsWorld::of(*world);
     std::vector<Line> ls = lines();
-    std::vector<CastHit> hits;
+    CastHits hits;
     hits.reserve(16);
     size_t i = 0, total = 0;
     world->step(1.0 / 60); // a frame's sync first

@@ -68,7 +68,7 @@ private:
 
     std::vector<SceneObject*> tagged_;
     std::vector<Foe> foes_;
-    std::vector<CastHit> hits_;
+    CastHits hits_;
     std::vector<Collider*> colliders_;
     glm::vec2 half_map_{0.0f};
     std::vector<AI*> agents_;

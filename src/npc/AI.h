@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/kits/surface_clips.h"
 #include "platform/physics/cast_hit.h"
 
@@ -47,7 +48,7 @@ public:
     Ref<FactionRegistry> FactionRegistryComponent;
     Ref<AI> TargetAIComponent;
     Ref<NavAgent> agent;
-    std::vector<Ref<Collider>> colliders;
+    PoolVector<Ref<Collider>> colliders;
     bool collisionState = false;
     Ref<Transform> myTransform;
     glm::vec3 upVec{0.0f};
@@ -111,17 +112,17 @@ public:
     float jokePlaying = 0;
     int jokeCount = 0;
     float talkedTime = 0;
-    std::vector<AudioClipRef> tauntSnds;
+    PoolVector<AudioClipRef> tauntSnds;
     float tauntDelay = 2;
     float tauntChance = 0.5f;
     float tauntVol = 0.7f;
-    std::vector<AudioClipRef> alertSnds;
+    PoolVector<AudioClipRef> alertSnds;
     float alertVol = 0.7f;
     bool alertTaunt = false;
     float lastTauntTime = 0;
     bool cancelAttackTaunt = false;
     Ref<AudioSource> footstepsFx;
-    std::vector<AudioClipRef> footSteps;
+    PoolVector<AudioClipRef> footSteps;
     float footStepVol = 0.5f;
     float walkStepTime = 1;
     float runStepTime = 1;
@@ -146,7 +147,7 @@ public:
     glm::vec3 targetPos{0.0f};
     float targetDistance = 0;
     glm::vec3 targetDirection{0.0f};
-    std::vector<CastHit> hits;
+    CastHits hits;
     bool sightBlocked = false;
     bool playerIsBehind = false;
     bool pursueTarget = false;
@@ -172,7 +173,7 @@ public:
     CastHit attackHit;
 
     // The perception shapes of the last frame while drawDebugGizmos is set.
-    std::vector<DebugShape> debugShapes;
+    PoolVector<DebugShape> debugShapes;
 
     void on_enable() override;
     void on_start() override;
@@ -237,7 +238,7 @@ private:
     // The step's clip for what the feet stand on ("footstep_wood" for a wooden floor).
     const AudioClip* StepClip(const AudioClip* step);
     SurfaceClips stepClips_;
-    std::vector<CastHit> groundHits_;
+    CastHits groundHits_;
     SequenceHandle model_yaw_;
 };
 

@@ -30,7 +30,7 @@ struct ResetOnExit {
 };
 
 // Says one of `lines`, picked at random, at `volume` with a pitch of 0.94..1, positional.
-void say_one_of(AudioSource& voice, Random& rng, const std::vector<AudioClipRef>& lines,
+void say_one_of(AudioSource& voice, Random& rng, const PoolVector<AudioClipRef>& lines,
                 float volume) {
     voice.volume = volume;
     voice.pitch = rng.range(0.94f, 1.0f);

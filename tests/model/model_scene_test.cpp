@@ -4,7 +4,9 @@
 #include "platform/anim/clip_player.h"
 #include "platform/model/figure.h"
 #include "platform/model/load_model.h"
+#include "platform/console/console_target.h"
 #include "platform/model/model_scene.h"
+#include "platform/visual/model.h"
 #include "platform/visual/shape.h"
 #include "support/world_fixture.h"
 
@@ -91,6 +93,32 @@ float head_height(const model::DrawList& list, const model::Model& m, const mode
     const model::Vertex& v = m.vertices[4 * 24 + 8];
     glm::mat4 j = list.joints[static_cast<size_t>(it.joint_offset) + v.joints[0]];
     return (it.world * j * glm::vec4(v.position, 1)).y;
+}
+
+// The model's texts and clip list live in pooled memory; the console reads and writes them
+// as any text and list, past the length a text holds without memory of its own.
+TEST_F(Scene, TheConsoleReadsAndWritesAModelsPooledTextsAsAnyOther) {
+    Model* m = world().find("Crate/Look")->get_component<Model>();
+    ASSERT_NE(m, nullptr);
+    const std::string path = "models/a_rather_long_folder/soldier_friend.glb";
+    const std::string state = "CharacterHealth.hitPoints";
+    for (auto [field, text] : {std::pair{"asset", path}, std::pair{"clips.1.state", state}}) {
+        FieldPlace place;
+        std::string err;
+        ASSERT_TRUE(find_field_place({m->type_info(), m}, field, place, err)) << err;
+        ASSERT_TRUE(place.type->parse(place.address, text, WorldValueCtx(world()), err)) << err;
+        std::string printed;
+        place.type->print(place.address, printed);
+        EXPECT_EQ(printed, text) << field;
+    }
+    EXPECT_EQ(std::string_view(m->asset), path);
+    EXPECT_EQ(std::string_view(m->clips[1].state), state);
+    EXPECT_EQ(m->clips.size(), 4u);
+    FieldPlace list;
+    std::string err;
+    ASSERT_TRUE(find_field_place({m->type_info(), m}, "clips", list, err)) << err;
+    EXPECT_EQ(list.type->name, "list of ModelClipMap");
+    EXPECT_FALSE(find_field_place({m->type_info(), m}, "clips.4", list, err));
 }
 
 TEST_F(Scene, TheFirstStateOnPicksTheClipAndADeathStaysOnTheGround) {

@@ -1,6 +1,8 @@
 // Spawn points that make agents and take them back at their death, and guide triggers.
 #include "npc_fixture.h"
 
+#include "prefs/allocation_counter.h"
+
 #include "platform/kits/npc/GuideTrigger.h"
 #include "platform/kits/npc/NpcSpawnPoint.h"
 #include "platform/kits/npc/WaypointRoute.h"
@@ -58,6 +60,32 @@ TEST_F(SpawnTest, HuntersComeOneAtATimeUpToTheLimit) {
     p.NpcList[0]->CharacterHealthComponent->Die();
     run(3);
     EXPECT_EQ(p.NpcList.size(), 1u); // all three made
+}
+
+// The shipped soldier, with its model, clip and sound lists, made and killed over and over:
+// once the first rounds have sized the pools, a round costs no heap allocation.
+TEST_F(SpawnTest, RespawningTheShippedSoldierAllocatesNothingOnceWarm) {
+    load_fight(
+        R"({"name": "Spawn", "position": [10, 1, 10], "components": [{"type": "NpcSpawnPoint",
+        "NPCPrefab": "FriendlyAgent", "maxActive": 3, "spawnDelay": 0.1}]})");
+    NpcSpawnPoint& p = point();
+    auto round = [&] {
+        run(1);
+        EXPECT_EQ(p.NpcList.size(), 3u);
+        while (!p.NpcList.empty()) p.NpcList.back()->CharacterHealthComponent->Die();
+        step();
+    };
+    for (int i = 0; i < 4; ++i) round();
+    int before = p.spawnCount;
+    long allocations = 0;
+    {
+        test::AllocationCounter counter;
+        for (int i = 0; i < 6; ++i) round();
+        allocations = counter.count();
+    }
+    EXPECT_EQ(p.spawnCount - before, 18);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_TRUE(log_lines.empty()) << log_lines.front();
 }
 
 TEST_F(SpawnTest, PatrolPointsRunToTheFirstWaypointThenWalk) {

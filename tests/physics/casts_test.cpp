@@ -43,7 +43,7 @@ const Cast kCasts[] = {
      }},
     {"ray all", 0,
      [](PhysicsWorld& p, LayerMask m, CastHit& h) {
-         std::vector<CastHit> all;
+         CastHits all;
          if (p.ray_cast_all({0, 0, 0}, {0, 0, 1}, 20, all, {m}) != 1) return false;
          h = all[0];
          return true;
@@ -54,7 +54,7 @@ const Cast kCasts[] = {
      }},
     {"sphere all", 0.25f,
      [](PhysicsWorld& p, LayerMask m, CastHit& h) {
-         std::vector<CastHit> all;
+         CastHits all;
          if (p.sphere_cast_all({0, 0, 0}, 0.25f, {0, 0, 1}, 20, all, {m}) != 1) return false;
          h = all[0];
          return true;
@@ -117,7 +117,7 @@ TEST_F(Casts, AllHitsComeNearestFirstOncePerColliderWithinTheMaximumDistance) {
         "triangles": [0,2,1, 1,2,3, 4,5,6, 5,7,6, 0,1,4, 1,5,4, 2,6,3, 3,6,7, 0,4,2, 2,4,6, 1,3,5, 3,7,5]}]},
       {"name": "aside", "position": [2.8, 0, 5], "components": [{"type": "BoxCollider"}]}
     ]})");
-    std::vector<CastHit> hits;
+    CastHits hits;
     EXPECT_EQ(physics().ray_cast_all({0, 0, 0}, {0, 0, 1}, 50, hits), 4u);
     EXPECT_EQ(names(hits), "near cube far agent");
     EXPECT_NEAR(hits[1].distance, 5.5f, 1e-3f);
@@ -205,7 +205,7 @@ TEST_F(Casts, TriggerVolumesAreHitOnlyWhenAskedFor) {
       {"name": "zone", "position": [0, 0, 3], "components": [{"type": "BoxCollider", "trigger": true}]},
       {"name": "wall", "position": [0, 0, 9], "components": [{"type": "BoxCollider"}]}
     ]})");
-    std::vector<CastHit> hits;
+    CastHits hits;
     physics().ray_cast_all({0, 0, 0}, {0, 0, 1}, 20, hits);
     EXPECT_EQ(names(hits), "wall");
     physics().sphere_cast_all({0, 0, 0}, 0.2f, {0, 0, 1}, 20, hits, {.hit_triggers = true});
@@ -218,7 +218,7 @@ TEST_F(Casts, ShapesAroundTheStartAreNotReported) {
       {"name": "ball", "components": [{"type": "SphereCollider", "radius": 0.3}]},
       {"name": "wall", "position": [0, 0, 9], "components": [{"type": "BoxCollider"}]}
     ]})");
-    std::vector<CastHit> hits;
+    CastHits hits;
     physics().ray_cast_all({0, 0, 0}, {0, 0, 1}, 20, hits);
     EXPECT_EQ(names(hits), "wall");
     // The swept sphere starts overlapping both.

@@ -23,7 +23,7 @@ protected:
         return *c;
     }
     // Names of the hit objects, nearest first.
-    static std::string names(const std::vector<CastHit>& hits) {
+    static std::string names(const CastHits& hits) {
         std::string s;
         for (const CastHit& h : hits)
             s += (s.empty() ? "" : " ") + (h.object ? h.object->name() : "?");

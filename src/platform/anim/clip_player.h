@@ -5,6 +5,7 @@
 
 #include "platform/anim/anim_clip.h"
 #include "platform/engine/component.h"
+#include "platform/engine/pool_containers.h"
 
 namespace outpost {
 
@@ -16,7 +17,7 @@ class AnimWorld;
 // it is. A clip name the player does not have is logged once and otherwise ignored.
 class ClipPlayer : public Component {
 public:
-    std::vector<AnimClip> clips;
+    PoolVector<AnimClip> clips;
     WrapMode wrap_mode = WrapMode::Once; // for clips whose own wrap is Default
 
     ClipPlayer();

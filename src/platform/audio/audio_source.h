@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/engine/reflect/type_desc.h"
 
 namespace outpost {
@@ -55,7 +56,7 @@ public:
     // Stops the clip and every one-shot.
     void stop();
     bool is_playing() const { return playing; }
-    const std::vector<OneShot>& one_shots() const { return one_shots_; }
+    const PoolVector<OneShot>& one_shots() const { return one_shots_; }
     // How often play() and play_one_shot() took effect: lets the window's mixer tell a
     // restart or a new one-shot from a sound that goes on.
     uint64_t plays() const { return plays_; }
@@ -75,7 +76,7 @@ private:
         playing = false;
         time = 0;
     }
-    std::vector<OneShot> one_shots_;
+    PoolVector<OneShot> one_shots_;
     uint64_t plays_ = 0;
     uint64_t one_shots_started_ = 0;
     uint64_t stops_ = 0;

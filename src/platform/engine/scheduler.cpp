@@ -116,6 +116,10 @@ void Scheduler::grow(size_t n) {
 
 void Scheduler::reserve(size_t states) {
     if (pool_size_ < states) grow(states - pool_size_);
+    // Delayed calls come in handfuls, not one a state; the most is a level's end, asked for
+    // again in each of the 30 frames before the first of those calls comes due.
+    constexpr size_t kCallsAtOnce = 64;
+    calls_.reserve(kCallsAtOnce);
 }
 
 SequenceState* Scheduler::acquire_state() {

@@ -42,6 +42,10 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(h_); }
 
+    // The bytes the pool gives a frame of `s`'s kind, for a component that reserves room for
+    // the sequences it will run at once: pass a sequence made for this and never started.
+    static std::size_t frame_bytes(Sequence s);
+
 private:
     explicit Sequence(Handle h) : h_(h) {}
     Handle h_ = nullptr;

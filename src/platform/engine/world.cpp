@@ -210,9 +210,9 @@ void World::tear_down(SceneObject* o) {
 
 void World::process_removals() {
     while (!removal_queue_.empty() || !component_removal_queue_.empty()) {
-        std::vector<SceneObject*> objs;
+        PoolVector<SceneObject*> objs;
         objs.swap(removal_queue_);
-        std::vector<Component*> comps;
+        PoolVector<Component*> comps;
         comps.swap(component_removal_queue_);
         for (Component* c : comps)
             if (!c->object_->removed_) tear_down(c);

@@ -13,6 +13,7 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -227,8 +228,9 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<SceneObject*> removal_queue_;
-    std::vector<Component*> component_removal_queue_;
+    // From the block pool: each round of removals swaps its queue out and frees it.
+    PoolVector<SceneObject*> removal_queue_;
+    PoolVector<Component*> component_removal_queue_;
     std::vector<TimedRemoval> timed_removals_;
     uint64_t next_serial_ = 1;
     std::vector<std::unique_ptr<BuildLists>> build_lists_;

@@ -15,7 +15,7 @@ constexpr float kRise = 0.25f;
 } // namespace
 
 const Collider* ground_under(World& world, glm::vec3 feet, float reach,
-                             const std::vector<Ref<Collider>>& own, std::vector<CastHit>& hits) {
+                             const PoolVector<Ref<Collider>>& own, CastHits& hits) {
     PhysicsWorld* physics = PhysicsWorld::of(world);
     if (!physics) return nullptr;
     physics->ray_cast_all(feet + glm::vec3(0, kRise, 0), glm::vec3(0, -1, 0), kRise + reach, hits);

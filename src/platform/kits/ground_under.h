@@ -15,6 +15,6 @@ class World;
 // `feet` meets within `reach` below them, the body's own colliders skipped. A query only:
 // it moves nothing. `hits` is the caller's room for the cast.
 const Collider* ground_under(World& world, glm::vec3 feet, float reach,
-                             const std::vector<Ref<Collider>>& own, std::vector<CastHit>& hits);
+                             const PoolVector<Ref<Collider>>& own, CastHits& hits);
 
 } // namespace outpost

@@ -20,9 +20,9 @@ constexpr float kMoving = 0.2f, kRunning = 2.5f; // metres a second over the gro
 
 // A field of a component on the object or above it, for a state named "Type.field": a bool
 // as 0 or 1, a number as it stands. False when there is no such field.
-bool read_field(const SceneObject& o, const std::string& state, float& value, bool& number) {
+bool read_field(const SceneObject& o, std::string_view state, float& value, bool& number) {
     size_t dot = state.find('.');
-    if (dot == std::string::npos) return false;
+    if (dot == std::string_view::npos) return false;
     std::string_view type(state.data(), dot), field(state.data() + dot + 1, state.size() - dot - 1);
     for (const Transform* t = &o.transform(); t; t = t->parent())
         for (const auto& c : t->object().components()) {
@@ -55,7 +55,7 @@ bool read_field(const SceneObject& o, const std::string& state, float& value, bo
 // bool field or the object's own movement count fully, a ClipPlayer's clip by its share of
 // the pose. A number field is followed by the caller (`number` set, its value in `value`).
 float state_level(const SceneObject& o, const Animator* a, const ClipPlayer* p,
-                  const std::string& state, float ground_speed, float& value, bool& number) {
+                  std::string_view state, float ground_speed, float& value, bool& number) {
     number = false;
     float level = 0;
     if (state == "moving") return ground_speed >= kMoving ? 1 : 0;
@@ -138,14 +138,15 @@ void ModelScene::put(const std::string& asset, std::unique_ptr<const outpost::mo
     a.spheres = a.model ? mesh_spheres(*a.model) : std::vector<glm::vec4>{};
 }
 
-const outpost::model::Model* ModelScene::find(World& world, const std::string& asset) {
+const outpost::model::Model* ModelScene::find(World& world, std::string_view asset) {
     const Asset* a = find_asset(world, asset);
     return a ? a->model.get() : nullptr;
 }
 
-const ModelScene::Asset* ModelScene::find_asset(World& world, const std::string& asset) {
-    auto it = assets_.find(asset);
+const ModelScene::Asset* ModelScene::find_asset(World& world, std::string_view name) {
+    auto it = assets_.find(name);
     if (it != assets_.end()) return it->second.model ? &it->second : nullptr;
+    std::string asset(name); // a model read for the first time: a load, not a frame
     Asset& a = assets_[asset];
     std::string bytes, err;
     if (!world.assets().read_file(asset, bytes, err)) {

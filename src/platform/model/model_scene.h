@@ -28,7 +28,7 @@ public:
     // Puts a model in place of the file it names (tests and generated content).
     void put(const std::string& asset, std::unique_ptr<const outpost::model::Model> m);
     // The model an asset names, read on first use; nullptr when it cannot be drawn.
-    const outpost::model::Model* find(World& world, const std::string& asset);
+    const outpost::model::Model* find(World& world, std::string_view asset);
 
     void build(World& world, float dt, glm::vec3 eye, DrawList& out);
     // The clips an object's model plays as of the last build; nullptr for one not drawn.
@@ -41,7 +41,7 @@ private:
         std::unique_ptr<const outpost::model::Model> model;
         std::vector<glm::vec4> spheres; // round each mesh at rest, in its node's space
     };
-    const Asset* find_asset(World& world, const std::string& asset);
+    const Asset* find_asset(World& world, std::string_view name);
     // A number state's last value, and how long the clip it started still plays.
     struct Watch {
         float last = 0;

@@ -44,6 +44,8 @@ bool NavWorld::rebuild(World& w, const nlohmann::json& scene_settings) {
         if (!crowd_)
             w.log().write("error: navigation: out of memory for a crowd of " +
                           std::to_string(settings_.max_agents));
+        else // agents spawned in play then join without growing the list
+            agents_.reserve(static_cast<size_t>(settings_.max_agents));
     }
     for (NavAgent* a : agents_) {
         a->has_target_ = false;

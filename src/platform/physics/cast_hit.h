@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/engine/pool_containers.h"
 #include "platform/engine/ref.h"
 
 namespace outpost {
@@ -21,5 +22,8 @@ struct CastHit {
 
     static void describe(Describe<CastHit>& d);
 };
+
+// A query's hits, in memory that agents made and removed in play hand back to one another.
+using CastHits = PoolVector<CastHit>;
 
 } // namespace outpost

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/physics/nav_role.h"
 
 namespace outpost {
@@ -70,7 +71,7 @@ private:
     friend class PhysicsWorld;
     std::unique_ptr<ColliderBody> body_;
     PhysicsWorld* physics_ = nullptr; // the world it is in; services outlive components
-    std::vector<Collider*> ignored_;  // sorted; kept on both sides of each pair
+    PoolVector<Collider*> ignored_;   // sorted; kept on both sides of each pair
     bool reported_ = false;           // an invalid shape has been logged
 };
 

@@ -23,8 +23,7 @@ void fill(CastHit& h, Collider* c, glm::vec3 point, glm::vec3 normal, float dist
 }
 
 // Keeps the nearest hit per collider: a mesh reports each triangle it is hit on.
-void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 normal,
-             float distance) {
+void add_hit(CastHits& all, Collider* c, glm::vec3 point, glm::vec3 normal, float distance) {
     for (CastHit& h : all)
         if (h.collider.get() == c) {
             if (distance < h.distance) fill(h, c, point, normal, distance);
@@ -33,7 +32,7 @@ void add_hit(std::vector<CastHit>& all, Collider* c, glm::vec3 point, glm::vec3 
     fill(all.emplace_back(), c, point, normal, distance);
 }
 
-void sort_hits(std::vector<CastHit>& all) {
+void sort_hits(CastHits& all) {
     std::sort(all.begin(), all.end(),
               [](const CastHit& a, const CastHit& b) { return a.distance < b.distance; });
 }
@@ -43,11 +42,10 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     float length;
     btVector3 from, to;
     CastHit* closest;
-    std::vector<CastHit>* all;
+    CastHits* all;
     bool found = false;
 
-    RayCallback(const QueryFilter& f, float len, btVector3 a, btVector3 b, CastHit* c,
-                std::vector<CastHit>* v)
+    RayCallback(const QueryFilter& f, float len, btVector3 a, btVector3 b, CastHit* c, CastHits* v)
         : accept{f}, length(len), from(a), to(b), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -76,11 +74,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     float length;
     btVector3 direction;
     CastHit* closest;
-    std::vector<CastHit>* all;
+    CastHits* all;
     bool found = false;
 
-    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c,
-                  std::vector<CastHit>* v)
+    SweepCallback(const QueryFilter& f, float len, btVector3 dir, CastHit* c, CastHits* v)
         : accept{f}, length(len), direction(dir), closest(c), all(v) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -120,8 +117,8 @@ bool cast_line(glm::vec3 direction, float& max_distance, glm::vec3& unit) {
 
 } // namespace
 
-bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
-                       std::vector<CastHit>* all, const QueryFilter& filter) {
+bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, CastHits* all,
+                       const QueryFilter& filter) {
     sync();
     RayCallback cb(filter, length, to_bt(from), to_bt(to), closest, all);
     world_->rayTest(cb.from, cb.to, cb);
@@ -129,8 +126,7 @@ bool PhysicsWorld::ray(glm::vec3 from, glm::vec3 to, float length, CastHit* clos
 }
 
 bool PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                         float length, CastHit* closest, std::vector<CastHit>* all,
-                         const QueryFilter& filter) {
+                         float length, CastHit* closest, CastHits* all, const QueryFilter& filter) {
     sync();
     btVector3 dir = to.getOrigin() - from.getOrigin();
     SweepCallback cb(filter, length, dir / length, closest, all);
@@ -146,7 +142,7 @@ bool PhysicsWorld::ray_cast(glm::vec3 origin, glm::vec3 direction, float max_dis
 }
 
 size_t PhysicsWorld::ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance,
-                                  std::vector<CastHit>& hits, const QueryFilter& filter) {
+                                  CastHits& hits, const QueryFilter& filter) {
     hits.clear();
     glm::vec3 unit;
     if (!cast_line(direction, max_distance, unit)) return 0;
@@ -167,7 +163,7 @@ bool PhysicsWorld::sphere_cast(glm::vec3 origin, float radius, glm::vec3 directi
 }
 
 size_t PhysicsWorld::sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction,
-                                     float max_distance, std::vector<CastHit>& hits,
+                                     float max_distance, CastHits& hits,
                                      const QueryFilter& filter) {
     if (!(radius > 0)) return ray_cast_all(origin, direction, max_distance, hits, filter);
     hits.clear();

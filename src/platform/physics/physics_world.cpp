@@ -113,7 +113,7 @@ void PhysicsWorld::refresh(Collider& c) {
 
 void PhysicsWorld::ignore_collision(Collider& a, Collider& b, bool ignore) {
     if (&a == &b) return;
-    auto set = [](std::vector<Collider*>& list, Collider* other, bool on) {
+    auto set = [](PoolVector<Collider*>& list, Collider* other, bool on) {
         auto it = std::lower_bound(list.begin(), list.end(), other);
         bool has = it != list.end() && *it == other;
         if (on && !has) list.insert(it, other);

@@ -46,12 +46,12 @@ public:
     // --- casts
     bool ray_cast(glm::vec3 origin, glm::vec3 direction, float max_distance, CastHit& hit,
                   const QueryFilter& filter = {});
-    size_t ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance,
-                        std::vector<CastHit>& hits, const QueryFilter& filter = {});
+    size_t ray_cast_all(glm::vec3 origin, glm::vec3 direction, float max_distance, CastHits& hits,
+                        const QueryFilter& filter = {});
     bool sphere_cast(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
                      CastHit& hit, const QueryFilter& filter = {});
     size_t sphere_cast_all(glm::vec3 origin, float radius, glm::vec3 direction, float max_distance,
-                           std::vector<CastHit>& hits, const QueryFilter& filter = {});
+                           CastHits& hits, const QueryFilter& filter = {});
     // An upright or tilted capsule between the centres of its caps, swept along `direction`.
     bool capsule_cast(glm::vec3 bottom, glm::vec3 top, float radius, glm::vec3 direction,
                       float max_distance, CastHit& hit, const QueryFilter& filter = {});
@@ -94,9 +94,9 @@ private:
     bool sync_one(Collider& c);
     // Whether anything was hit; the nearest goes to `closest`, or every hit to `all`.
     bool sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-               float length, CastHit* closest, std::vector<CastHit>* all, const QueryFilter& filter);
-    bool ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest,
-             std::vector<CastHit>* all, const QueryFilter& filter);
+               float length, CastHit* closest, CastHits* all, const QueryFilter& filter);
+    bool ray(glm::vec3 from, glm::vec3 to, float length, CastHit* closest, CastHits* all,
+             const QueryFilter& filter);
     size_t contact(btCollisionObject& probe, const Collider* self, std::vector<Collider*>& out,
                    const QueryFilter& filter);
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/pool_containers.h"
 
 namespace outpost {
 
@@ -21,8 +22,8 @@ class Describe;
 // as the object moves; 0 plays it at rate 1. A clip that does not loop holds its last pose (a death
 // stays on the ground).
 struct ModelClipMap {
-    std::string state;
-    std::string clip;
+    PoolString state;
+    PoolString clip;
     float ground_speed = 0;
     bool loop = true;
     static void describe(Describe<ModelClipMap>& d);
@@ -36,10 +37,10 @@ struct ModelClipMap {
 // object itself stays where it is. Switching the component off hides the model.
 class Model : public Component {
 public:
-    std::string asset;
+    PoolString asset;
     glm::vec4 tint{1.0f};
     bool casts_shadow = true;
-    std::vector<ModelClipMap> clips;
+    PoolVector<ModelClipMap> clips;
     float fade = 0.15f;
     float turn = 0;
 

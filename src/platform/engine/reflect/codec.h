@@ -13,6 +13,7 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
+#include "platform/engine/pool_containers.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/reflect/type_desc.h"
 #include "platform/engine/reflect/type_info.h"
@@ -215,20 +216,22 @@ TypeDesc make_desc() {
             if (!ok) err = "'" + std::string(s) + "' is not a number";
             return ok;
         };
-    } else if constexpr (std::is_same_v<V, std::string>) {
+    } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, PoolString>) {
         d.name = "string";
         d.kind = Kind::String;
-        d.print = [](const void* v, std::string& out) { out += *static_cast<const std::string*>(v); };
+        d.print = [](const void* v, std::string& out) { out += *static_cast<const V*>(v); };
         d.read_json = [](void* dest, const json& j, const ValueCtx&, std::string& err) {
             if (!j.is_string()) {
                 err = "expected a string, got " + json_kind(j);
                 return false;
             }
-            if (dest) *static_cast<std::string*>(dest) = j.get<std::string>();
+            // Straight from the document's own text: a spawn copies no temporary.
+            const std::string& text = j.get_ref<const std::string&>();
+            if (dest) static_cast<V*>(dest)->assign(text.data(), text.size());
             return true;
         };
         d.parse = [](void* dest, std::string_view s, const ValueCtx&, std::string&) {
-            *static_cast<std::string*>(dest) = std::string(s);
+            static_cast<V*>(dest)->assign(s.data(), s.size());
             return true;
         };
     } else if constexpr (std::is_same_v<V, glm::vec2> || std::is_same_v<V, glm::vec3> ||
@@ -273,7 +276,7 @@ TypeDesc make_desc() {
         d.read_json = [](void* dest, const json& j, const ValueCtx&, std::string& err) {
             int i = 0;
             if (j.is_string()) {
-                if (!enum_info<V>().value_of(j.get<std::string>(), i)) {
+                if (!enum_info<V>().value_of(j.get_ref<const std::string&>(), i)) {
                     err = "'" + j.get<std::string>() + "' is not a " + enum_info<V>().name;
                     return false;
                 }
@@ -363,7 +366,7 @@ TypeDesc make_desc() {
                     err = "expected an asset name, got " + json_kind(j);
                     return false;
                 }
-                a = ctx.world() ? world_assets(*ctx.world()).template find<A>(j.get<std::string>(), err)
+                a = ctx.world() ? world_assets(*ctx.world()).template find<A>(j.get_ref<const std::string&>(), err)
                                 : nullptr;
                 if (!a) return false;
             }

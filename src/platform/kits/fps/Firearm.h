@@ -77,7 +77,7 @@ private:
     Ref<WeaponInventory> inventory_;
     float reload_end_ = 0;
     float melee_end_ = 0;
-    std::vector<CastHit> hits_; // kept in capacity: shots allocate nothing once warm
+    CastHits hits_; // kept in capacity: shots allocate nothing once warm
     ImpactSound impact_;
 };
 

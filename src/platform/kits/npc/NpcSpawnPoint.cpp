@@ -11,6 +11,8 @@ namespace outpost {
 
 void NpcSpawnPoint::on_start() {
     nextSpawnTime = world().time().time() + startDelay;
+    // Room for its crowd at its largest, so that spawning in play does not grow the list.
+    NpcList.reserve(static_cast<size_t>(std::clamp(maxActive, 0, kListedAtMost)));
 }
 
 void NpcSpawnPoint::on_frame() {

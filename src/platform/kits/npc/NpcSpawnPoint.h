@@ -28,6 +28,9 @@ public:
     int spawnCount = 0;
     float nextSpawnTime = 0;
 
+    // The most agents whose room in NpcList is made at the start; more grow the list.
+    static constexpr int kListedAtMost = 1024;
+
     void on_start() override;
     void on_frame() override;
 

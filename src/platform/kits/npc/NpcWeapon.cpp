@@ -5,15 +5,35 @@
 
 #include "npc/AI.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/block_pool.h"
 #include "platform/engine/reflect/describe.h"
+#include "platform/engine/scheduler.h"
 #include "platform/engine/world.h"
 #include "platform/kits/shot_traces.h"
 #include "platform/physics/physics_world.h"
 
 namespace outpost {
 
+namespace {
+// Weapons in being, whether in play or a prefab's.
+std::size_t weapons = 0;
+} // namespace
+
+NpcWeapon::NpcWeapon() {
+    ++weapons;
+}
+NpcWeapon::~NpcWeapon() {
+    --weapons;
+}
+
 void NpcWeapon::on_create() {
     if (!AIComponent) AIComponent = object().get_component_in_parent<AI>();
+    // Each weapon runs a burst and a reload at once at most. Their frames' room is made as
+    // weapons come, not when a charge first has more of them firing together than ever.
+    static const std::size_t burst = Sequence::frame_bytes(Burst());
+    static const std::size_t reload = Sequence::frame_bytes(Reload());
+    block_pool::reserve(burst, 2 * weapons);
+    block_pool::reserve(reload, 2 * weapons);
 }
 
 bool NpcWeapon::target_alive() const {
@@ -144,6 +164,9 @@ void NpcWeapon::describe(Describe<NpcWeapon>& d) {
         .field("lastFireTime", &NpcWeapon::lastFireTime)
         .field("lastHit", &NpcWeapon::lastHit)
         .op("FireAtTarget", &NpcWeapon::FireAtTarget);
+    // The names its sequences start under, known before the first fight starts one.
+    intern_name("Burst");
+    intern_name("Reload");
 }
 
 } // namespace outpost

@@ -41,6 +41,8 @@ public:
     float lastFireTime = -100;
     CastHit lastHit;
 
+    NpcWeapon();
+    ~NpcWeapon() override;
     void on_create() override;
 
     // Fires one shot at once and goes on with a burst, unless it reloads or a burst runs.

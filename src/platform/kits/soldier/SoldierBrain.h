@@ -62,7 +62,7 @@ private:
     float face(glm::vec3 at, float dt);
     void fire(glm::vec3 at);
     std::vector<Ref<SoldierBullet>> pouch_;
-    std::vector<CastHit> hits_; // kept in capacity: sight checks allocate nothing once warm
+    CastHits hits_; // kept in capacity: sight checks allocate nothing once warm
     float next_repath_ = 0;
     float next_sight_ = 0;
 };
