@@ -37,7 +37,8 @@ void BM_MenuFrame(benchmark::State& state) {
                 opened.store->set("LockedGun3", 1); // owned: its upgrade buttons read the table too
                 gui->Play();
                 gui->GunSelect(3); // a gun part way through the table
-                for (int i = 0; i < 10; ++i) world->step(1.0 / 60.0);
+                // past the ads' first loads, which are the menu's start-up
+                for (int i = 0; i < 600; ++i) world->step(1.0 / 60.0);
                 outpost::bench::AllocsPerFrame allocs(state);
                 for (auto _ : state) world->step(1.0 / 60.0);
             }

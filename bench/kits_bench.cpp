@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "flow/GuiManager.h"
+#include "flow/LevelManager.h"
 #include "flow/Wavespawner.h"
 #include "frame_counter.h"
 #include "platform/kits/fps/PlayerCharacter.h"
@@ -39,6 +40,8 @@ void BM_BattleFrame(benchmark::State& state) {
     world->input().set(outpost::Control::Look, 0, 1);      // up to the pitch limit
     for (int i = 0; i < 600; ++i) world->step(1.0 / 60.0); // soldiers in range and firing
     auto* gun = player->inventory->currentFirearm.get();
+    // A long run would otherwise outlast the level's clock and measure the level's end.
+    auto* level = world->find_component<outpost::LevelManager>();
     std::vector<outpost::SoldierBrain*> soldiers;
     world->find_components(soldiers);
     int shots = 0;
@@ -46,6 +49,7 @@ void BM_BattleFrame(benchmark::State& state) {
         outpost::bench::AllocsPerFrame allocs(state);
         for (auto _ : state) {
             gun->reserve = 1000; // never runs dry
+            if (level) level->levelTimeLeft = level->LevelTotalTime;
             world->step(1.0 / 60.0);
         }
     }
