@@ -41,10 +41,10 @@ std::string check_level_scene(const SceneData& scene) {
     const TypeInfo* level = registry().find("LevelManager");
     const TypeInfo* spawner = registry().find("Wavespawner");
     const ObjectData* manager = nullptr;
-    const ObjectData* spawner_od = nullptr;
+    bool has_spawner = false;
     for (const ObjectData& od : scene.objects) {
         if (has_component(od, spawner)) {
-            if (!spawner_od) spawner_od = &od;
+            has_spawner = true;
             if (empty_list(file_field(od, spawner, "waves")))
                 return scene.file + ": object '" + od.path +
                        "': component 'Wavespawner': field 'waves': a spawner needs at least one "
@@ -58,7 +58,7 @@ std::string check_level_scene(const SceneData& scene) {
                        "enemy group";
         }
     }
-    if (manager && !spawner_od)
+    if (manager && !has_spawner)
         return scene.file + ": object '" + manager->path +
                "': component 'LevelManager': the scene has no Wavespawner, so no level can be won";
     if (manager) {

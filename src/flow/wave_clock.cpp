@@ -14,12 +14,19 @@ bool wave_fits_clock(float count, float rate, float clock) {
     return count <= 0 || !(rate > 0) || 1 / rate <= clock;
 }
 
-std::string rate_bound_error(float rate, float clock) {
-    std::string err = "must be at least 1 / LevelTotalTime (";
-    codec::print_float(1 / clock, err);
+namespace {
+// "must be at least <bound_name> (<bound>), so that ..., got <value>"
+std::string bound_error(std::string bound_name, float bound, float value) {
+    std::string err = "must be at least " + bound_name + " (";
+    codec::print_float(bound, err);
     err += "), so that the wait between spawns fits the level's clock, got ";
-    codec::print_float(rate, err);
+    codec::print_float(value, err);
     return err;
+}
+} // namespace
+
+std::string rate_bound_error(float rate, float clock) {
+    return bound_error("1 / LevelTotalTime", 1 / clock, rate);
 }
 
 bool rate_fits_level_clock(const Wave& wave, const float& rate, World& w, std::string& err) {
@@ -39,11 +46,9 @@ bool clock_fits_wave_rates(const LevelManager& level, const float& clock, World&
         for (size_t i = 0; i < spawner->waves.size(); ++i) {
             const Wave& wave = spawner->waves[i];
             if (wave_fits_clock(wave.count, wave.rate, clock)) continue;
-            err = "must be at least 1 / the rate of wave " + std::to_string(i) +
-                  " of the Wavespawner on '" + spawner->object().path() + "' (";
-            codec::print_float(1 / wave.rate, err);
-            err += "), so that the wait between spawns fits the level's clock, got ";
-            codec::print_float(clock, err);
+            err = bound_error("1 / the rate of wave " + std::to_string(i) +
+                                  " of the Wavespawner on '" + spawner->object().path() + "'",
+                              1 / wave.rate, clock);
             return false;
         }
     }
