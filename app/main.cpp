@@ -13,6 +13,7 @@
 #include "app/window_pilot.h"
 #include "bot/Autoplay.h"
 #include "game_types.h"
+#include "kits/minimap/minimap_pictures.h"
 #include "platform/app/resident_memory.h"
 #include "platform/app/save_error_watch.h"
 #include "platform/console/console.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
 
     SessionOptions opts;
     std::string script;
-    CLI::App* console = app.add_subcommand("console", "Run the game headless under a line-based script");
+    CLI::App* console =
+        app.add_subcommand("console", "Run the game headless under a line-based script");
     add_session_options(*console, opts);
     console->add_option("SCRIPT", script, "Script file (standard input when absent)");
 
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
     auto_cmd->add_option("--levels", autoplay.levels, "Level runs to play (each a win or a loss)")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
-    auto_cmd->add_option("--env", autoplay.env, "Battlefield to play, 0 or 1 (default: the bot's choice)")
+    auto_cmd
+        ->add_option("--env", autoplay.env,
+                     "Battlefield to play, 0 or 1 (default: the bot's choice)")
         ->check(CLI::Range(0, 1));
     std::string skill = "expert";
     auto_cmd
@@ -70,15 +74,24 @@ int main(int argc, char** argv) {
     add_session_options(*play_cmd, play_opts);
     play_cmd->add_option("--size", size, "Window size in pixels, WxH (default 1280x720)");
     play_cmd->add_flag("--fullscreen", play.fullscreen, "Fill the screen");
-    play_cmd->add_option("--script", play.script, "Drive the window with console commands (and screenshot FILE)");
+    play_cmd->add_option("--script", play.script,
+                         "Drive the window with console commands (and screenshot FILE)");
     play_cmd->add_flag("--touch", play.touch, "Let the mouse stand in for a finger");
-    play_cmd->add_flag("--fps", play.report_fps, "Print how many frames were drawn per second at the end");
-    CLI::Option* bot_opt = play_cmd->add_option("--bot", play.bot, "Let the bot play through the devices: keys (mouse and keyboard) or touch")
-        ->check(CLI::IsMember({"keys", "touch"}));
-    play_cmd->add_option("--levels", play.bot_levels, "With --bot: end after that many level runs and print the result")
+    play_cmd->add_flag("--fps", play.report_fps,
+                       "Print how many frames were drawn per second at the end");
+    CLI::Option* bot_opt =
+        play_cmd
+            ->add_option("--bot", play.bot,
+                         "Let the bot play through the devices: keys (mouse and keyboard) or touch")
+            ->check(CLI::IsMember({"keys", "touch"}));
+    play_cmd
+        ->add_option("--levels", play.bot_levels,
+                     "With --bot: end after that many level runs and print the result")
         ->check(CLI::Range(1, 100000))
         ->needs(bot_opt);
-    play_cmd->add_flag("--fast", play.bot_fast, "With --bot: take the fixed steps as fast as the machine can")
+    play_cmd
+        ->add_flag("--fast", play.bot_fast,
+                   "With --bot: take the fixed steps as fast as the machine can")
         ->needs(bot_opt);
 
     try {
@@ -92,7 +105,8 @@ int main(int argc, char** argv) {
     if (play_cmd->parsed()) {
         opts = play_opts;
         if (!size.empty() && !parse_window_size(size, play.size)) {
-            std::fprintf(stderr, "error: --size wants WxH with each from 64 to 16384, not '%s'\n", size.c_str());
+            std::fprintf(stderr, "error: --size wants WxH with each from 64 to 16384, not '%s'\n",
+                         size.c_str());
             return 2;
         }
     }
@@ -146,6 +160,7 @@ int main(int argc, char** argv) {
     }
     if (play_cmd->parsed()) {
         play.pilot = bot_pilot(opts.seed);
+        play.minimap = minimap_pictures;
         play.keep_alive.push_back(saves);
         return run_play(*session->world, play);
     }

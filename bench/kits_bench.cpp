@@ -8,8 +8,8 @@
 #include "flow/LevelManager.h"
 #include "flow/Wavespawner.h"
 #include "frame_counter.h"
-#include "platform/kits/fps/PlayerCharacter.h"
-#include "platform/kits/soldier/SoldierBrain.h"
+#include "kits/fps/PlayerCharacter.h"
+#include "kits/soldier/SoldierBrain.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/world_setup.h"
 

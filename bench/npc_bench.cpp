@@ -10,7 +10,7 @@
 #include "frame_counter.h"
 #include "npc/AI.h"
 #include "platform/engine/world.h"
-#include "platform/kits/npc/NpcWeapon.h"
+#include "kits/npc/NpcWeapon.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/world_setup.h"
 

@@ -5,7 +5,7 @@
 #include "feedback/feedback_types.h"
 #include "flow/flow_types.h"
 #include "npc/npc_types.h"
-#include "platform/kits/kits_types.h"
+#include "kits/kits_types.h"
 #include "platform/platform_types.h"
 #include "presentation/presentation_types.h"
 

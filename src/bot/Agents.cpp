@@ -2,8 +2,8 @@
 
 #include "npc/AI.h"
 #include "platform/engine/world.h"
-#include "platform/kits/npc/CharacterHealth.h"
-#include "platform/kits/npc/FactionRegistry.h"
+#include "kits/npc/CharacterHealth.h"
+#include "kits/npc/FactionRegistry.h"
 
 namespace outpost::bot {
 

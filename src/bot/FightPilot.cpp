@@ -12,7 +12,7 @@
 #include "bot/Transcript.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/PlayerCharacter.h"
+#include "kits/fps/PlayerCharacter.h"
 #include "platform/math/vector_angle.h"
 #include "platform/nav/nav_world.h"
 #include "platform/ui/rect.h"

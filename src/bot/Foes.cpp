@@ -7,8 +7,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
-#include "platform/kits/minimap/MinimapIcon.h"
-#include "platform/kits/soldier/SoldierHealth.h"
+#include "kits/minimap/MinimapIcon.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 

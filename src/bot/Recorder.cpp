@@ -13,7 +13,7 @@
 #include "flow/Wavespawner.h"
 #include "npc/AI.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/WeaponInventory.h"
+#include "kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace outpost::bot {

@@ -4,7 +4,7 @@
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "platform/kits/soldier/SoldierHealth.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "platform/ui/image.h"
 
 namespace outpost {

@@ -5,7 +5,7 @@
 #include "flow/SetActive.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/WeaponInventory.h"
+#include "kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/reflect/valid.h"
 #include "platform/engine/scene_data.h"
 #include "platform/engine/world.h"
-#include "platform/kits/npc/FactionRegistry.h"
+#include "kits/npc/FactionRegistry.h"
 
 namespace outpost {
 

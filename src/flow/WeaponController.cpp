@@ -2,7 +2,7 @@
 
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/WeaponInventory.h"
+#include "kits/fps/WeaponInventory.h"
 
 namespace outpost {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/pool_containers.h"
-#include "platform/kits/surface_clips.h"
+#include "kits/surface_clips.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {

@@ -8,7 +8,7 @@
 #include "platform/anim/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/world.h"
-#include "platform/kits/npc/NpcWeapon.h"
+#include "kits/npc/NpcWeapon.h"
 #include "platform/math/angles.h"
 #include "platform/math/euler.h"
 #include "platform/math/interpolation.h"

@@ -3,7 +3,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/world.h"
-#include "platform/kits/ground_under.h"
+#include "kits/ground_under.h"
 #include "platform/math/move_towards.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"

@@ -4,7 +4,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/clip_player.h"
 #include "platform/engine/world.h"
-#include "platform/kits/npc/WaypointRoute.h"
+#include "kits/npc/WaypointRoute.h"
 #include "platform/nav/nav_agent.h"
 
 namespace outpost {

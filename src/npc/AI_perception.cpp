@@ -4,9 +4,9 @@
 #include "npc/AI.h"
 
 #include "platform/engine/world.h"
-#include "platform/kits/fps/Firearm.h"
-#include "platform/kits/fps/PlayerMotor.h"
-#include "platform/kits/fps/WeaponInventory.h"
+#include "kits/fps/Firearm.h"
+#include "kits/fps/PlayerMotor.h"
+#include "kits/fps/WeaponInventory.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/physics_world.h"
 

@@ -1,10 +1,10 @@
 // The kit fields the camera reads and writes, as scene files and scripts name them.
 #include <gtest/gtest.h>
 
-#include "platform/kits/fps/BodyModel.h"
-#include "platform/kits/fps/PlayerCharacter.h"
-#include "platform/kits/fps/PlayerMotor.h"
-#include "platform/kits/touch/TouchInput.h"
+#include "kits/fps/BodyModel.h"
+#include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/PlayerMotor.h"
+#include "kits/touch/TouchInput.h"
 #include "support/world_fixture.h"
 
 using namespace outpost;

@@ -1,7 +1,7 @@
 // The soldier's health bar: the fill from its health, and the last health left in the reward
 // gate of the hit-marker component on its second child when the bar is switched off.
 #include "feedback_fixture.h"
-#include "platform/kits/soldier/SoldierHealth.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "platform/ui/image.h"
 
 using namespace outpost;

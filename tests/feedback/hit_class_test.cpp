@@ -1,8 +1,8 @@
 // How the player's weapon classes a hit on a soldier's hit box: which objects count, the
 // damage each part takes, and where the flag goes.
 #include "feedback_fixture.h"
-#include "platform/kits/fps/Firearm.h"
-#include "platform/kits/soldier/SoldierHealth.h"
+#include "kits/fps/Firearm.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "platform/prefs/prefs_store.h"
 
 using namespace outpost;

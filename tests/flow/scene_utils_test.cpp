@@ -8,7 +8,7 @@
 #include "flow/lookat.h"
 #include "flow/playerspwan.h"
 #include "flow_fixture.h"
-#include "platform/kits/fps/WeaponInventory.h"
+#include "kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
 
 using namespace outpost;

@@ -5,7 +5,7 @@
 
 #include "flow/GuiManager.h"
 #include "flow_fixture.h"
-#include "platform/kits/fps/PlayerCharacter.h"
+#include "kits/fps/PlayerCharacter.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -6,7 +6,7 @@
 #include "flow/GuiManager.h"
 #include "flow/Wavespawner.h"
 #include "flow_fixture.h"
-#include "platform/kits/npc/CharacterHealth.h"
+#include "kits/npc/CharacterHealth.h"
 #include "platform/prefs/prefs_store.h"
 
 using namespace outpost;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "platform/kits/damage.h"
+#include "kits/damage.h"
 #include "platform/physics/box_collider.h"
 #include "platform/visual/combat_traces.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "platform/kits/damage.h"
+#include "kits/damage.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/text.h"
 

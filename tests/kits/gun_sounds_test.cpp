@@ -5,7 +5,7 @@
 
 #include "kit_fixture.h"
 #include "platform/audio/audio_source.h"
-#include "platform/kits/damage.h"
+#include "kits/damage.h"
 #include "platform/physics/box_collider.h"
 
 using namespace outpost;

@@ -7,13 +7,13 @@
 
 #include "flow/GuiManager.h"
 #include "platform/engine/world.h"
-#include "platform/kits/fps/Firearm.h"
-#include "platform/kits/fps/LookController.h"
-#include "platform/kits/fps/PlayerCharacter.h"
-#include "platform/kits/fps/PlayerMotor.h"
-#include "platform/kits/fps/WeaponInventory.h"
-#include "platform/kits/soldier/SoldierBrain.h"
-#include "platform/kits/soldier/SoldierHealth.h"
+#include "kits/fps/Firearm.h"
+#include "kits/fps/LookController.h"
+#include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/PlayerMotor.h"
+#include "kits/fps/WeaponInventory.h"
+#include "kits/soldier/SoldierBrain.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "support/world_fixture.h"
 
 namespace outpost::testing {

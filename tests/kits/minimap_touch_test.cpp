@@ -1,9 +1,9 @@
 // The minimap view placing icons through its camera and the map's rectangle, a dead
 // soldier's icon, and the touch axes fed from the scroll control.
 #include "kit_fixture.h"
-#include "platform/kits/minimap/MinimapIcon.h"
-#include "platform/kits/minimap/MinimapView.h"
-#include "platform/kits/touch/TouchInput.h"
+#include "kits/minimap/MinimapIcon.h"
+#include "kits/minimap/MinimapView.h"
+#include "kits/touch/TouchInput.h"
 
 using namespace outpost;
 using namespace outpost::testing;

@@ -2,7 +2,7 @@
 // the world's input the way the console, the bot and the window drive it.
 #include "camera/CameraControl.h"
 #include "kit_fixture.h"
-#include "platform/kits/fps/PlayerInput.h"
+#include "kits/fps/PlayerInput.h"
 
 using namespace outpost;
 using namespace outpost::testing;

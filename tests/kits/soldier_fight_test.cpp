@@ -1,7 +1,7 @@
 // Soldiers against the player: they come over the navigation mesh, stop within range, fire
 // while they can see the player, and their bullets bring the player's health to 0.
 #include "kit_fixture.h"
-#include "platform/kits/soldier/SoldierBullet.h"
+#include "kits/soldier/SoldierBullet.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/box_collider.h"
 

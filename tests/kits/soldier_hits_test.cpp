@@ -2,7 +2,7 @@
 // and the body's removal.
 #include "feedback/canvasactive.h"
 #include "kit_fixture.h"
-#include "platform/kits/minimap/MinimapIcon.h"
+#include "kits/minimap/MinimapIcon.h"
 #include "platform/math/euler.h"
 
 using namespace outpost;

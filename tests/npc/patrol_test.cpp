@@ -2,7 +2,7 @@
 // once, a route of one waypoint, and a first waypoint the route does not have.
 #include "npc_fixture.h"
 
-#include "platform/kits/npc/WaypointRoute.h"
+#include "kits/npc/WaypointRoute.h"
 
 namespace outpost::testing {
 namespace {

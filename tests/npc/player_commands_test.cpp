@@ -1,7 +1,7 @@
 // What the player's use action finds to command, and the order to send followers.
 #include "npc_fixture.h"
 
-#include "platform/kits/npc/PlayerCommands.h"
+#include "kits/npc/PlayerCommands.h"
 
 namespace outpost::testing {
 namespace {

@@ -2,9 +2,9 @@
 // and are wired as their behaviour needs.
 #include "npc_fixture.h"
 
-#include "platform/kits/npc/CharacterBodyPart.h"
-#include "platform/kits/npc/NpcSpawnPoint.h"
-#include "platform/kits/soldier/SoldierHealth.h"
+#include "kits/npc/CharacterBodyPart.h"
+#include "kits/npc/NpcSpawnPoint.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "platform/model/model_scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/visual/model.h"

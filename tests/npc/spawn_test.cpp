@@ -3,9 +3,9 @@
 
 #include "prefs/allocation_counter.h"
 
-#include "platform/kits/npc/GuideTrigger.h"
-#include "platform/kits/npc/NpcSpawnPoint.h"
-#include "platform/kits/npc/WaypointRoute.h"
+#include "kits/npc/GuideTrigger.h"
+#include "kits/npc/NpcSpawnPoint.h"
+#include "kits/npc/WaypointRoute.h"
 
 namespace outpost::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "npc_fixture.h"
 
 #include "flow/GuiManager.h"
-#include "platform/kits/fps/PlayerCharacter.h"
+#include "kits/fps/PlayerCharacter.h"
 
 namespace outpost::testing {
 namespace {

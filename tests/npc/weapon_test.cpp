@@ -1,8 +1,8 @@
 // The agent's weapon: shots, bursts, reloads and body parts; hit points and death.
 #include "npc_fixture.h"
 
-#include "platform/kits/npc/CharacterBodyPart.h"
-#include "platform/kits/npc/NpcSpawnPoint.h"
+#include "kits/npc/CharacterBodyPart.h"
+#include "kits/npc/NpcSpawnPoint.h"
 #include "platform/visual/combat_traces.h"
 
 namespace outpost::testing {

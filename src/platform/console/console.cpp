@@ -23,13 +23,14 @@ using Words = std::vector<std::string_view>;
 std::string_view rest_from(std::string_view line, const Words& words, size_t index) {
     if (index >= words.size()) return {};
     std::string_view r = line.substr(static_cast<size_t>(words[index].data() - line.data()));
-    while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.remove_suffix(1);
+    while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r'))
+        r.remove_suffix(1);
     return r;
 }
 
 // The object named by the rest of a line (a name or a path), inactive ones included.
-SceneObject* named_object(World& world, std::string_view line, const Words& words, const char* usage,
-                          std::string& err) {
+SceneObject* named_object(World& world, std::string_view line, const Words& words,
+                          const char* usage, std::string& err) {
     if (words.size() < 2) {
         err = std::string("usage: ") + usage;
         return nullptr;
@@ -69,12 +70,15 @@ bool need(std::span<const std::string_view> w, size_t n, const char* usage, std:
 
 } // namespace
 
-Console::Console(World& world, std::FILE* out, std::FILE* err) : world_(world), out_(out), err_(err) {
+Console::Console(World& world, std::FILE* out, std::FILE* err)
+    : world_(world), out_(out), err_(err) {
     world_.log().add_sink(&log_);
     add_platform_console_commands(*this);
 }
 
-Console::~Console() { world_.log().remove_sink(&log_); }
+Console::~Console() {
+    world_.log().remove_sink(&log_);
+}
 
 void Console::print(std::string_view line) {
     if (!line.empty()) std::fwrite(line.data(), 1, line.size(), out_);
@@ -251,7 +255,8 @@ bool Console::set(std::span<const std::string_view> w, std::string_view rest, st
     if (w[1] == "enabled") {
         bool on = false;
         if (!t.component || !codec::parse_bool(rest, on)) {
-            err = t.component ? "'" + std::string(rest) + "' is not true or false" : "no enabled " + t.type->name;
+            err = t.component ? "'" + std::string(rest) + "' is not true or false"
+                              : "no enabled " + t.type->name;
             return false;
         }
         t.component->set_enabled(on);

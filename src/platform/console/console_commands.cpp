@@ -1,7 +1,7 @@
 #include "platform/console/console_commands.h"
 
+#include "platform/console/ads_command.h"
 #include "platform/console/console.h"
-#include "platform/sdk/ads_console.h"
 
 namespace outpost {
 

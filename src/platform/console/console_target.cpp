@@ -21,7 +21,8 @@ bind_live_check(const FieldInfo& f, const void* owner) {
 }
 } // namespace
 
-bool find_console_target(World& world, std::string_view text, ConsoleTarget& out, std::string& err) {
+bool find_console_target(World& world, std::string_view text, ConsoleTarget& out,
+                         std::string& err) {
     std::string_view type_name = text, object_name;
     if (auto at = text.find('@'); at != std::string_view::npos) {
         type_name = text.substr(0, at);
@@ -60,9 +61,11 @@ bool find_console_target(World& world, std::string_view text, ConsoleTarget& out
     return true; // may be none: static members are still reachable
 }
 
-bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out, std::string& err) {
+bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out,
+                      std::string& err) {
     std::string_view head = path.substr(0, path.find('.'));
-    std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view{};
+    std::string_view rest =
+        head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view{};
     const TypeInfo* owner = nullptr;
     const FieldInfo* f = t.type->find_field(head, &owner);
     if (!f) {

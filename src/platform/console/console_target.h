@@ -33,7 +33,8 @@ struct FieldPlace {
     std::function<bool(std::string_view, const ValueCtx&, std::string&)> check_live;
 };
 
-bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out, std::string& err);
+bool find_field_place(const ConsoleTarget& t, std::string_view path, FieldPlace& out,
+                      std::string& err);
 
 // Console arguments name objects as the rest of the platform does.
 using ConsoleValueCtx = WorldValueCtx;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,10 +27,9 @@ struct MinimapPicture {
     std::vector<const UiItem*> over;
 };
 
-// Every enabled MinimapView whose map rectangle is laid out and whose camera exists. An
-// icon's mark sits where the view placed it (`mapPosition`, interface units from the map's
-// centre, y up) and is left out when its centre falls outside the map.
-std::vector<MinimapPicture> minimap_pictures(const World& world, const UiLayout& ui);
+// What the game's minimaps look like this frame. The minimap's components are the game's
+// (their view calls into it), so the window is handed this by whoever starts it.
+using MinimapSource = std::function<std::vector<MinimapPicture>(const World&, const UiLayout&)>;
 
 PixelBox intersect(const PixelBox& a, const PixelBox& b);
 

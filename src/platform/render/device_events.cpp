@@ -67,8 +67,8 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
     }
     case SDL_MOUSEWHEEL:
         if (full_screen_ad(t.world)) break;
-        t.mapper.wheel(static_cast<float>(
-            e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        t.mapper.wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                      : e.wheel.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

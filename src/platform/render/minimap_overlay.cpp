@@ -19,7 +19,8 @@ void frame_lines(QuadBatch& q, const PixelBox& b, float w, glm::vec4 c) {
 } // namespace
 
 void MinimapOverlay::draw(FrameContext& f) {
-    for (const MinimapPicture& pic : minimap_pictures(f.world, f.ui)) {
+    if (!source_) return;
+    for (const MinimapPicture& pic : source_(f.world, f.ui)) {
         f.draw_world(View{pic.camera->view_matrix(), pic.camera->projection_matrix()}, pic.box);
         for (const MinimapMark& m : pic.marks) {
             // a dark rim keeps a mark readable over sand and snow alike

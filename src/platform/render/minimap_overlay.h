@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/frontend/minimap_marks.h"
 #include "platform/render/frame_overlay.h"
 
 namespace outpost::render {
@@ -8,7 +9,11 @@ namespace outpost::render {
 // it all, and a thin frame.
 class MinimapOverlay : public FrameOverlay {
 public:
+    explicit MinimapOverlay(MinimapSource source) : source_(std::move(source)) {}
     void draw(FrameContext& frame) override;
+
+private:
+    MinimapSource source_;
 };
 
 } // namespace outpost::render

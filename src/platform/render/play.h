@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/frontend/minimap_marks.h"
+
 namespace outpost {
 
 class World;
@@ -35,6 +37,7 @@ struct PlayOptions {
     bool report_fps = false;
     std::string bot;       // "keys" or "touch": the pilot plays through those devices
     PilotMaker pilot;      // makes the pilot for `bot` and the script's `bot` command
+    MinimapSource minimap; // the game's minimaps, drawn over the HUD
     int bot_levels = 0;    // with `bot`: the game ends after so many level runs (0: never)
     bool bot_fast = false; // with `bot`: whole steps as fast as the machine takes them
     // What the world needs alive while it is played (its session): in the browser the game

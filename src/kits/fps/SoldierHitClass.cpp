@@ -1,0 +1,25 @@
+// How the player's weapons class a hit on an enemy soldier. A head hit passes the damage
+// the weapon did with this hit; any other part passes the shop's damage of the gun in use.
+#include "kits/fps/Firearm.h"
+#include "kits/game_link.h"
+#include "kits/soldier/SoldierHitBox.h"
+#include "platform/engine/scene_object.h"
+
+namespace outpost {
+
+void classify_soldier_hit(SceneObject& hit_object, float weapon_damage) {
+    if (hit_object.layer() != 0 || !hit_object.compare_tag("HitBox")) return;
+    bool head = hit_object.name() == "NeckHead";
+    if (SoldierHitBox* box = hit_object.get_component<SoldierHitBox>())
+        box->ApplyDamage(head ? weapon_damage : static_cast<float>(game_link::shop_gun().damage));
+    flag_soldier_hit(hit_object, head);
+}
+
+void flag_soldier_hit(SceneObject& hit_object, bool head) {
+    // The marker goes to the top of the hierarchy that holds the hit box.
+    Transform* parent = hit_object.transform().parent();
+    if (!parent) return;
+    game_link::flag_soldier_hit(parent->root().object(), head);
+}
+
+} // namespace outpost

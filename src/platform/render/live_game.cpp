@@ -1,0 +1,88 @@
+#include "platform/render/live_game.h"
+
+#include <cstdio>
+
+#include "platform/prefs/prefs_sync.h"
+
+namespace outpost::render {
+
+namespace {
+constexpr int kMaxStepsPerDraw = 4; // a slow machine slows the game rather than stalling
+} // namespace
+
+void PrintSink::write(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+LiveGame::LiveGame(std::unique_ptr<PlayGame> game, const PlayOptions& o)
+    : keep_(o.keep_alive), g_(std::move(game)), person_(!g_->pilot), bot_levels_(o.bot_levels),
+      bot_fast_(o.bot_fast) {
+    if (person_) {
+        g_->world.log().add_sink(&sink_);
+        g_->with_devices = true;
+    }
+    last_ = clock::now();
+}
+
+LiveGame::~LiveGame() {
+    if (person_) g_->world.log().remove_sink(&sink_);
+}
+
+bool LiveGame::frame() {
+    PlayGame& g = *g_;
+    g.window.pump(person_ ? &g.devices : nullptr);
+    if (!person_) g.devices.set_window(glm::vec2(g.window.size()));
+    if (g.window.closed() || g.world.app().quit_requested() || bot_done()) return false;
+    auto now = clock::now();
+    steps_ = 0;
+    if (prefs_sync_pending()) {
+        // A saved write is still on its way to lasting storage: the world waits for it,
+        // so that a page closed right after a purchase or a won level loses nothing.
+        last_ = now;
+        g.show();
+        return true;
+    }
+    if (bot_fast_) {
+        // As many whole steps as fit in a frame's worth of wall time: the same steps as
+        // at 1/60 s each, only sooner.
+        while (clock::now() - now < std::chrono::milliseconds(12) && !bot_done()) {
+            g.step();
+            ++steps_;
+        }
+    } else {
+        behind_ += std::chrono::duration<double>(now - last_).count();
+        while (behind_ >= kFrameTime && steps_ < kMaxStepsPerDraw) {
+            g.step();
+            behind_ -= kFrameTime;
+            ++steps_;
+        }
+        if (steps_ == kMaxStepsPerDraw) behind_ = 0;
+    }
+    last_ = now;
+    stepped_ += steps_;
+    g.show();
+    return true;
+}
+
+int LiveGame::bot_result(double seconds) const {
+    if (!g_->pilot) return 0;
+    int ended = g_->pilot->levels_ended(), won = g_->pilot->levels_won();
+    std::printf("bot: %d of %d level runs won, %.2f s of game time, %lld frames in %.2f s: "
+                "%.1f frames per second\n",
+                won, ended, g_->world.time().now, stepped_, seconds,
+                seconds > 0 ? static_cast<double>(stepped_) / seconds : 0.0);
+    std::fflush(stdout);
+    return bot_levels_ > 0 && (ended < bot_levels_ || won < ended) ? 1 : 0;
+}
+
+bool LiveGame::bot_done() const {
+    return g_->pilot && bot_levels_ > 0 && g_->pilot->levels_ended() >= bot_levels_;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace outpost::render

@@ -1,0 +1,107 @@
+#include "platform/render/play_game.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/engine/camera.h"
+#include "platform/frontend/ad_screen.h"
+#include "platform/render/ad_overlay.h"
+#include "platform/render/minimap_overlay.h"
+
+namespace outpost::render {
+
+namespace {
+
+// The main camera sees with the window's shape, so the game's own viewport maths (the
+// minimap, markers over heads) agrees with the picture.
+void fit_camera(World& world, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    if (SceneObject* o = world.main_camera())
+        if (Camera* c = o->get_component<Camera>())
+            c->aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+}
+
+} // namespace
+
+void report(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) std::fprintf(stderr, "play: %s\n", l.c_str());
+}
+
+PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
+    : world(w), renderer(rc),
+      bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
+    renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
+    renderer.add_overlay(std::make_unique<AdOverlay>());
+}
+
+void PlayGame::step() {
+    fit_camera(world, window.size());
+    if (pilot) {
+        // What the pilot wrote into the input is what it wants its hands to do; the
+        // mapper then writes the input from the devices, as for a person.
+        pilot->before_frame();
+        hands->controls(world.input());
+    }
+    if (with_devices) {
+        // A full-screen ad covers the game: nothing held goes on acting under it. The
+        // ad's own touches stay, or a press on its close box that lasts a frame is lost.
+        if (full_screen_ad(world)) mapper.release_all();
+        mapper.write(world);
+    }
+    world.step(kFrameTime);
+    if (with_devices) mapper.frame_done();
+    if (pilot) pilot->after_frame();
+    audio.sync(world, bank);
+    report(bank.take_errors());
+}
+
+void PlayGame::draw() {
+    auto start = std::chrono::steady_clock::now();
+    renderer.render(world, window.size(), with_devices ? &mapper : nullptr);
+    draw_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report(renderer.take_errors());
+}
+
+void PlayGame::show() {
+    draw();
+    window.present();
+    ++drawn;
+}
+
+void PlayGame::scripted_frame() {
+    window.pump(nullptr);
+    step();
+    show();
+}
+
+bool hands_kind(std::string_view word, DeviceHands::Kind& out) {
+    if (word == "keys")
+        out = DeviceHands::Kind::Keys;
+    else if (word == "touch")
+        out = DeviceHands::Kind::Touch;
+    else
+        return false;
+    return true;
+}
+
+bool start_pilot(PlayGame& g, const PilotMaker& make, DeviceHands::Kind kind, std::string& err) {
+    if (!make) {
+        err = "no bot to play";
+        return false;
+    }
+    g.hands = std::make_unique<DeviceHands>(g.devices, kind);
+    g.pilot = make(g.world, *g.hands);
+    g.with_devices = true;
+    return true;
+}
+
+void report_fps(PlayGame& g, double s) {
+    glm::ivec2 sz = g.window.size();
+    std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n",
+                 g.drawn, s, s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
+    // the time the renderer takes to issue a frame, before the picture is shown
+    std::fprintf(stderr, "play: %.2f ms a frame to draw\n",
+                 g.drawn > 0 ? 1000 * g.draw_seconds / static_cast<double>(g.drawn) : 0.0);
+}
+
+} // namespace outpost::render

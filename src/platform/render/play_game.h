@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/world.h"
+#include "platform/frontend/ad_touch.h"
+#include "platform/frontend/input_mapper.h"
+#include "platform/frontend/minimap_marks.h"
+#include "platform/frontend/sound_bank.h"
+#include "platform/render/audio_output.h"
+#include "platform/render/device_events.h"
+#include "platform/render/device_hands.h"
+#include "platform/render/play.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+
+namespace outpost::render {
+
+inline constexpr double kFrameTime = 1.0 / 60.0;
+
+// The game in a window: the world, what shows it and sounds it, and the devices that play
+// it. The live loop, a script and the browser all step and show it through step() and show().
+struct PlayGame {
+    World& world;
+    Window window;
+    Renderer renderer;
+    // The audio thread mixes straight from the bank's decoded sound, so the output (closed
+    // when it goes) is declared after the bank and goes first.
+    SoundBank bank;
+    AudioOutput audio;
+    InputMapper mapper;
+    AdTouch ads;
+    DeviceTarget devices;
+    bool with_devices = false; // the devices own the player's controls
+    std::unique_ptr<DeviceHands> hands;
+    std::unique_ptr<PlayPilot> pilot; // at the devices instead of a person
+    long long drawn = 0;
+    double draw_seconds = 0; // wall time inside the renderer, all frames
+
+    PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap);
+
+    void step();
+    void draw();
+    void show();
+    // A frame of a script: real events are left out, so that it gives the same pictures
+    // each run.
+    void scripted_frame();
+};
+
+bool hands_kind(std::string_view word, DeviceHands::Kind& out);
+bool start_pilot(PlayGame& g, const PilotMaker& make, DeviceHands::Kind kind, std::string& err);
+
+// Frames drawn per second and the renderer's milliseconds a frame, on standard error.
+void report_fps(PlayGame& g, double seconds);
+void report(const std::vector<std::string>& lines);
+
+} // namespace outpost::render

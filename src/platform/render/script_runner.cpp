@@ -1,0 +1,102 @@
+#include "platform/render/script_runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/console/console.h"
+#include "platform/engine/reflect/codec.h"
+#include "platform/render/play_game.h"
+#include "platform/render/script_devices.h"
+
+namespace outpost::render {
+
+int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "error: cannot read script '%s'\n", file.c_str());
+        return 2;
+    }
+    Console console(g.world, stdout, stderr);
+    ScriptDevices devices;
+    g.devices.set_window(glm::vec2(g.window.size()));
+    add_device_commands(console, g.devices, devices);
+    console.set_stepper([&](double frame_time) {
+        (void)frame_time; // the window keeps its fixed step
+        g.with_devices = devices.used;
+        g.scripted_frame();
+    });
+    console.add_command("screenshot",
+                        [&](std::span<const std::string_view> words, Console&, std::string& err) {
+                            if (words.size() != 1) {
+                                err = "usage: screenshot FILE";
+                                return false;
+                            }
+                            g.draw();
+                            return g.renderer.screenshot(std::string(words[0]), err);
+                        });
+    // bot keys|touch LEVELS [SECONDS]: the bot plays through those devices until LEVELS level
+    // runs have ended, within SECONDS of frames (default 900).
+    console.add_command(
+        "bot", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+            DeviceHands::Kind kind{};
+            int levels = 0;
+            double limit = 900;
+            if (words.size() < 2 || words.size() > 3 || !hands_kind(words[0], kind) ||
+                !codec::parse_int(words[1], levels) || levels < 1 ||
+                (words.size() == 3 && (!codec::parse_double(words[2], limit) || limit <= 0))) {
+                err = "usage: bot keys|touch LEVELS [SECONDS]";
+                return false;
+            }
+            if (!start_pilot(g, make, kind, err)) return false;
+            devices.used = true;
+            double start = g.world.time().now;
+            long long frames = 0;
+            while (g.pilot->levels_ended() < levels && frames * kFrameTime < limit &&
+                   !g.world.app().quit_requested()) {
+                g.scripted_frame();
+                ++frames;
+            }
+            int ended = g.pilot->levels_ended(), won = g.pilot->levels_won();
+            // The hands let go before the pilot goes: nothing stays held for the script.
+            g.hands->controls(InputState{});
+            g.pilot.reset();
+            g.hands.reset();
+            char line[160];
+            std::snprintf(line, sizeof line, "bot: %d of %d level runs won, %.2f s of game time",
+                          won, ended, g.world.time().now - start);
+            c.print(line);
+            if (ended < levels) {
+                err = "the bot ended " + std::to_string(ended) + " of " + std::to_string(levels) +
+                      " level runs in " + std::to_string(frames) + " frames";
+                return false;
+            }
+            return true;
+        });
+    // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.
+    auto since = std::chrono::steady_clock::now();
+    long long drawn_then = 0;
+    console.add_command(
+        "stopwatch", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+            auto now = std::chrono::steady_clock::now();
+            if (words.size() == 1 && words[0] == "start") {
+                since = now;
+                drawn_then = g.drawn;
+                return true;
+            }
+            if (!words.empty()) {
+                err = "usage: stopwatch [start]";
+                return false;
+            }
+            double s = std::chrono::duration<double>(now - since).count();
+            long long n = g.drawn - drawn_then;
+            char line[160];
+            std::snprintf(line, sizeof line, "%lld frames in %.2f s: %.1f frames per second", n, s,
+                          s > 0 ? static_cast<double>(n) / s : 0.0);
+            c.print(line);
+            return true;
+        });
+    return console.run(in);
+}
+
+} // namespace outpost::render
