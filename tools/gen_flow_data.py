@@ -5,6 +5,7 @@ under data/.
 The files are committed; the build reads them and never runs this. Run it from anywhere
 after changing a layout or a number in tools/flowdata/ (a module per thing it makes; its
 outputs.py says which file each goes to):  python3 tools/gen_flow_data.py
+`--out DIR` writes into DIR instead (the suite's flowdata.contract compares that with data/).
 """
 import json
 import os
@@ -16,10 +17,11 @@ sys.path.insert(0, HERE)
 from flowdata.outputs import outputs  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "data")
+OUT = DATA
 
 
 def write(relative, content):
-    path = os.path.join(DATA, relative)
+    path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(content)
@@ -44,6 +46,9 @@ def write_json(relative, value):
 
 
 def main():
+    global OUT
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        OUT = sys.argv[2]
     for relative, content in outputs():
         if isinstance(content, str):
             write(relative, content)
