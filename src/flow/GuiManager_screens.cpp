@@ -24,7 +24,8 @@ void GuiManager::setuipanel(int index) {
 }
 
 void GuiManager::CheckLevelButtons() {
-    int env = read_key(world(), keys::CurrentEnvIndex);
+    int env = read_env(world());
+    if (!valid_env(env)) return;
     const auto& buttons = env == 0 ? Level1Button : Level2Button;
     int done = read_key(world(), env == 0 ? keys::level1 : keys::level2);
     for (size_t i = 0; i < buttons.size(); ++i)
@@ -47,7 +48,8 @@ void GuiManager::Play() {
 }
 
 void GuiManager::GotoLevelPanel() {
-    int env = read_key(world(), keys::CurrentEnvIndex);
+    int env = read_env(world());
+    if (!valid_env(env)) return;
     setuipanel(env == 0 ? 3 : 4);
     request_interstitial(InterstitialAdnetwork::VantorVideoOrPelicoInterstitial);
 }
@@ -59,7 +61,7 @@ void GuiManager::load_behind_loading_screen(const char* scene) {
 void GuiManager::startLevel(int Levelno) {
     request_interstitial(InterstitialAdnetwork::PelicoInterstitial);
     PrefsStore& prefs = world().prefs();
-    load_behind_loading_screen(gameplay_scene(read_key(world(), keys::CurrentEnvIndex)));
+    load_behind_loading_screen(gameplay_scene(read_env(world())));
     prefs.set(keys::ActiveLevel, Levelno);
     world().log().write(std::to_string(prefs.get(keys::ActiveLevel)));
 }
@@ -92,7 +94,8 @@ void GuiManager::Onlevelcomplete() {
 }
 
 void GuiManager::UnlockNextLevel() {
-    int env = read_key(world(), keys::CurrentEnvIndex);
+    int env = read_env(world());
+    if (!valid_env(env)) return;
     std::string_view progress = env == 0 ? keys::level1 : keys::level2;
     int reward = env == 0 ? 400 : 450;
     int done = read_key(world(), progress);
@@ -118,7 +121,7 @@ void GuiManager::Onnext() {
     if (level == 11)
         load_behind_loading_screen("MainMenu");
     else if (level <= 10)
-        load_behind_loading_screen(gameplay_scene(read_key(world(), keys::CurrentEnvIndex)));
+        load_behind_loading_screen(gameplay_scene(read_env(world())));
 }
 
 void GuiManager::Restart() {

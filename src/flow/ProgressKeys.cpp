@@ -49,7 +49,6 @@ void init_gun_keys(PrefsStore& prefs) {
 
 KeyRange key_range(std::string_view key) {
     if (key == keys::TotalCurrency) return {0, INT_MAX};
-    if (key == keys::CurrentEnvIndex) return {0, 1};
     if (key == keys::CurrentGunIndex) return {0, kGunCount - 1};
     // 0 before the first level start, 11 after Next on the last level.
     if (key == keys::ActiveLevel) return {0, 11};
@@ -96,6 +95,15 @@ int saturating_add(int a, long long b) {
     if (s > INT_MAX) return INT_MAX;
     if (s < INT_MIN) return INT_MIN;
     return static_cast<int>(s);
+}
+
+int read_env(World& w) {
+    PrefsStore& prefs = w.prefs();
+    int env = prefs.get(keys::CurrentEnvIndex);
+    if (!valid_env(env) && prefs.first_notice(keys::CurrentEnvIndex))
+        w.log().write("stored CurrentEnvIndex " + std::to_string(env) +
+                      " names no battlefield; no level can be chosen or unlocked");
+    return env;
 }
 
 void add_to_key(World& w, std::string_view key, long long amount) {

@@ -68,4 +68,12 @@ int saturating_add(int a, long long b);
 // Adds to a stored value as read_key sees it, saturating at the ends of its range.
 void add_to_key(World& w, std::string_view key, long long amount);
 
+// The stored battlefield as it is, with no nearest value: the flow's rule for it is that any
+// other value than 0 or 1 chooses no battlefield (no level screen, no scene, no unlock and
+// no pay), which a clamp would turn into battlefield 1. Such a value is logged once.
+int read_env(World& w);
+inline bool valid_env(int env) {
+    return env == 0 || env == 1;
+}
+
 } // namespace outpost

@@ -88,7 +88,7 @@ TEST_F(ProgressKeys, StoredValuesAreReadWithinTheirRanges) {
     } cases[] = {
         {"TotalCurrency", -5, 0},
         {"TotalCurrency", INT_MAX, INT_MAX},
-        {"CurrentEnvIndex", 2, 1},
+        {"CurrentEnvIndex", 2, 2}, // no nearest battlefield: any other value chooses none
         {"CurrentGunIndex", 11, 10},
         {"ActiveLevel", -1, 0},
         {"ActiveLevel", 11, 11},

@@ -16,6 +16,7 @@ using namespace outpost::testing;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -80,8 +81,10 @@ TEST_F(Screens, LevelButtonsOpenUpToTheLevelsCompletedInTheChosenEnvironment) {
         {0, 4, 0, 5, -1},
         {1, 0, 3, -1, 4},
         {1, 0, 10, -1, 10},
-        // A damaged store: the nearest environment and counter, so level 1 is always open.
-        {7, 0, 0, -1, 1},
+        // A damaged store: no environment at all makes no button usable; a counter out of
+        // range is the nearest one, so level 1 is always open.
+        {7, 0, 0, -1, -1},
+        {-1, 3, 3, -1, -1},
         {0, -3, 0, 1, -1},
         {0, INT_MIN, 0, 1, -1},
         {1, 0, 50, -1, 10},
@@ -145,9 +148,9 @@ TEST_F(Screens, TheLevelScreenFollowsTheStoredEnvironment) {
     prefs().set("CurrentEnvIndex", 0);
     gui().GotoLevelPanel();
     EXPECT_THAT(shown_screens(), ElementsAre(3));
-    prefs().set("CurrentEnvIndex", 2); // a damaged store: the nearest environment
+    prefs().set("CurrentEnvIndex", 2); // a damaged store: no level screen at all
     gui().GotoLevelPanel();
-    EXPECT_THAT(shown_screens(), ElementsAre(4));
+    EXPECT_THAT(shown_screens(), ElementsAre(3));
 }
 
 TEST_F(Screens, StartingALevelStoresItLogsItAndLoadsTheSceneBehindTheLoadingScreen) {
@@ -172,17 +175,19 @@ TEST_F(Screens, StartingALevelStoresItLogsItAndLoadsTheSceneBehindTheLoadingScre
     }
 }
 
-TEST_F(Screens, AnEnvironmentOutsideTheTwoIsTheNearestOne) {
+TEST_F(Screens, AnEnvironmentOutsideTheTwoLoadsNoScene) {
     menu();
     prefs().set("CurrentEnvIndex", 5);
     take_log();
     gui().startLevel(4);
     EXPECT_EQ(prefs().get("ActiveLevel"), 4);
     EXPECT_EQ(prefs().get("CurrentEnvIndex"), 5);
+    EXPECT_THAT(shown_screens(), Not(Contains(5))); // no loading screen
     frames(3);
-    EXPECT_EQ(world().scene_name(), "Scene2");
-    EXPECT_THAT(take_log(),
-                Contains("stored CurrentEnvIndex 5 is outside 0 to 1; the game uses 1"));
+    EXPECT_EQ(world().scene_name(), "MainMenu");
+    EXPECT_THAT(take_log(), ElementsAre("stored CurrentEnvIndex 5 names no battlefield; no level "
+                                        "can be chosen or unlocked",
+                                        "4"));
 }
 
 TEST_F(Screens, PauseStopsGameTimeAndResumeRunsItAgain) {
@@ -202,7 +207,9 @@ TEST_F(Screens, AFirstCompletionUnlocksTheNextLevelAndPaysOnce) {
     } cases[] = {
         {0, 5, 6, 0, 6, 400},  {0, 6, 3, 400, 6, 400}, // a replay pays nothing
         {1, 3, 4, 10, 4, 460}, {0, 0, 1, INT_MAX - 100, 1, INT_MAX},
-        {2, 0, 1, 0, 1, 450}, // a damaged store's environment is the nearest one
+        // A damaged store's environment unlocks nothing and pays nothing.
+        {2, 0, 1, 0, 0, 0},
+        {-1, 0, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         play();
@@ -239,6 +246,17 @@ TEST_F(Screens, NextLoadsTheSameEnvironmentWithTheNextLevel) {
     frames(2);
     EXPECT_EQ(world().scene_name(), "Scene2");
     EXPECT_THAT(take_log(), ElementsAre("5")); // what the new level manager read
+}
+
+TEST_F(Screens, NextWithADamagedEnvironmentCountsTheLevelAndLoadsNothing) {
+    play("Scene2");
+    prefs().set("CurrentEnvIndex", 3);
+    prefs().set("ActiveLevel", 4);
+    gui().Onnext();
+    EXPECT_EQ(prefs().get("ActiveLevel"), 5);
+    frames(2);
+    EXPECT_EQ(world().scene_name(), "Scene2");
+    EXPECT_THAT(shown_screens(), ElementsAre(2)); // no loading screen that would never go
 }
 
 TEST_F(Screens, RestartFromThePauseScreenReloadsAndRunsAtFullSpeed) {
