@@ -5,6 +5,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/prefs/stored_value.h"
 
 namespace outpost {
 
@@ -72,18 +73,8 @@ KeyRange key_range(std::string_view key) {
 }
 
 int read_key(World& w, std::string_view key) {
-    PrefsStore& prefs = w.prefs();
-    int stored = prefs.get(key);
     KeyRange range = key_range(key);
-    if (stored >= range.lo && stored <= range.hi) return stored;
-    // An absent key reads 0 whatever its range: nothing stored is wrong.
-    if (!prefs.has(key)) return stored;
-    int used = stored < range.lo ? range.lo : range.hi;
-    if (prefs.first_notice(key))
-        w.log().write("stored " + std::string(key) + " " + std::to_string(stored) + " is outside " +
-                      std::to_string(range.lo) + " to " + std::to_string(range.hi) +
-                      "; the game uses " + std::to_string(used));
-    return used;
+    return read_in_range(w.prefs(), w.log(), key, {range.lo, range.hi});
 }
 
 int saturating_add(int a, long long b) {

@@ -56,8 +56,8 @@ struct KeyRange {
 // The whole 32-bit range for a key the game does not know.
 KeyRange key_range(std::string_view key);
 
-// A stored value as the game uses it: held to key_range(key). A store edited by hand or by
-// an older build may hold anything, and a negative level counter or price must not lock
+// A stored value as the game uses it: held to key_range(key) (read_in_range). A store edited by
+// hand or by an older build may hold anything, and a negative level counter or price must not lock
 // every level or turn an upgrade into a payment. The store keeps what it holds; the first
 // such read of a key is logged.
 int read_key(World& w, std::string_view key);

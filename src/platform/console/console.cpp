@@ -336,6 +336,11 @@ bool Console::input(std::span<const std::string_view> w, std::string& err) {
         err = "usage: input CONTROL VALUE...";
         return false;
     }
+    if (InputState::is_style(w[0])) {
+        if (w.size() == 2) return world_.input().set_style(w[0], w[1], err);
+        err = "usage: input " + std::string(w[0]) + " VALUE";
+        return false;
+    }
     std::vector<float> values;
     for (size_t i = 1; i < w.size(); ++i) {
         float v = 0;

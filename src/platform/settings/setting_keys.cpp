@@ -1,0 +1,53 @@
+#include "platform/settings/setting_keys.h"
+
+#include <array>
+
+#include "platform/settings/touch_layout.h"
+
+namespace outpost {
+
+namespace {
+
+constexpr int kFrameRates[] = {30, 60};
+
+constexpr std::array<SettingSpec, static_cast<size_t>(Setting::Count)> kSettings = {{
+    {"LookTouch", 10, 400, 100},
+    {"LookMouse", 10, 400, 100},
+    {"LookPad", 10, 400, 100},
+    {"AimDownSights", 20, 200, 100},
+    {"InvertLook", 0, 1, 0},
+    // Low for a person: phone shooters ship with some help for thumbs.
+    {"AimAssist", 0, 2, 1},
+    {"AutoFire", 0, 1, 0},
+    {"GraphicsMode", 0, 3, 0},
+    {"FrameRateCap", 30, 60, 60, kFrameRates},
+    {"MusicVolume", 0, 100, 100},
+    {"EffectsVolume", 0, 100, 100},
+    {"VoicesVolume", 0, 100, 100},
+    {"Subtitles", 0, 1, 0},
+    {"SubtitleSize", 0, 2, 1},
+    {"Haptics", 0, 1, 1},
+}};
+
+} // namespace
+
+const SettingSpec& setting_spec(Setting s) {
+    return kSettings[static_cast<size_t>(s)];
+}
+
+const std::vector<SettingSpec>& all_settings() {
+    static const std::vector<SettingSpec> all = [] {
+        std::vector<SettingSpec> v(kSettings.begin(), kSettings.end());
+        for (const SettingSpec& s : touch_layout_settings()) v.push_back(s);
+        return v;
+    }();
+    return all;
+}
+
+const SettingSpec* find_setting(std::string_view key) {
+    for (const SettingSpec& s : all_settings())
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
+} // namespace outpost
