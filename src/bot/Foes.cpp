@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "bot/Agents.h"
+#include "camera/AimTargets.h"
+#include "kits/minimap/MinimapIcon.h"
+#include "kits/soldier/SoldierHealth.h"
 #include "npc/AI.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
-#include "kits/minimap/MinimapIcon.h"
-#include "kits/soldier/SoldierHealth.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 
@@ -27,30 +28,6 @@ bool part_of_foe(const SceneObject* hit) {
         if (t->object().compare_tag("Enemy")) return !looks_dead(t->object());
     const AI* a = agent_of(*hit);
     return a && hostile_agent(*a);
-}
-
-// The middle of an object's solid colliders, its position when it has none.
-glm::vec3 body_of(const SceneObject& o, std::vector<Collider*>& colliders, glm::vec3& head,
-                  bool& has_head) {
-    colliders.clear();
-    o.get_components_in_children(colliders);
-    glm::vec3 sum(0.0f);
-    int n = 0;
-    has_head = false;
-    for (Collider* c : colliders) {
-        if (c->trigger || !c->enabled()) continue;
-        glm::vec3 at = c->transform().transform_point(c->center);
-        if (c->object().name() == "NeckHead" || c->object().name() == "Head") {
-            head = at;
-            has_head = true;
-        }
-        sum += at;
-        ++n;
-    }
-    glm::vec3 body =
-        n ? sum / static_cast<float>(n) : o.transform().position() + glm::vec3(0, 1.2f, 0);
-    if (!has_head) head = body;
-    return body;
 }
 
 } // namespace
@@ -105,7 +82,7 @@ void FoeSight::add(World& w, SceneObject& o, const SceneObject& player, glm::vec
                    const Camera* view) {
     Foe f;
     f.object = &o;
-    f.body = body_of(o, colliders_, f.head, f.has_head);
+    f.body = body_middle(o, colliders_, &f.head, &f.has_head);
     f.distance = glm::distance(eye, f.body);
     if (view) {
         glm::vec3 v = view->world_to_viewport(f.body);

@@ -2,16 +2,16 @@
 #include "npc/AI.h"
 
 #include "camera/CameraControl.h"
-#include "platform/anim/animator.h"
-#include "platform/anim/clip_player.h"
-#include "platform/audio/audio_source.h"
-#include "platform/engine/world.h"
 #include "kits/fps/PlayerMotor.h"
 #include "kits/fps/WeaponInventory.h"
 #include "kits/npc/CharacterHealth.h"
 #include "kits/npc/FactionRegistry.h"
 #include "kits/npc/NpcWeapon.h"
 #include "kits/npc/WaypointRoute.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/clip_player.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/world.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"
 
@@ -55,8 +55,7 @@ void AI::on_enable() {
     if (!vocalFx) vocalFx = object().add_component<AudioSource>();
     set_up_source(*vocalFx, vocalVol);
 
-    // Sight sees the level and the bodies of the player and of the agents.
-    searchMask = LayerMask::of({0, 10, 11, 13, 20});
+    searchMask = sight_layers();
     if (!objectWithAnims) objectWithAnims = &transform();
     set_up_clips();
     read_player_refs();

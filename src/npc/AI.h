@@ -3,12 +3,12 @@
 
 #include <glm/glm.hpp>
 
+#include "kits/surface_clips.h"
 #include "npc/DebugShape.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
 #include "platform/engine/pool_containers.h"
-#include "kits/surface_clips.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
@@ -141,6 +141,9 @@ public:
     float eyeHeight = 0.4f;
     bool drawDebugGizmos = false;
     LayerMask searchMask;
+    // What sight sees: the level and the bodies of the player and of the agents. The player's
+    // aim assist sees by the same rule.
+    static LayerMask sight_layers() { return LayerMask::of({0, 10, 11, 13, 20}); }
     Ref<Transform> target;
     float targetEyeHeight = 0;
     bool targetVisible = false;

@@ -41,6 +41,38 @@ TEST_F(View, LookInputTurnsThePivotAndPitchStaysWithinItsLimits) {
     EXPECT_NEAR(std::fabs(glm::dot(pivot.local_rotation(), held)), 1, 1e-6f);
 }
 
+TEST_F(View, ThePlayersStyleInvertsTheLookAndScalesItWhileAiming) {
+    struct Case {
+        bool invert;
+        float ads;
+        bool zoomed;
+        glm::vec2 turn; // for a look of (1, 1), in look speeds: the rig's, or its zoomed one
+    } cases[] = {
+        {false, 1, false, {1, 1}},         {true, 1, false, {1, -1}}, {false, 0.5f, false, {1, 1}},
+        {false, 0.5f, true, {0.5f, 0.5f}}, {true, 2, true, {2, -2}},
+    };
+    for (const Case& c : cases) {
+        world().input().clear();
+        arena();
+        std::string err;
+        ASSERT_TRUE(world().input().set_style("invert-look", c.invert ? "on" : "off", err));
+        ASSERT_TRUE(world().input().set_style("aim-down-sights", std::to_string(c.ads), err));
+        if (c.zoomed) {
+            hold(Control::Zoom, 1);
+            frames(1);
+            ASSERT_TRUE(look->zoomed);
+        }
+        hold(Control::Look, 1, 1);
+        frames(1);
+        float speed = c.zoomed ? look->zoomSensitivity : look->sensitivity;
+        EXPECT_FLOAT_EQ(look->yawAngle, c.turn.x * speed);
+        EXPECT_FLOAT_EQ(look->pitchAngle, c.turn.y * speed);
+    }
+    std::string err;
+    EXPECT_FALSE(world().input().set_style("assist", "max", err));
+    EXPECT_EQ(err, "input assist takes off, low or high, not 'max'");
+}
+
 TEST_F(View, ThePlayerPlacedTurnedLooksTheWayItWasTurned) {
     load(R"({"objects": [{"prefab": "FPSPlayer", "name": "FPS Player", "rotation": [0, 90, 0]},
         {"name": "Floor", "position": [0, -0.5, 0], "components": [

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kits/fps/PlayerCharacter.h"
 #include "kits/fps/PlayerInput.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
@@ -35,10 +36,15 @@ void LookController::on_frame() {
     float dt = world().time().delta;
     float before = yawAngle;
     if (PlayerInput* in = input.get()) {
-        float s = zoomed ? zoomSensitivity : sensitivity;
+        float s = zoomed ? zoomSensitivity * in->aimDownSights : sensitivity;
+        glm::vec2 turn{in->lookX * s, in->lookY * s};
+        if (in->aimAssist > 0 && in->thumbLook && !orbitMode)
+            turn = assisted(*in, turn, dt);
+        else
+            assist.slowed = assist.pulled = false;
         // Only what the input adds is wrapped and held within the limits.
-        if (in->lookX != 0) yawAngle = repeat(yawAngle + in->lookX * s, 360);
-        if (in->lookY != 0) pitchAngle = std::clamp(pitchAngle + in->lookY * s, minPitch, maxPitch);
+        if (turn.x != 0) yawAngle = repeat(yawAngle + turn.x, 360);
+        if (turn.y != 0) pitchAngle = std::clamp(pitchAngle + turn.y, minPitch, maxPitch);
     }
     yawDelta = delta_angle(before, yawAngle);
     // Recoil eases back toward the aim, faster the bigger it is.
@@ -50,6 +56,16 @@ void LookController::on_frame() {
 
     glm::quat view = view_rotation();
     if (!orbitMode) transform().set_rotation(view);
+}
+
+glm::vec2 LookController::assisted(const PlayerInput& in, glm::vec2 turn, float dt) {
+    const PlayerCharacter* player = in.get_component<PlayerCharacter>();
+    const Transform* view = player ? player->viewCamera.get() : nullptr;
+    if (!view) return turn;
+    bool engaged =
+        in.lookX != 0 || in.lookY != 0 || in.moveAxisX != 0 || in.moveAxisY != 0 || in.fireHeld;
+    return assist.apply(world(), in.transform().root(), view->position(), view->forward(),
+                        in.aimAssist, turn, engaged, dt);
 }
 
 void LookController::AddRecoil(float pitch, float yaw) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/gtc/quaternion.hpp>
 
+#include "kits/fps/AssistedAim.h"
 #include "platform/engine/component.h"
 
 namespace outpost {
@@ -33,6 +34,7 @@ public:
     float maxPitch = 80;
     float recoilReturn = 6; // share of the recoil worn off per second, times the recoil
     bool zoomed = false;    // set by the player while aiming through the sights
+    AssistedAim assist;     // for a thumb's look, as the player's input asks
 
     void on_start() override;
     void on_frame() override;
@@ -42,6 +44,8 @@ public:
     static void describe(Describe<LookController>& d);
 
 private:
+    // The turn as the aim assist leaves it, seen from the player's view.
+    glm::vec2 assisted(const PlayerInput& in, glm::vec2 turn, float dt);
     // Fills yawRotation and pitchRotation from the angles and recoil; the pivot's rotation.
     glm::quat view_rotation();
 };

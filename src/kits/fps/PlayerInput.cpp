@@ -1,5 +1,9 @@
 #include "kits/fps/PlayerInput.h"
 
+#include "kits/fps/Firearm.h"
+#include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/WeaponInventory.h"
+
 #include <algorithm>
 
 #include "platform/engine/reflect/describe.h"
@@ -13,9 +17,15 @@ void PlayerInput::on_frame() {
     glm::vec2 move = in.axis2(Control::Move);
     moveAxisX = std::clamp(move.x, -1.0f, 1.0f);
     moveAxisY = std::clamp(move.y, -1.0f, 1.0f);
+    const ControlStyle& style = in.style();
+    aimAssist = static_cast<int>(style.assist);
+    thumbLook = style.device != LookDevice::Mouse;
+    autoFire = style.auto_fire;
+    invertLook = style.invert_look;
+    aimDownSights = style.aim_down_sights;
     glm::vec2 look = in.axis2(Control::Look);
     lookX = look.x;
-    lookY = look.y;
+    lookY = invertLook ? -look.y : look.y;
     fireHeld = in.held(Control::Fire);
     fireDown = in.down(Control::Fire);
     grenadeHeld = in.held(Control::Grenade);
@@ -33,6 +43,19 @@ void PlayerInput::on_frame() {
     previousWeaponDown = in.down(Control::PreviousWeapon);
     cameraToggleDown = in.down(Control::CameraToggle);
     cameraToggleHeld = in.held(Control::CameraToggle);
+    // A semi-automatic fires again as soon as it may, as a quick finger would.
+    autoFiring = autoFire && !fireHeld && crosshair_on_foe();
+    if (autoFiring) fireHeld = fireDown = true;
+}
+
+bool PlayerInput::crosshair_on_foe() {
+    const PlayerCharacter* player = get_component<PlayerCharacter>();
+    const WeaponInventory* inv = player ? player->inventory.get() : nullptr;
+    const Firearm* gun = inv ? inv->currentFirearm.get() : nullptr;
+    const Transform* view = player ? player->viewCamera.get() : nullptr;
+    if (!gun || !view || player->dead) return false;
+    return aim_.foe_along(world(), transform().root(), view->position(), view->forward(),
+                          gun->range, gun->layers) != nullptr;
 }
 
 void PlayerInput::release_all() {
@@ -64,7 +87,13 @@ void PlayerInput::describe(Describe<PlayerInput>& d) {
         .field("reloadDown", &PlayerInput::reloadDown)
         .field("meleeDown", &PlayerInput::meleeDown)
         .field("nextWeaponDown", &PlayerInput::nextWeaponDown)
-        .field("previousWeaponDown", &PlayerInput::previousWeaponDown);
+        .field("previousWeaponDown", &PlayerInput::previousWeaponDown)
+        .field("aimAssist", &PlayerInput::aimAssist)
+        .field("thumbLook", &PlayerInput::thumbLook)
+        .field("autoFire", &PlayerInput::autoFire)
+        .field("invertLook", &PlayerInput::invertLook)
+        .field("aimDownSights", &PlayerInput::aimDownSights)
+        .field("autoFiring", &PlayerInput::autoFiring);
 }
 
 } // namespace outpost

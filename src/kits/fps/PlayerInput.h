@@ -1,4 +1,5 @@
 #pragma once
+#include "camera/AimTargets.h"
 #include "platform/engine/component.h"
 
 namespace outpost {
@@ -37,11 +38,24 @@ public:
     bool nextWeaponDown = false;
     bool previousWeaponDown = false;
 
+    // How the player set the controls up (the input's style, read with the controls).
+    int aimAssist = 0;       // 0 off, 1 low, 2 high
+    bool thumbLook = true;   // a drag or a stick turns the view, not the mouse
+    bool autoFire = false;   // the trigger is held while the crosshair rests on a foe
+    bool invertLook = false; // lookY as the view turns: pushing up looks down
+    float aimDownSights = 1; // times the view's own speed while aiming through the sights
+    bool autoFiring = false; // code: auto-fire holds the trigger this frame
+
     void on_frame() override;
     // Every control let go, as after the player's death.
     void release_all();
 
     static void describe(Describe<PlayerInput>& d);
+
+private:
+    // Auto-fire: whether the first thing along the view within the gun's range is a foe.
+    bool crosshair_on_foe();
+    AimTargets aim_;
 };
 
 } // namespace outpost
