@@ -46,6 +46,7 @@ int play_campaign(const BalanceOptions& o, const Campaign& c, int last, int fd) 
     ao.env = c.env;
     ao.seed = c.seed;
     ao.skill = o.skill;
+    ao.assist = o.assist;
     ao.levels = last * o.max_tries;
     int losses = 0;
     auto send = [fd](const std::string& line) {
@@ -137,6 +138,14 @@ void add_balance_options(CLI::App& app, BalanceOptions& o, std::string& skill) {
     app.add_option("--jobs", o.jobs, "Campaigns played at once (default: the cores, at most 8)")
         ->check(CLI::Range(1, 64));
     app.add_option("--data", o.data_dir, "Data folder with scenes, prefabs and text resources");
+}
+
+void add_assist_option(CLI::App& app, std::string& assist) {
+    app.add_option("--assist", assist,
+                   "The aim assist the bot's thumb gets, as a person's on a touch screen: off, "
+                   "low or high")
+        ->check(CLI::IsMember({"off", "low", "high"}))
+        ->capture_default_str();
 }
 
 int run_balance(const BalanceOptions& o, std::FILE* out, std::FILE* err) {
@@ -271,11 +280,14 @@ int run_balance(const BalanceOptions& o, std::FILE* out, std::FILE* err) {
     }
     double took = elapsed();
     std::fprintf(out, "%s", balance_table(stats).c_str());
+    // The assist is named only when the bot had one, so that a plain run reads as before.
+    std::string skill(bot::skill_name(o.skill));
+    if (o.assist != AimAssist::Off) skill += ", assist " + std::string(bot::assist_name(o.assist));
     std::fprintf(out, "%zu campaigns (skill %s) in %.1f s, %d at a time\n", todo.size(),
-                 std::string(bot::skill_name(o.skill)).c_str(), took, jobs);
+                 skill.c_str(), took, jobs);
     for (const std::string& e : errors) std::fprintf(err, "error: %s\n", e.c_str());
 
-    BalanceHeading h{std::string(bot::skill_name(o.skill)), o.seeds, o.first_seed, took, jobs};
+    BalanceHeading h{skill, o.seeds, o.first_seed, took, jobs};
     std::ofstream report(o.report, std::ios::trunc);
     report << balance_html(h, stats);
     report.close();

@@ -13,6 +13,7 @@ namespace outpost {
 
 struct BalanceOptions {
     bot::BotSkill skill = bot::BotSkill::expert;
+    AimAssist assist = AimAssist::Off;
     int seeds = 10;
     uint64_t first_seed = 1;
     int env = -1; // -1: both battlefields
@@ -24,6 +25,8 @@ struct BalanceOptions {
 };
 
 void add_balance_options(CLI::App& app, BalanceOptions& o, std::string& skill);
+// --assist off|low|high: the aim assist the bot's thumb gets (default off).
+void add_assist_option(CLI::App& app, std::string& assist);
 
 // Plays every chosen level on every seed, each seed a campaign of its own from a fresh store
 // in a child process, prints the table to `out` and the progress to `err`, and writes the

@@ -163,7 +163,7 @@ double most(const std::vector<LevelStats>& stats, const Measure& m) {
 
 std::string balance_table(const std::vector<LevelStats>& stats) {
     std::string out = "env level reached  won%  health   time/clock (used)  kills  acc%  coins+  "
-                      " held  next_gun   gun\n";
+                      " held  next_gun   gun  friend_dmg\n";
     for (const LevelStats& s : stats) {
         char buf[200];
         if (s.reached == 0) {
@@ -171,11 +171,11 @@ std::string balance_table(const std::vector<LevelStats>& stats) {
         } else {
             std::snprintf(buf, sizeof buf,
                           "%3d %5d %7d %5.0f %7.1f %6.1f/%-4.0f (%3.0f%%) %6.1f %5.0f %7.0f %6.0f "
-                          "%9.0f %5.1f\n",
+                          "%9.0f %5.1f %11.1f\n",
                           s.env, s.level, s.reached, 100 * s.win_rate(), s.health, s.time_used,
                           s.clock, s.clock > 0 ? 100 * s.time_used / s.clock : 0.0, s.kills,
                           100 * s.accuracy(), s.coins_earned, s.coins_after, s.next_gun_price,
-                          s.gun);
+                          s.gun, s.friendly_damage);
         }
         out += buf;
     }

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
             },
             "SKILL"))
         ->capture_default_str();
+    std::string assist = "off";
+    add_assist_option(*auto_cmd, assist);
     auto_cmd->add_flag("--verbose", autoplay.verbose, "Also show each touch and the game's log");
     bool memory_report = false;
     auto_cmd->add_flag("--memory-report", memory_report,
@@ -65,7 +67,9 @@ int main(int argc, char** argv) {
     std::string balance_skill = "expert";
     CLI::App* balance_cmd = app.add_subcommand(
         "balance", "Let the bot play each level on many seeds and report how hard each was");
+    std::string balance_assist = "off";
     add_balance_options(*balance_cmd, balance, balance_skill);
+    add_assist_option(*balance_cmd, balance_assist);
 
     SessionOptions play_opts;
     PlayOptions play;
@@ -123,6 +127,7 @@ int main(int argc, char** argv) {
     register_all_types();
     if (balance_cmd->parsed()) {
         balance.skill = bot::parse_skill(balance_skill).value_or(bot::BotSkill::expert);
+        balance.assist = bot::parse_assist(balance_assist).value_or(AimAssist::Off);
         return run_balance(balance, stdout, stderr);
     }
     auto session = std::make_shared<Session>();
@@ -150,6 +155,7 @@ int main(int argc, char** argv) {
     if (auto_cmd->parsed()) {
         autoplay.seed = opts.seed;
         autoplay.skill = bot::parse_skill(skill).value_or(bot::BotSkill::expert);
+        autoplay.assist = bot::parse_assist(assist).value_or(AimAssist::Off);
         if (memory_report)
             autoplay.on_level_end = [](int ended) {
                 std::fprintf(stderr, "level-end: %d rss_kib=%lld\n", ended,

@@ -73,6 +73,13 @@ AutoplayResult run_autoplay(World& w, const AutoplayOptions& o, std::FILE* out) 
     FirstErrorsSink errors;
     w.log().add_sink(&errors);
 
+    // The bot plays as a person on a touch screen, with the assist it was given and none of
+    // the settings of whoever else plays on this store.
+    ControlStyle style;
+    style.device = LookDevice::Touch;
+    style.assist = o.assist;
+    w.input().set_style(style);
+
     std::string err = w.load_scene(0);
     if (!err.empty()) {
         r.error = err;

@@ -19,6 +19,8 @@ struct AutoplayOptions {
     int env = -1;    // the battlefield, or -1 for the bot's own choice
     uint64_t seed = 1;
     BotSkill skill = BotSkill::expert;
+    // The aim assist of its thumb; off keeps its play as it has always been.
+    AimAssist assist = AimAssist::Off;
     bool verbose = false;
     double frame_time = 1.0 / 60.0;
     // Unscaled seconds without a level's end after which the run gives up as stuck.

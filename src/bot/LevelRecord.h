@@ -16,6 +16,8 @@ struct LevelRecord {
     int kills = 0;        // by the player
     int shots = 0;
     int hits = 0;
+    int friendly_hits = 0;        // the player's shots that struck a friend
+    double friendly_damage = 0;   // what those shots took from friends
     long long coins_earned = 0;   // hit markers and the first-win reward
     long long coins_after = 0;    // coins held when the run ended
     int gun = 0;                  // the gun carried

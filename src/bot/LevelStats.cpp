@@ -22,6 +22,7 @@ std::vector<LevelStats> level_stats(const std::vector<LevelRecord>& records, int
             s.kills += r.kills;
             s.shots += r.shots;
             s.hits += r.hits;
+            s.friendly_damage += r.friendly_damage;
             s.coins_earned += static_cast<double>(r.coins_earned);
             s.coins_after += static_cast<double>(r.coins_after);
             s.gun += r.gun;
@@ -35,6 +36,7 @@ std::vector<LevelStats> level_stats(const std::vector<LevelRecord>& records, int
             s.health /= n;
             s.time_used /= n;
             s.kills /= n;
+            s.friendly_damage /= n;
             s.coins_earned /= n;
             s.coins_after /= n;
             s.gun /= n;
@@ -46,21 +48,24 @@ std::vector<LevelStats> level_stats(const std::vector<LevelRecord>& records, int
 }
 
 std::string record_line(const LevelRecord& r) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "record %d %d %d %d %.3f %.3f %.3f %d %d %d %lld %lld %d %lld\n",
-                  r.env, r.level, r.attempt, r.won ? 1 : 0, r.health, r.time_used, r.clock, r.kills,
-                  r.shots, r.hits, r.coins_earned, r.coins_after, r.gun, r.next_gun_price);
+    char buf[300];
+    std::snprintf(buf, sizeof buf,
+                  "record %d %d %d %d %.3f %.3f %.3f %d %d %d %lld %lld %d %lld %d %.3f\n", r.env,
+                  r.level, r.attempt, r.won ? 1 : 0, r.health, r.time_used, r.clock, r.kills,
+                  r.shots, r.hits, r.coins_earned, r.coins_after, r.gun, r.next_gun_price,
+                  r.friendly_hits, r.friendly_damage);
     return buf;
 }
 
 bool parse_record_line(const std::string& line, LevelRecord& r) {
     int won = 0;
-    int n =
-        std::sscanf(line.c_str(), "record %d %d %d %d %lf %lf %lf %d %d %d %lld %lld %d %lld",
-                    &r.env, &r.level, &r.attempt, &won, &r.health, &r.time_used, &r.clock, &r.kills,
-                    &r.shots, &r.hits, &r.coins_earned, &r.coins_after, &r.gun, &r.next_gun_price);
+    int n = std::sscanf(line.c_str(),
+                        "record %d %d %d %d %lf %lf %lf %d %d %d %lld %lld %d %lld %d %lf", &r.env,
+                        &r.level, &r.attempt, &won, &r.health, &r.time_used, &r.clock, &r.kills,
+                        &r.shots, &r.hits, &r.coins_earned, &r.coins_after, &r.gun,
+                        &r.next_gun_price, &r.friendly_hits, &r.friendly_damage);
     r.won = won != 0;
-    return n == 14;
+    return n == 16;
 }
 
 } // namespace outpost::bot

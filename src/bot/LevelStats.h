@@ -20,6 +20,7 @@ struct LevelStats {
     double kills = 0;
     int shots = 0;
     int hits = 0;
+    double friendly_damage = 0; // mean over the campaigns
     double coins_earned = 0;
     double coins_after = 0;
     double next_gun_price = 0; // mean over the campaigns that still had a better gun to buy

@@ -11,9 +11,10 @@
 #include "flow/LevelManager.h"
 #include "flow/ProgressKeys.h"
 #include "flow/Wavespawner.h"
+#include "kits/fps/WeaponInventory.h"
+#include "kits/npc/CharacterBodyPart.h"
 #include "npc/AI.h"
 #include "platform/engine/world.h"
-#include "kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace outpost::bot {
@@ -96,7 +97,8 @@ void Recorder::level_started() {
     level_ = p.get(keys::ActiveLevel);
     started_ = w_.time().now;
     coins_at_start_ = coins_;
-    kills_ = others_ = seen_ = shots_ = head_hits_ = body_hits_ = 0;
+    kills_ = others_ = seen_ = shots_ = head_hits_ = body_hits_ = friendly_hits_ = 0;
+    friendly_damage_ = 0;
     gun_ = nullptr;
     watched_.clear();
     spawner_ = w_.find_component<Wavespawner>();
@@ -144,6 +146,8 @@ void Recorder::level_ended(bool won) {
     rec.kills = kills_;
     rec.shots = shots_;
     rec.hits = head_hits_ + body_hits_;
+    rec.friendly_hits = friendly_hits_;
+    rec.friendly_damage = friendly_damage_;
     rec.coins_earned = coins_ - coins_at_start_;
     rec.coins_after = coins_;
     records_.push_back(rec);
@@ -259,6 +263,11 @@ void Recorder::shots() {
         struck = &a->object();
         if (a->factionNum == 1) {
             t_.line("a shot strikes friendly agent " + struck->name());
+            ++friendly_hits_;
+            float factor = 1;
+            if (const auto* part = hit->get_component<CharacterBodyPart>())
+                factor = part->damageFactor;
+            friendly_damage_ += gun->damage * factor;
             return;
         }
     }

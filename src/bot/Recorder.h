@@ -84,6 +84,8 @@ private:
     int others_ = 0; // by his friends
     int seen_ = 0;
     int shots_ = 0;
+    int friendly_hits_ = 0;
+    double friendly_damage_ = 0;
     int head_hits_ = 0;
     int body_hits_ = 0;
     Ref<Firearm> gun_;

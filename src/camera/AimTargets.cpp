@@ -129,8 +129,8 @@ const std::vector<AimTarget>& AimTargets::find(World& w, const Transform& looker
     return found_;
 }
 
-SceneObject* AimTargets::foe_along(World& w, const Transform& looker, glm::vec3 eye, glm::vec3 dir,
-                                   float range, LayerMask layers) {
+SceneObject* AimTargets::first_along(World& w, const Transform& looker, glm::vec3 eye,
+                                     glm::vec3 dir, float range, LayerMask layers) {
     PhysicsWorld* physics = PhysicsWorld::of(w);
     if (!physics || glm::length(dir) < 1e-6f || !(range > 0)) return nullptr;
     QueryFilter f;
@@ -138,10 +138,23 @@ SceneObject* AimTargets::foe_along(World& w, const Transform& looker, glm::vec3 
     physics->ray_cast_all(eye, glm::normalize(dir), range, hits_, f);
     for (const CastHit& h : hits_) {
         SceneObject* o = h.object.get();
-        if (!o || o->transform().is_child_of(looker)) continue;
-        return foe_of(*o);
+        if (o && !o->transform().is_child_of(looker)) return o;
     }
     return nullptr;
+}
+
+SceneObject* AimTargets::foe_along(World& w, const Transform& looker, glm::vec3 eye, glm::vec3 dir,
+                                   float range, LayerMask layers) {
+    SceneObject* first = first_along(w, looker, eye, dir, range, layers);
+    return first ? foe_of(*first) : nullptr;
+}
+
+bool AimTargets::friend_along(World& w, const Transform& looker, glm::vec3 eye, glm::vec3 dir,
+                              float range, LayerMask layers) {
+    SceneObject* first = first_along(w, looker, eye, dir, range, layers);
+    for (Transform* t = first ? &first->transform() : nullptr; t; t = t->parent())
+        if (AI* a = t->object().get_component<AI>()) return a->factionNum == 1 && !a->is_removed();
+    return false;
 }
 
 } // namespace outpost

@@ -41,6 +41,9 @@ public:
     // gun's), the looker's own colliders passed; nullptr when it is anything else or nothing.
     SceneObject* foe_along(World& w, const Transform& looker, glm::vec3 eye, glm::vec3 dir,
                            float range, LayerMask layers);
+    // Whether the first thing along `dir`, as for foe_along, is part of a standing friend.
+    bool friend_along(World& w, const Transform& looker, glm::vec3 eye, glm::vec3 dir, float range,
+                      LayerMask layers);
 
     // The layers the agents' sight tests, which the player's sight here tests too.
     static LayerMask sight_layers();
@@ -51,6 +54,9 @@ public:
                   const Transform& target);
 
 private:
+    // The first thing along `dir` within `range` on `layers`, the looker's own passed.
+    SceneObject* first_along(World& w, const Transform& looker, glm::vec3 eye, glm::vec3 dir,
+                             float range, LayerMask layers);
     void consider(World& w, SceneObject& foe, const Transform& looker, glm::vec3 eye,
                   glm::vec3 forward, float cone, float range);
 

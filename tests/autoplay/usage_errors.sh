@@ -5,7 +5,7 @@ set -u
 outpost="$1"
 fail=0
 for args in "--no-such-option" "autoplay --env 2" "autoplay --levels 0" "autoplay --levels x" \
-            "autoplay --skill master" "play --bot feet" "console --seed" "console --seed -1" \
+            "autoplay --skill master" "autoplay --assist max" "play --bot feet" "console --seed" "console --seed -1" \
             "console --seed 1e3" "console --seed 18446744073709551616" "console /"; do
   # shellcheck disable=SC2086
   out=$("$outpost" $args --memory-prefs 2>&1 </dev/null)

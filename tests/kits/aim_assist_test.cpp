@@ -79,6 +79,7 @@ TEST_F(Aim, ATurnSlowsWhileTheViewCrossesAFoeOnlyForAThumb) {
         {"high, the mouse", Ahead::Foe, LookDevice::Mouse, AimAssist::High, 1},
         {"low, a friend", Ahead::Friend, LookDevice::Touch, AimAssist::Low, 1},
         {"high, a friend", Ahead::Friend, LookDevice::Touch, AimAssist::High, 1},
+        {"high, touch", Ahead::Foe, LookDevice::Touch, AimAssist::High, 0.7f},
         {"low, a foe behind a wall", Ahead::FoeBehindAWall, LookDevice::Touch, AimAssist::Low, 1},
     };
     for (const Case& c : cases) {
@@ -86,9 +87,12 @@ TEST_F(Aim, ATurnSlowsWhileTheViewCrossesAFoeOnlyForAThumb) {
         stage(c.what);
         style(c.device, c.assist);
         float turn = turn_of(0.05f);
-        EXPECT_NEAR(turn, 0.1f * c.share, 1e-4f);
+        // High also pulls toward the body's middle, nearly straight ahead: a little either way.
+        EXPECT_NEAR(turn, 0.1f * c.share, c.assist == AimAssist::High ? 0.02f : 1e-4f);
         EXPECT_EQ(look->assist.slowed, c.share < 1);
-        EXPECT_FALSE(look->assist.pulled);
+        if (c.assist != AimAssist::High || c.share == 1) {
+            EXPECT_FALSE(look->assist.pulled);
+        }
     }
 }
 
@@ -164,6 +168,30 @@ TEST_F(Aim, AutoFireShootsWhileTheCrosshairRestsOnAFoeInRangeAndSight) {
             EXPECT_GE(shots, 2);
         else
             EXPECT_EQ(shots, 0);
+    }
+}
+
+TEST_F(Aim, TheAssistHoldsTheTriggerWhileAFriendIsFirstAlongTheView) {
+    struct Case {
+        const char* name;
+        Ahead what;
+        LookDevice device;
+        AimAssist assist;
+        bool fires;
+    } cases[] = {
+        {"a friend, assisted", Ahead::Friend, LookDevice::Touch, AimAssist::Low, false},
+        {"a friend, a pad", Ahead::Friend, LookDevice::Pad, AimAssist::High, false},
+        {"a friend, no assist", Ahead::Friend, LookDevice::Touch, AimAssist::Off, true},
+        {"a friend, the mouse", Ahead::Friend, LookDevice::Mouse, AimAssist::High, true},
+        {"a foe, assisted", Ahead::Foe, LookDevice::Touch, AimAssist::High, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage(c.what);
+        style(c.device, c.assist);
+        int before = gun().shotsFired;
+        tap(Control::Fire);
+        EXPECT_EQ(gun().shotsFired - before, c.fires ? 1 : 0);
     }
 }
 

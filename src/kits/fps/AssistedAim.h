@@ -15,8 +15,10 @@ class World;
 class AssistedAim {
 public:
     struct Tuning {
-        float slow_low = 0.6f;   // the turn's share left while crossing a foe, on low
-        float slow_high = 0.5f;  // and on high
+        float slow_low = 0.6f; // the turn's share left while crossing a foe, on low
+        // and on high, where the pull does part of the holding: slowing as much on top of it
+        // fought the player's own corrections (fewer wins for the bot at every pull tried)
+        float slow_high = 0.7f;
         float margin = 1.0f;     // degrees beyond a body's edge that still count as on it
         float cone = 7.0f;       // degrees from the view's centre within which high pulls
         float pull_rate = 9.0f;  // per second: the share of the way to the body pulled

@@ -53,8 +53,9 @@ void Firearm::on_frame() {
         if (magazine <= 0) {
             // A pull on a gun with nothing left to load clicks, once a press.
             if (!Reload() && !reloading && reserve <= 0 && in->fireDown) sound(emptySnd.get(), 1);
-        } else
+        } else if (!friend_guarded(*in)) {
             Fire();
+        }
     }
 }
 
@@ -75,6 +76,14 @@ bool Firearm::Fire() {
     strike(range, damage, true);
     if (LookController* look = player->look.get()) look->AddRecoil(recoil, 0);
     return true;
+}
+
+bool Firearm::friend_guarded(const PlayerInput& in) {
+    PlayerCharacter* player = owner();
+    Transform* view = player ? player->viewCamera.get() : nullptr;
+    if (in.aimAssist <= 0 || !in.thumbLook || !view) return false;
+    return aim_.friend_along(world(), player->transform().root(), view->position(), view->forward(),
+                             range, layers);
 }
 
 bool Firearm::Reload() {

@@ -1,16 +1,18 @@
 #pragma once
 #include <vector>
 
+#include "camera/AimTargets.h"
+#include "kits/impact_sound.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/component.h"
 #include "platform/engine/layer_mask.h"
-#include "kits/impact_sound.h"
 #include "platform/physics/cast_hit.h"
 
 namespace outpost {
 
 class AudioSource;
 class PlayerCharacter;
+class PlayerInput;
 class WeaponInventory;
 template <class T>
 class Describe;
@@ -74,7 +76,11 @@ private:
     // blow) is left for the view to show.
     void strike(float distance, float amount, bool shot);
     void sound(const AudioClip* clip, float volume);
+    // The aim assist's other half for a thumb: the trigger is held back while a friend is
+    // the first thing along the view, since a thumb cannot steer round him as a mouse can.
+    bool friend_guarded(const PlayerInput& in);
     Ref<WeaponInventory> inventory_;
+    AimTargets aim_;
     float reload_end_ = 0;
     float melee_end_ = 0;
     CastHits hits_; // kept in capacity: shots allocate nothing once warm
