@@ -1,8 +1,9 @@
 #pragma once
 // Statics of game and platform state (published instances, values the shop hands to the
-// next scene, flags that hold for a run) outlive scene loads, which they must, and worlds,
-// which a run of the game never sees: it has one world. Each is kept here with its first
-// value, and every new world puts them all back, so that it starts as a fresh process does.
+// next scene, flags that hold for a run) must outlive scene loads; left alone they would
+// outlive worlds too, though a run of the game has only one. Each is kept here with its
+// first value, and every new world puts them all back, so that it starts as a fresh process
+// does.
 #include <functional>
 
 namespace outpost {
