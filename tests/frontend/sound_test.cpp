@@ -156,6 +156,38 @@ TEST_F(MixerTest, PlaysAtTheSourceVolumeUnderTheMasterVolume) {
     EXPECT_NEAR(mix().x, 0, 1e-3);
 }
 
+TEST_F(MixerTest, EachKindOfSoundPlaysAtThePlayersVolumeForItUnderTheSwitch) {
+    put_clip("song", 1.0f, std::vector<float>(kRate, 0.5f), "music");
+    put_clip("line", 1.0f, std::vector<float>(kRate, 0.5f), "voice");
+    GroupVolumes v{.music = 0.5f, .voices = 0.25f, .effects = 0.8f};
+    struct Case {
+        const char* clip;
+        float heard;
+    } cases[] = {{"song", 0.25f}, {"steady", 0.4f}};
+    for (const Case& c : cases) {
+        scene(std::string(R"("clip": ")") + c.clip + R"(", "loop": true)");
+        mixer.sync(world(), bank, v);
+        out.assign(4000, 0);
+        mixer.mix(out.data(), 2000);
+        EXPECT_NEAR(out[3998], c.heard, 1e-3) << c.clip;
+    }
+    // A spoken line ducks nothing else here, so it is heard at its volume alone; a volume out
+    // of range is the nearest, and the sound switch still silences everything.
+    scene(R"("clip": "steady")");
+    src().play_one_shot(clip("line"), 1);
+    v.effects = 0;
+    mixer.sync(world(), bank, v);
+    out.assign(1800, 0);
+    mixer.mix(out.data(), 900); // the last scene's sound has faded out by then
+    EXPECT_NEAR(out[1798], 0.125f, 3e-3);
+    v.voices = 7;
+    AudioListener::volume = 0;
+    mixer.sync(world(), bank, v);
+    out.assign(4000, 0);
+    mixer.mix(out.data(), 2000);
+    EXPECT_NEAR(out[3998], 0, 1e-3);
+}
+
 TEST_F(MixerTest, PositionalSoundFadesWithDistanceAndPansToItsSide) {
     // the camera looks along +z; +x is on its right
     scene(

@@ -73,6 +73,10 @@ bool is_line(const AudioClip& c) {
     return c.group == "voice";
 }
 
+float clamp_volume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
+
 uint32_t ordinal_of(const AudioSource& s) {
     uint32_t n = 0;
     for (auto& c : s.object().components()) {
@@ -84,13 +88,19 @@ uint32_t ordinal_of(const AudioSource& s) {
 
 } // namespace
 
+float GroupVolumes::of(const AudioClip& c) const {
+    if (c.group == "music") return clamp_volume(music);
+    if (is_line(c)) return clamp_volume(voices);
+    return clamp_volume(effects);
+}
+
 Mixer::Voice* Mixer::find(const Key& k, uint64_t shot) {
     for (Voice& v : voices_)
         if (v.key == k && v.shot == shot && !v.dying) return &v;
     return nullptr;
 }
 
-void Mixer::sync(const World& world, SoundBank& bank) {
+void Mixer::sync(const World& world, SoundBank& bank, const GroupVolumes& volumes) {
     Ear ear = find_ear(world);
     const std::string& scene = world.scene_name();
     for (Voice& v : voices_) v.seen = false;
@@ -109,10 +119,11 @@ void Mixer::sync(const World& world, SoundBank& bank) {
             if (const SoundData* d = bank.get(*s->clip.get(), scene); d && d->frames() > 0) {
                 Voice* v = find(key, 0);
                 double want = s->time * d->rate;
+                float group = volumes.of(*s->clip.get());
                 if (!v || v->plays != s->plays() || v->data != d) {
                     if (v) v->dying = true;
-                    voices_.push_back(
-                        {key, 0, d, want, 0, false, s->plays(), 1, gain, gain, false, false});
+                    voices_.push_back({key, 0, d, want, 0, false, s->plays(), 1, gain * group,
+                                       gain * group, false, false});
                     v = &voices_.back();
                 } else {
                     double n = static_cast<double>(d->frames());
@@ -122,7 +133,8 @@ void Mixer::sync(const World& world, SoundBank& bank) {
                 }
                 v->step = d->rate * step_scale;
                 v->loop = s->loop;
-                v->target = gain;
+                v->group = group;
+                v->target = gain * group;
                 v->lowpass = heard.lowpass;
                 v->line = is_line(*s->clip.get());
                 v->seen = true;
@@ -150,10 +162,11 @@ void Mixer::sync(const World& world, SoundBank& bank) {
             // A far sound starts late: a position before the start is silence still to come.
             double elapsed = static_cast<double>(o.clip->length - o.remaining) - h.delay;
             double at = elapsed * d->rate;
-            glm::vec2 g = h.gain * std::max(0.0f, o.volume);
+            float group = volumes.of(*o.clip);
+            glm::vec2 g = h.gain * std::max(0.0f, o.volume) * group;
             voices_.push_back({key, number, d, at, d->rate * step_scale, false, 0,
                                std::max(0.0f, o.volume), g, g, true, false, is_line(*o.clip),
-                               h.lowpass, glm::vec2(0), o.placed});
+                               h.lowpass, glm::vec2(0), o.placed, group});
         }
         st.one_shots_started = s->one_shots_started();
         st.seen = true;
@@ -162,7 +175,7 @@ void Mixer::sync(const World& world, SoundBank& bank) {
                 v.seen = true;
                 v.step = v.data->rate * step_scale;
                 if (v.placed) continue; // stays where it was made
-                v.target = gain * v.scale;
+                v.target = gain * v.scale * v.group;
                 v.lowpass = heard.lowpass;
             }
     }

@@ -12,7 +12,17 @@ namespace outpost {
 
 class SoundBank;
 class World;
+struct AudioClip;
 struct SoundData;
+
+// The player's volume of each kind of sound, 0 to 1, under the switches (the sound switch
+// still silences all through the listener's volume, the music switch stops the music).
+struct GroupVolumes {
+    float music = 1;   // clips of the group "music"
+    float voices = 1;  // "voice": the spoken lines
+    float effects = 1; // everything else
+    float of(const AudioClip& clip) const;
+};
 
 // Mixes what the world's audio sources play into stereo output. The world's model keeps
 // the clock of each sound; the mixer follows it, starting a voice when a source starts or
@@ -27,13 +37,13 @@ struct SoundData;
 // Pitch scales playback speed. A one-shot plays its file to the end while its source is
 // there and not stopped, however long the clip table says it lasts. Clips play the files of the
 // world's scene (AudioClip:: file_in); clips of the group "voice" duck the rest, and the master bus
-// limits the sum.
+// limits the sum. Each kind of sound plays at the player's volume for it (GroupVolumes).
 class Mixer {
 public:
     explicit Mixer(int rate) : rate_(rate), bus_(rate) {}
 
-    // Main thread, while the output does not run: takes what plays now.
-    void sync(const World& world, SoundBank& bank);
+    // Main thread, while the output does not run: takes what plays now, at these volumes.
+    void sync(const World& world, SoundBank& bank, const GroupVolumes& volumes = {});
     // Output thread: writes `frames` interleaved stereo frames.
     void mix(float* out, size_t frames);
 
@@ -64,6 +74,7 @@ private:
         float lowpass = 1;     // one-pole step of its distance low-pass (1: open)
         glm::vec2 filtered{0}; // the low-pass's state
         bool placed = false;   // a one-shot heard from a point of its own
+        float group = 1;       // the player's volume of its kind of sound
     };
     struct SourceState {
         uint64_t one_shots_started = 0;

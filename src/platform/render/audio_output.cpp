@@ -32,10 +32,10 @@ bool AudioOutput::open(std::string& err) {
     return true;
 }
 
-void AudioOutput::sync(const World& world, SoundBank& bank) {
+void AudioOutput::sync(const World& world, SoundBank& bank, const GroupVolumes& volumes) {
     if (!device_) return;
     SDL_LockAudioDevice(device_);
-    mixer_->sync(world, bank);
+    mixer_->sync(world, bank, volumes);
     SDL_UnlockAudioDevice(device_);
 }
 

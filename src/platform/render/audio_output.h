@@ -22,8 +22,9 @@ public:
 
     bool open(std::string& err);
     bool is_open() const { return device_ != 0; }
-    // Takes what the world plays now (the audio thread waits meanwhile).
-    void sync(const World& world, SoundBank& bank);
+    // Takes what the world plays now, at the player's volumes (the audio thread waits
+    // meanwhile).
+    void sync(const World& world, SoundBank& bank, const GroupVolumes& volumes = {});
 
 private:
     static void feed(void* self, uint8_t* stream, int len);
