@@ -134,6 +134,8 @@ void Firearm::strike(float distance, float amount, bool shot) {
     impact_.base = impactSnd;
     impact_.play(world(), fireFx.get(), hit);
 
+    // A foe standing before the hit and gone after it is the player's kill.
+    SceneObject* foe = foe_of(*target);
     if (Damageable* d = target->get_component_in_parent<Damageable>()) {
         DamageInfo info;
         info.amount = amount;
@@ -144,6 +146,7 @@ void Firearm::strike(float distance, float amount, bool shot) {
         d->ApplyDamage(info);
     }
     classify_soldier_hit(*target, amount);
+    if (foe && !foe_of(*target)) world().app().shake(Haptic::Kill);
     push_body(*target, dir * (force * pushPerForce));
 }
 

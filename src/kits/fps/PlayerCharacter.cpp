@@ -53,6 +53,7 @@ void PlayerCharacter::zoom(float dt) {
 void PlayerCharacter::ApplyDamage(const DamageInfo& hit) {
     if (dead || invulnerable || !(hit.amount > 0)) return;
     hitPoints = std::max(0.0f, hitPoints - hit.amount);
+    world().app().shake(Haptic::HitTaken);
     if (CombatTraces* traces = CombatTraces::of(world()))
         traces->hurt(world().time().time(), hit.amount);
     if (hitPoints <= 0) die();

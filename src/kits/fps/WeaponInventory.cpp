@@ -123,6 +123,7 @@ void WeaponInventory::explode(glm::vec3 at) {
     PhysicsWorld* physics = PhysicsWorld::of(world());
     if (!physics || !(grenadeRadius > 0)) return;
     trace_blast(world(), at);
+    world().app().shake(Haptic::Blast);
     physics->overlap_sphere(at, grenadeRadius, touched_);
     damaged_.clear();
     // A body of several colliders is damaged once, by the part nearest the blast.
