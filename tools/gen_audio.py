@@ -445,6 +445,19 @@ def speak(side, words, pinned=None):
     return fade(out, 0.003, 0.03)
 
 
+# What the spoken lines say, for the subtitles: data/audio/lines.json, clip name to who speaks
+# and the words (`python3 -c 'import gen_audio; gen_audio.write_lines()'` in tools/ writes it
+# alone).
+def write_lines():
+    lines = {}
+    for side, names, prefix in (("Ally", FRIEND_LINES, "voice_"), ("Enemy", FOE_LINES, "foe_")):
+        for line in names:
+            lines[prefix + line] = {"who": side, "text": LINES[line]}
+    with open(os.path.join(AUDIO, "lines.json"), "w") as f:
+        f.write("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v))
+                                   for k, v in lines.items()) + "\n}\n")
+
+
 # --- the table -------------------------------------------------------------------------------
 
 def clips():
@@ -515,6 +528,7 @@ def main():
             entries[alias] = entry
     finally:
         shutil.rmtree(TMP)
+    write_lines()
     with open(os.path.join(AUDIO, "clips.json"), "w") as f:
         f.write("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v))
                                    for k, v in entries.items()) + "\n}\n")
