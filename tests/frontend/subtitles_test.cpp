@@ -55,7 +55,7 @@ TEST_F(SubtitleTest, AHeardLineShowsItsWordsForAsLongAsItTakesToReadThem) {
     EXPECT_EQ(subs.shown()[0].who, "Ally");
     EXPECT_EQ(subs.shown()[0].text, "Go, go, go!");
     EXPECT_FLOAT_EQ(subs.shown()[0].length, 1.5f); // the clip is shorter than the reading
-    step(80);                                       // 1.33 s
+    step(80);                                      // 1.33 s
     EXPECT_EQ(subs.shown().size(), 1u);
     step(12);
     EXPECT_TRUE(subs.shown().empty());

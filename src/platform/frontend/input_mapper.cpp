@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/engine/world.h"
 #include "platform/frontend/key_bindings.h"
@@ -67,12 +68,19 @@ void InputMapper::mouse_button(int button, bool down, glm::vec2 pos, const UiLay
     }
 }
 
+void InputMapper::set_player_look(float touch, float mouse, float pad) {
+    player_look_ = {touch, mouse, pad};
+}
+
 void InputMapper::mouse_motion(glm::vec2 pos, glm::vec2 delta) {
     if (mouse_is_finger_) {
         pointer_move(kMouseFinger, pos);
         return;
     }
-    if (captured_) look_ += glm::vec2(delta.x, -delta.y) * settings_.mouse_look;
+    if (captured_) {
+        look_ += glm::vec2(delta.x, -delta.y) * (settings_.mouse_look * player_look_.y);
+        look_device_ = LookDevice::Mouse;
+    }
     pointer_move(kMouseClick, pos);
 }
 
@@ -98,6 +106,99 @@ void InputMapper::release_all() {
     keys_.clear();
     pointers_.clear();
     captured_ = left_held_ = right_held_ = false;
+    pad_held_ = {};
+    pad_axes_ = {};
+}
+
+void InputMapper::pad_button(PadButton b, bool down, const UiLayout& ui) {
+    auto i = static_cast<size_t>(b);
+    if (i >= pad_held_.size()) return;
+    bool was = pad_held_[i];
+    pad_held_[i] = down;
+    if (!down || was) return;
+    pad_in_use_ = true;
+    if (b == PadButton::Start) {
+        if (Button* esc = shortcut_button(ui, "Escape")) esc->click();
+        return;
+    }
+    if (!controls_shown(ui)) pad_navigate(b, ui);
+}
+
+void InputMapper::pad_navigate(PadButton b, const UiLayout& ui) {
+    switch (b) {
+    case PadButton::South:
+        if (Button* f = focus_.current(ui)) f->click();
+        break;
+    case PadButton::East:
+        if (Button* esc = shortcut_button(ui, "Escape")) esc->click();
+        break;
+    case PadButton::DpadUp:
+        focus_.move(ui, {0, -1});
+        break;
+    case PadButton::DpadDown:
+        focus_.move(ui, {0, 1});
+        break;
+    case PadButton::DpadLeft:
+        focus_.move(ui, {-1, 0});
+        break;
+    case PadButton::DpadRight:
+        focus_.move(ui, {1, 0});
+        break;
+    default:
+        break;
+    }
+}
+
+void InputMapper::pad_axis(PadAxis a, float value) {
+    auto i = static_cast<size_t>(a);
+    if (i >= pad_axes_.size() || !std::isfinite(value)) return;
+    pad_axes_[i] = std::clamp(value, -1.0f, 1.0f);
+    if (std::fabs(value) > settings_.pad_dead_zone * 2) pad_in_use_ = true;
+}
+
+void InputMapper::pad_gone() {
+    pad_held_ = {};
+    pad_axes_ = {};
+}
+
+glm::vec2 InputMapper::stick(PadAxis x) const {
+    auto i = static_cast<size_t>(x);
+    glm::vec2 v{pad_axes_[i], pad_axes_[i + 1]};
+    float len = glm::length(v);
+    float dz = settings_.pad_dead_zone;
+    if (len <= dz) return {0, 0};
+    // The travel past the dead zone, from nothing to a full push.
+    return v / len * std::min(1.0f, (len - dz) / (1 - dz));
+}
+
+void InputMapper::pad_frame(const UiLayout& ui) {
+    hud_ = controls_shown(ui);
+    if (hud_ || !pad_in_use_) {
+        nav_ = {0, 0};
+        return;
+    }
+    glm::vec2 s = stick(PadAxis::LeftX);
+    glm::ivec2 way{0, 0};
+    if (glm::length(s) > 0.5f) {
+        if (std::fabs(s.x) >= std::fabs(s.y))
+            way.x = s.x > 0 ? 1 : -1;
+        else
+            way.y = s.y > 0 ? 1 : -1;
+    }
+    if (way != nav_) {
+        nav_ = way;
+        nav_frames_ = 0;
+    }
+    if (way == glm::ivec2(0)) return;
+    // Once at once, then again after 0.4 s and every 0.15 s while the stick stays over.
+    if (nav_frames_ == 0 || (nav_frames_ >= 24 && (nav_frames_ - 24) % 9 == 0))
+        focus_.move(ui, glm::vec2(way));
+    ++nav_frames_;
+}
+
+const Button* InputMapper::focus(const UiLayout& ui) {
+    if (!pad_in_use_ || controls_shown(ui)) return nullptr;
+    return focus_.current(ui);
 }
 
 InputMapper::Pointer* InputMapper::find(int64_t id) {
@@ -107,6 +208,7 @@ InputMapper::Pointer* InputMapper::find(int64_t id) {
 }
 
 void InputMapper::pointer_down(int64_t id, glm::vec2 pos, const UiLayout& ui) {
+    pad_in_use_ = false;                   // a touch brings the on-screen controls back
     if (find(id)) pointer_up(id, pos, ui); // a lost release
     if (Button* b = button_at(ui, pos)) {
         pointers_.push_back({id, Role::Button, b, pos, pos});
@@ -125,7 +227,8 @@ void InputMapper::pointer_move(int64_t id, glm::vec2 pos) {
     if (!p) return;
     if (p->role == Role::Look) {
         glm::vec2 d = pos - p->pos;
-        look_ += glm::vec2(d.x, -d.y) * settings_.touch_look;
+        look_ += glm::vec2(d.x, -d.y) * (settings_.touch_look * player_look_.x);
+        look_device_ = LookDevice::Touch;
     }
     p->pos = pos;
 }
@@ -168,6 +271,24 @@ void InputMapper::write(World& world) {
             world.log().write("error: button '" + b->object().path() + "': unknown control '" +
                               b->control + "' (controls: " + InputState::names() + ")");
         }
+    }
+    // The pad in a level; elsewhere it only works the focus.
+    if (hud_) {
+        for (const PadBinding& b : pad_bindings())
+            if (pad_held_[static_cast<size_t>(b.button)]) at(b.control)[b.axis] += b.value;
+        glm::vec2 move = stick(PadAxis::LeftX);
+        at(Control::Move) += glm::vec2(move.x, -move.y);
+        // Squared, so that a little push aims finely and a full one turns fast.
+        glm::vec2 turn = stick(PadAxis::RightX);
+        turn = glm::vec2(turn.x, -turn.y) * glm::length(turn);
+        if (turn != glm::vec2(0)) {
+            at(Control::Look) += turn * (settings_.pad_look * player_look_.z);
+            look_device_ = LookDevice::Pad;
+        }
+        if (pad_axes_[static_cast<size_t>(PadAxis::RightTrigger)] > settings_.trigger_pull)
+            at(Control::Fire).x = 1;
+        if (pad_axes_[static_cast<size_t>(PadAxis::LeftTrigger)] > settings_.trigger_pull)
+            at(Control::Zoom).x = 1;
     }
     at(Control::Look) += look_;
     at(Control::Scroll).x += scroll_;

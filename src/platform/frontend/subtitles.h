@@ -37,7 +37,7 @@ private:
         std::string who, text;
     };
     std::map<std::string, Words, std::less<>> lines_; // by clip name
-    std::map<uint64_t, uint64_t> started_;             // one-shots seen, by source
+    std::map<uint64_t, uint64_t> started_;            // one-shots seen, by source
     std::vector<SpokenLine> shown_;
 };
 
