@@ -66,7 +66,11 @@ def shortcut(objects, name, key):
 
 
 def window_menu(scene):
+    """Escape (and a gamepad's back button) leaves a screen by its Back button."""
     canvas = find_object(scene["objects"], "Canvas")
+    for screen in canvas["children"]:
+        if any(c.get("name") == "Back" for c in screen.get("children", [])):
+            shortcut(screen["children"], "Back", "Escape")
     clear_of_banner(canvas["children"])
     return scene
 

@@ -40,7 +40,11 @@ Button* ButtonFocus::current(const UiLayout& ui) {
         Button* b = focusable(i);
         if (!b) continue;
         glm::vec2 c = i.box.centre();
-        float score = c.y + 0.5f * c.x; // reading order: the top first, then the left
+        // Reading order, the top first, then the left; a way back in the screen's top band
+        // (Escape's button there, which the pad's back button clicks anyway) only where
+        // nothing else is.
+        bool back = b->shortcut == "Escape" && c.y < 0.2f * ui.window.y;
+        float score = c.y + 0.5f * c.x + (back ? 1e6f : 0.0f);
         if (!best || score < best_score) {
             best = b;
             best_score = score;

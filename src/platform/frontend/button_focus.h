@@ -14,7 +14,8 @@ struct UiLayout;
 class ButtonFocus {
 public:
     // The focused button while it is on show and takes clicks; else the one nearest the
-    // screen's top left, which takes the focus (none when no button takes clicks).
+    // screen's top left, which takes the focus (none when no button takes clicks). A way back
+    // in the top band (the Escape button there) takes it only where no other button is.
     Button* current(const UiLayout& ui);
     // The focus goes to the nearest button that lies that way (x right, y down) of the
     // focused one, favouring those straight on; it stays where it is when none does.

@@ -7,12 +7,26 @@
 #include "platform/frontend/ad_touch.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
+#include "platform/render/gamepads.h"
 
 namespace outpost::render {
 
 namespace {
 
 constexpr int64_t kMousePointer = -1; // fingers have SDL's ids, which are never negative
+constexpr int64_t kPadPointer = -3;   // a gamepad's press on a full-screen ad's close box
+
+// Under a full-screen ad the pad's confirm and back buttons press its close box, as a touch
+// would: nothing else of the pad reaches the game.
+void pad_on_ad(const SDL_Event& e, DeviceTarget& t) {
+    auto b = static_cast<PadButton>(e.cbutton.button);
+    if (b != PadButton::South && b != PadButton::East) return;
+    AdScreen ad = ad_screen(t.world, t.window);
+    if (!ad.full) return;
+    t.ads.pointer(t.world, t.window, kPadPointer,
+                  e.type == SDL_CONTROLLERBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                  ad.close.centre());
+}
 
 void relayout(DeviceTarget& t) {
     layout_ui(t.world, t.window, t.ui);
@@ -87,7 +101,18 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) t.release_all();
         break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (full_screen_ad(t.world)) {
+            pad_on_ad(e, t);
+            break;
+        }
+        if (!t.pads) break;
+        t.pads->event(e, t.mapper, t.ui);
+        relayout(t);
+        break;
     default:
+        if (t.pads) t.pads->event(e, t.mapper, t.ui);
         break;
     }
 }

@@ -12,6 +12,8 @@ struct UiLayout;
 
 namespace outpost::render {
 
+class Gamepads;
+
 // Where the window's input goes: what the ads show takes its touches and clicks first (and
 // every key while a full-screen ad covers the game); the rest drives the player's controls
 // and the interface's buttons through the mapper.
@@ -22,6 +24,7 @@ struct DeviceTarget {
     UiLayout& ui;        // laid out anew after each event that may have clicked a button
     glm::vec2 window{0}; // drawable pixels
     glm::vec2 to_px{1};  // window units of mouse events to drawable pixels
+    Gamepads* pads = nullptr; // the game controllers; none: their events go nowhere
 
     // The window's drawable size, for the routing and the mapper alike.
     void set_window(glm::vec2 px);

@@ -6,7 +6,10 @@
 #include "platform/engine/camera.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/ad_overlay.h"
+#include "platform/render/focus_ring.h"
+#include "platform/render/haptics.h"
 #include "platform/render/minimap_overlay.h"
+#include "platform/render/subtitle_overlay.h"
 
 namespace outpost::render {
 
@@ -28,13 +31,19 @@ void report(const std::vector<std::string>& lines) {
 }
 
 PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
-    : world(w), renderer(rc),
-      bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
+    : world(w), settings(read_settings(w)), renderer(rc), bank(w.assets().path("audio")),
+      devices{w, mapper, ads, renderer.layout()} {
+    devices.pads = &pads;
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
+    renderer.add_overlay(std::make_unique<SubtitleOverlay>(subtitles, settings));
     renderer.add_overlay(std::make_unique<AdOverlay>());
+    renderer.add_overlay(std::make_unique<FocusRing>(mapper));
+    std::string err;
+    if (!subtitles.load(w.assets().path("audio") + "/lines.json", err)) report({err});
 }
 
 void PlayGame::step() {
+    settings = read_settings(world);
     fit_camera(world, window.size());
     if (pilot) {
         // What the pilot wrote into the input is what it wants its hands to do; the
@@ -46,12 +55,26 @@ void PlayGame::step() {
         // A full-screen ad covers the game: nothing held goes on acting under it. The
         // ad's own touches stay, or a press on its close box that lasts a frame is lost.
         if (full_screen_ad(world)) mapper.release_all();
+        // The pilot plays with the bot's own style, never with the settings of the person
+        // whose store it plays on.
+        if (pilot)
+            mapper.set_player_look(1, 1, 1);
+        else
+            mapper.set_player_look(settings.look_touch, settings.look_mouse, settings.look_pad);
+        mapper.pad_frame(renderer.layout());
         mapper.write(world);
+        ControlStyle bots;
+        bots.device = mapper.look_device();
+        world.input().set_style(pilot ? bots : control_style(settings, mapper.look_device()));
     }
     world.step(kFrameTime);
     if (with_devices) mapper.frame_done();
     if (pilot) pilot->after_frame();
-    audio.sync(world, bank);
+    subtitles.update(world);
+    auto shakes = world.app().take_shakes();
+    if (settings.haptics && !pilot) feel(shakes, pads);
+    audio.sync(world, bank,
+               {settings.music_volume, settings.voices_volume, settings.effects_volume});
     report(bank.take_errors());
 }
 

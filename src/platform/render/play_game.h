@@ -10,12 +10,15 @@
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/minimap_marks.h"
 #include "platform/frontend/sound_bank.h"
+#include "platform/frontend/subtitles.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
 #include "platform/render/device_hands.h"
+#include "platform/render/gamepads.h"
 #include "platform/render/play.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/settings/settings.h"
 
 namespace outpost::render {
 
@@ -23,8 +26,10 @@ inline constexpr double kFrameTime = 1.0 / 60.0;
 
 // The game in a window: the world, what shows it and sounds it, and the devices that play
 // it. The live loop, a script and the browser all step and show it through step() and show().
+// The player's settings are read from the store each step, so a change shows at once.
 struct PlayGame {
     World& world;
+    Settings settings;
     Window window;
     Renderer renderer;
     // The audio thread mixes straight from the bank's decoded sound, so the output (closed
@@ -32,8 +37,10 @@ struct PlayGame {
     SoundBank bank;
     AudioOutput audio;
     InputMapper mapper;
+    Gamepads pads;
     AdTouch ads;
     DeviceTarget devices;
+    Subtitles subtitles;
     bool with_devices = false; // the devices own the player's controls
     std::unique_ptr<DeviceHands> hands;
     std::unique_ptr<PlayPilot> pilot; // at the devices instead of a person

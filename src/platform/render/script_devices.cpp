@@ -15,6 +15,7 @@
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/device_events.h"
 #include "platform/render/made_events.h"
+#include "platform/render/script_pad.h"
 
 namespace outpost::render {
 
@@ -213,6 +214,7 @@ void add_device_commands(Console& console, DeviceTarget& target, ScriptDevices& 
     console.add_command("wheel", bind(wheel_command));
     console.add_command("touch", bind(touch_command));
     console.add_command("tap", bind(tap_command));
+    add_pad_commands(console, target, state);
     console.add_command("mouse-finger", [&target, &state](Words w, Console&, std::string& err) {
         if (w.size() != 1 || (w[0] != "on" && w[0] != "off")) {
             err = "usage: mouse-finger on|off";

@@ -11,6 +11,14 @@ namespace outpost::render {
 
 namespace {
 constexpr int kClickedFrames = 8; // how long a click shows, for clicks that no pointer made
+
+// Part of an on-screen control (a button that holds a control, or what is drawn on it).
+bool on_screen_control(const SceneObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (const Button* b = t->object().get_component<Button>(); b && !b->control.empty())
+            return true;
+    return false;
+}
 } // namespace
 
 bool UiRenderer::pressed(const Button& b, const InputMapper* mapper) {
@@ -76,7 +84,10 @@ void UiRenderer::redraw(const UiItem& i) {
 
 void UiRenderer::draw(const UiLayout& ui, const InputMapper* mapper) {
     for (auto& [k, c] : clicks_) c.used = false;
+    // A thumb on a gamepad needs no on-screen controls; the next touch brings them back.
+    bool hide_controls = mapper && mapper->pad_in_use();
     for (const UiItem& i : ui.items) {
+        if (hide_controls && on_screen_control(*i.object)) continue;
         const Button* button = i.object->get_component<Button>();
         draw_item(i, button && pressed(*button, mapper));
     }

@@ -13,7 +13,8 @@ namespace outpost::render {
 
 // Draws laid-out interfaces: images (their colour or sprite, a fill below 1 as a bar
 // from the left), texts (centred in their rectangle, wrapped to its width), and buttons'
-// looks: darker while held down or just clicked, faded while not usable.
+// looks: darker while held down or just clicked, faded while not usable. The on-screen
+// controls are left out while a gamepad is in use.
 class UiRenderer {
 public:
     UiRenderer(QuadBatch& batch, Font& font, Sprites& sprites)

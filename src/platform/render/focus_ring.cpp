@@ -1,0 +1,62 @@
+#include "platform/render/focus_ring.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/frontend/ad_screen.h"
+#include "platform/frontend/input_mapper.h"
+#include "platform/render/quad_batch.h"
+#include "platform/render/ui_renderer.h"
+#include "platform/ui/button.h"
+
+namespace outpost::render {
+
+namespace {
+
+void outline(QuadBatch& q, const PixelBox& b, float w, glm::vec4 c) {
+    q.quad({b.pos, {b.size.x, w}}, c);
+    q.quad({{b.pos.x, b.pos.y + b.size.y - w}, {b.size.x, w}}, c);
+    q.quad({b.pos, {w, b.size.y}}, c);
+    q.quad({{b.pos.x + b.size.x - w, b.pos.y}, {w, b.size.y}}, c);
+}
+
+} // namespace
+
+void FocusRing::draw(FrameContext& f) {
+    // Over a full-screen ad the pad's confirm button presses its close box.
+    AdScreen ad = ad_screen(f.world, f.window);
+    PixelBox target;
+    if (ad.full) {
+        if (!mapper_.pad_in_use() || ad.closing) return;
+        target = ad.close;
+    } else {
+        const UiItem* item = item_of(f.ui, mapper_.focus(f.ui));
+        if (!item) return;
+        target = item->box;
+    }
+    float unit = std::min(f.window.x, f.window.y) / 1000.0f;
+    float w = std::max(2.0f, look.ring_width * unit);
+    PixelBox ring{target.pos - glm::vec2(2 * w), target.size + glm::vec2(4 * w)};
+    outline(f.quads, {ring.pos - glm::vec2(1), ring.size + glm::vec2(2)}, w + 2,
+            {0, 0, 0, 0.5f}); // a dark edge keeps it seen over a light button
+    outline(f.quads, ring, w, look.ring);
+
+    PadStyle style = mapper_.pad_style();
+    float s = look.badge_size * unit;
+    // Beside the ring's top right corner, inside the window.
+    PixelBox badge{{ring.pos.x + ring.size.x - s * 0.5f, ring.pos.y - s * 0.5f}, {s, s}};
+    badge.pos = glm::clamp(badge.pos, glm::vec2(0), f.window - badge.size);
+    f.quads.quad(badge, look.ring);
+    f.quads.quad({badge.pos + glm::vec2(w * 0.5f), badge.size - glm::vec2(w)}, look.badge);
+    std::string confirm(pad_symbol(style, PadButton::South));
+    f.text.text(badge, confirm, s * (confirm.size() > 2 ? 0.35f : 0.6f), look.symbol);
+
+    std::string hint = confirm + " select    " + std::string(pad_symbol(style, PadButton::East)) +
+                       " back";
+    float px = look.hint_text * unit;
+    PixelBox corner{{(f.window.x - px * 11) * 0.5f, f.window.y - px * 2}, {px * 11, px * 1.6f}};
+    f.quads.quad(corner, look.badge);
+    f.text.text(corner, hint, px, look.symbol);
+}
+
+} // namespace outpost::render
