@@ -21,9 +21,9 @@ struct DeviceTarget {
     World& world;
     InputMapper& mapper;
     AdTouch& ads;
-    UiLayout& ui;        // laid out anew after each event that may have clicked a button
-    glm::vec2 window{0}; // drawable pixels
-    glm::vec2 to_px{1};  // window units of mouse events to drawable pixels
+    UiLayout& ui;             // laid out anew after each event that may have clicked a button
+    glm::vec2 window{0};      // drawable pixels
+    glm::vec2 to_px{1};       // window units of mouse events to drawable pixels
     Gamepads* pads = nullptr; // the game controllers; none: their events go nowhere
 
     // The window's drawable size, for the routing and the mapper alike.

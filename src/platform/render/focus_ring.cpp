@@ -51,8 +51,8 @@ void FocusRing::draw(FrameContext& f) {
     std::string confirm(pad_symbol(style, PadButton::South));
     f.text.text(badge, confirm, s * (confirm.size() > 2 ? 0.35f : 0.6f), look.symbol);
 
-    std::string hint = confirm + " select    " + std::string(pad_symbol(style, PadButton::East)) +
-                       " back";
+    std::string hint =
+        confirm + " select    " + std::string(pad_symbol(style, PadButton::East)) + " back";
     float px = look.hint_text * unit;
     PixelBox corner{{(f.window.x - px * 11) * 0.5f, f.window.y - px * 2}, {px * 11, px * 1.6f}};
     f.quads.quad(corner, look.badge);

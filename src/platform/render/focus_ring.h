@@ -17,9 +17,9 @@ public:
         glm::vec4 ring{1.0f, 0.82f, 0.24f, 1.0f};
         glm::vec4 badge{0.08f, 0.09f, 0.11f, 0.92f};
         glm::vec4 symbol{1.0f, 1.0f, 1.0f, 1.0f};
-        float ring_width = 4;     // of the window's shorter side, in thousandths
-        float badge_size = 44;    // likewise
-        float hint_text = 26;     // likewise
+        float ring_width = 4;  // of the window's shorter side, in thousandths
+        float badge_size = 44; // likewise
+        float hint_text = 26;  // likewise
     };
 
     explicit FocusRing(InputMapper& mapper) : mapper_(mapper) {}

@@ -31,8 +31,8 @@ void report(const std::vector<std::string>& lines) {
 }
 
 PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
-    : world(w), settings(read_settings(w)), renderer(rc), bank(w.assets().path("audio")),
-      devices{w, mapper, ads, renderer.layout()} {
+    : world(w), settings(read_settings(w)), renderer(rc),
+      bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
     devices.pads = &pads;
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<SubtitleOverlay>(subtitles, settings));

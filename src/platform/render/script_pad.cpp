@@ -44,7 +44,8 @@ bool pad_command(std::span<const std::string_view> w, DeviceTarget& t, ScriptDev
     if (w[0] == "attach" && w.size() <= 2) {
         PadStyle style = PadStyle::Generic;
         if (w.size() == 2 && !find_style(w[1], style)) {
-            err = "a pad is generic, xbox, playstation or nintendo, not '" + std::string(w[1]) + "'";
+            err =
+                "a pad is generic, xbox, playstation or nintendo, not '" + std::string(w[1]) + "'";
             return false;
         }
         if (!s.pad) s.pad = std::make_shared<VirtualPad>();
@@ -82,10 +83,10 @@ bool pad_command(std::span<const std::string_view> w, DeviceTarget& t, ScriptDev
 } // namespace
 
 void add_pad_commands(Console& console, DeviceTarget& target, ScriptDevices& state) {
-    console.add_command("pad", [&target, &state](std::span<const std::string_view> w, Console&,
-                                                 std::string& err) {
-        return pad_command(w, target, state, err);
-    });
+    console.add_command(
+        "pad", [&target, &state](std::span<const std::string_view> w, Console&, std::string& err) {
+            return pad_command(w, target, state, err);
+        });
 }
 
 } // namespace outpost::render

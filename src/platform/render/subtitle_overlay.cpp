@@ -9,8 +9,9 @@
 namespace outpost::render {
 
 float subtitle_px(SubtitleSize size, float height) {
-    float share = size == SubtitleSize::Small ? 0.032f : size == SubtitleSize::Large ? 0.058f
-                                                                                       : 0.044f;
+    float share = size == SubtitleSize::Small   ? 0.032f
+                  : size == SubtitleSize::Large ? 0.058f
+                                                : 0.044f;
     return std::max(12.0f, share * height);
 }
 

@@ -42,6 +42,7 @@ int VirtualPad::on_rumble(void* self, unsigned short low, unsigned short high) {
 
 bool VirtualPad::attach(PadStyle style, std::string& err) {
     detach();
+    rumbles_ = last_rumble_ = 0;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         err = std::string("no gamepads: ") + SDL_GetError();
         return false;
