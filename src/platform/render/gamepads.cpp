@@ -25,8 +25,12 @@ PadStyle style_of(SDL_GameController* c) {
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
         return PadStyle::Nintendo;
     default: {
-        // The browser's pads carry no type; their name is the Gamepad API's id.
-        const char* name = SDL_GameControllerName(c);
+        // The browser's pads carry no type, and their controller's name is the mapping's
+        // ("Standard Gamepad"); the joystick's is the Gamepad API's id, which names the maker.
+        const char* name = SDL_JoystickName(SDL_GameControllerGetJoystick(c));
+        PadStyle s = pad_style_from_name(name ? name : "");
+        if (s != PadStyle::Generic) return s;
+        name = SDL_GameControllerName(c);
         return pad_style_from_name(name ? name : "");
     }
     }
@@ -53,6 +57,9 @@ void Gamepads::scan() {
         SDL_GameController* c = SDL_GameControllerOpen(i);
         if (!c) continue;
         pads_.push_back({c, id, style_of(c)});
+        const char* name = SDL_JoystickName(SDL_GameControllerGetJoystick(c));
+        std::fprintf(stderr, "play: gamepad '%s' (%s symbols)\n", name ? name : "",
+                     std::string(style_name(pads_.back().style)).c_str());
         if (active_ < 0) active_ = id;
     }
 }
@@ -72,6 +79,16 @@ std::string Gamepads::name() const {
     const Pad* p = active();
     const char* n = p ? SDL_GameControllerName(p->controller) : nullptr;
     return n ? n : "";
+}
+
+void Gamepads::poll(InputMapper& mapper) {
+    const Pad* p = active();
+    if (!p) return;
+    for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a)
+        mapper.pad_axis(static_cast<PadAxis>(a),
+                        static_cast<float>(SDL_GameControllerGetAxis(
+                            p->controller, static_cast<SDL_GameControllerAxis>(a))) /
+                            32767.0f);
 }
 
 void Gamepads::rumble(float strength, int ms) {

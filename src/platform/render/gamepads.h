@@ -29,6 +29,11 @@ public:
     // One of SDL's controller events, passed to the mapper; false when it was none.
     bool event(const SDL_Event& e, InputMapper& mapper, const UiLayout& ui);
 
+    // The sticks and triggers of the pad used last, as they stand, into the mapper: SDL sends
+    // no event for a stick's first push away from the first value it saw (the browser's
+    // pads start so), so each frame takes the state and not only the events.
+    void poll(InputMapper& mapper);
+
     size_t count() const { return pads_.size(); }
     PadStyle style() const;
     std::string name() const; // of the pad used last, "" with none

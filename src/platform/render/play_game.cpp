@@ -61,6 +61,7 @@ void PlayGame::step() {
             mapper.set_player_look(1, 1, 1);
         else
             mapper.set_player_look(settings.look_touch, settings.look_mouse, settings.look_pad);
+        pads.poll(mapper);
         mapper.pad_frame(renderer.layout());
         mapper.write(world);
         ControlStyle bots;
