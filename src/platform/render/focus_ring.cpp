@@ -11,17 +11,6 @@
 
 namespace outpost::render {
 
-namespace {
-
-void outline(QuadBatch& q, const PixelBox& b, float w, glm::vec4 c) {
-    q.quad({b.pos, {b.size.x, w}}, c);
-    q.quad({{b.pos.x, b.pos.y + b.size.y - w}, {b.size.x, w}}, c);
-    q.quad({b.pos, {w, b.size.y}}, c);
-    q.quad({{b.pos.x + b.size.x - w, b.pos.y}, {w, b.size.y}}, c);
-}
-
-} // namespace
-
 void FocusRing::draw(FrameContext& f) {
     // Over a full-screen ad the pad's confirm button presses its close box.
     AdScreen ad = ad_screen(f.world, f.window);
@@ -37,9 +26,9 @@ void FocusRing::draw(FrameContext& f) {
     float unit = std::min(f.window.x, f.window.y) / 1000.0f;
     float w = std::max(2.0f, look.ring_width * unit);
     PixelBox ring{target.pos - glm::vec2(2 * w), target.size + glm::vec2(4 * w)};
-    outline(f.quads, {ring.pos - glm::vec2(1), ring.size + glm::vec2(2)}, w + 2,
-            {0, 0, 0, 0.5f}); // a dark edge keeps it seen over a light button
-    outline(f.quads, ring, w, look.ring);
+    // a dark edge keeps it seen over a light button
+    f.quads.frame({ring.pos - glm::vec2(1), ring.size + glm::vec2(2)}, w + 2, {0, 0, 0, 0.5f});
+    f.quads.frame(ring, w, look.ring);
 
     PadStyle style = mapper_.pad_style();
     float s = look.badge_size * unit;

@@ -7,17 +7,6 @@
 
 namespace outpost::render {
 
-namespace {
-
-void frame_lines(QuadBatch& q, const PixelBox& b, float w, glm::vec4 c) {
-    q.quad({b.pos, {b.size.x, w}}, c);
-    q.quad({{b.pos.x, b.pos.y + b.size.y - w}, {b.size.x, w}}, c);
-    q.quad({b.pos, {w, b.size.y}}, c);
-    q.quad({{b.pos.x + b.size.x - w, b.pos.y}, {w, b.size.y}}, c);
-}
-
-} // namespace
-
 void MinimapOverlay::draw(FrameContext& f) {
     if (!source_) return;
     for (const MinimapPicture& pic : source_(f.world, f.ui)) {
@@ -29,7 +18,7 @@ void MinimapOverlay::draw(FrameContext& f) {
             f.quads.quad(m.box, m.color);
         }
         for (const UiItem* item : pic.over) f.text.redraw(*item);
-        frame_lines(f.quads, pic.box, 2, {0.05f, 0.06f, 0.08f, 0.9f});
+        f.quads.frame(pic.box, 2, {0.05f, 0.06f, 0.08f, 0.9f});
     }
 }
 

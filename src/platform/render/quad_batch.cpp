@@ -97,6 +97,13 @@ void QuadBatch::quad(const PixelBox& b, glm::vec4 c, GLuint texture, QuadMode mo
     corners(b, uv0, uv1, c, c);
 }
 
+void QuadBatch::frame(const PixelBox& b, float w, glm::vec4 c) {
+    quad({b.pos, {b.size.x, w}}, c);
+    quad({{b.pos.x, b.pos.y + b.size.y - w}, {b.size.x, w}}, c);
+    quad({b.pos, {w, b.size.y}}, c);
+    quad({{b.pos.x + b.size.x - w, b.pos.y}, {w, b.size.y}}, c);
+}
+
 void QuadBatch::gradient(const PixelBox& b, glm::vec4 top, glm::vec4 bottom) {
     if (b.size.x <= 0 || b.size.y <= 0) return;
     use(0, QuadMode::Color);

@@ -22,6 +22,8 @@ public:
               QuadMode mode = QuadMode::Color, glm::vec2 uv0 = {0, 0}, glm::vec2 uv1 = {1, 1});
     // Colours at the top and at the bottom, blended down the quad.
     void gradient(const PixelBox& box, glm::vec4 top, glm::vec4 bottom);
+    // The four edges of a box, `width` thick, inside it.
+    void frame(const PixelBox& box, float width, glm::vec4 color);
     void flush();
 
 private:
