@@ -25,12 +25,15 @@ protected:
             world().assets().put(std::move(c));
         }
         subs.add_line("voice_go", "Ally", "Go, go, go!");
-        // A listener at the origin; a radio call, and a voice 40 m off that carries 30 m.
+        // A listener at the origin; a radio call, and agents' voices that fall to nothing at
+        // 10 m, one 8 m off and one 10.5 m off.
         load(R"({"objects": [
           {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "AudioListener"}]},
           {"name": "Radio", "components": [{"type": "AudioSource"}]},
-          {"name": "Far", "position": [40, 0, 0], "components": [
-            {"type": "AudioSource", "spatial_blend": 1, "max_distance": 30}]}]})");
+          {"name": "Near", "position": [8, 0, 0], "components": [
+            {"type": "AudioSource", "spatial_blend": 1, "max_distance": 10, "rolloff": "Linear"}]},
+          {"name": "Far", "position": [10.5, 0, 0], "components": [
+            {"type": "AudioSource", "spatial_blend": 1, "max_distance": 10, "rolloff": "Linear"}]}]})");
         frames(1);
         subs.update(world());
     }
@@ -49,7 +52,7 @@ protected:
 };
 
 TEST_F(SubtitleTest, AHeardLineShowsItsWordsForAsLongAsItTakesToReadThem) {
-    say("Radio", "voice_go");
+    say("Near", "voice_go");
     step();
     ASSERT_EQ(subs.shown().size(), 1u);
     EXPECT_EQ(subs.shown()[0].who, "Ally");

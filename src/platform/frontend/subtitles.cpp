@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/world.h"
+#include "platform/frontend/rolloff.h"
 
 namespace outpost {
 
@@ -20,10 +21,14 @@ const SceneObject* ear_of(const World& w) {
     return nullptr;
 }
 
+// As the mixer plays it: a positional line fades by its roll-off (a logarithmic one holds
+// its level past the maximum distance), and one that comes at under a twentieth of its level,
+// or from past three times its maximum distance, is too faint to make out.
 bool heard(const AudioSource& s, const SceneObject* ear) {
     if (s.spatial_blend <= 0 || !ear) return true;
     float d = glm::distance(ear->transform().position(), s.transform().position());
-    return d <= s.max_distance;
+    float level = rolloff_gain(s.rolloff, d, s.min_distance, s.max_distance);
+    return d <= 3 * s.max_distance && level >= 0.05f;
 }
 
 } // namespace

@@ -17,8 +17,9 @@ struct SpokenLine {
 };
 
 // Which lines are being spoken, for the subtitles: a one-shot of a clip the table of lines
-// knows, started by a source the listener can hear, shows its words for as long as the line
-// lasts or it takes to read them, whichever is longer. Plain state; the window draws it.
+// knows, started by a source the listener hears clearly enough (see subtitles.cpp), shows
+// its words for as long as the line lasts or it takes to read them, whichever is longer.
+// Plain state; the window draws it.
 class Subtitles {
 public:
     static constexpr size_t kMostShown = 2; // newest last; an older line gives way
