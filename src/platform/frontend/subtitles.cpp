@@ -71,16 +71,17 @@ void Subtitles::update(const World& w) {
     std::erase_if(shown_, [](const SpokenLine& l) { return l.shown >= l.length; });
 
     const SceneObject* ear = ear_of(w);
-    std::vector<AudioSource*> sources;
-    w.find_components(sources);
-    std::map<uint64_t, uint64_t> seen;
-    for (const AudioSource* s : sources) {
+    sources_.clear();
+    w.find_components(sources_);
+    seen_.clear();
+    for (const AudioSource* s : sources_) {
         uint64_t key = s->object().serial();
         uint64_t started = s->one_shots_started();
-        auto it = started_.find(key);
+        auto it = std::lower_bound(started_.begin(), started_.end(),
+                                   std::pair<uint64_t, uint64_t>(key, 0));
         // A source first seen says nothing it began before.
-        uint64_t before = it == started_.end() ? started : it->second;
-        seen[key] = started;
+        uint64_t before = it != started_.end() && it->first == key ? it->second : started;
+        seen_.emplace_back(key, started);
         if (started == before || !s->is_active_and_enabled() || !heard(*s, ear)) continue;
         const auto& shots = s->one_shots();
         size_t fresh = static_cast<size_t>(std::min<uint64_t>(started - before, shots.size()));
@@ -92,7 +93,8 @@ void Subtitles::update(const World& w) {
             shown_.push_back({line->second.who, line->second.text, 0, length});
         }
     }
-    started_ = std::move(seen);
+    std::sort(seen_.begin(), seen_.end());
+    std::swap(started_, seen_);
     if (shown_.size() > kMostShown)
         shown_.erase(shown_.begin(), shown_.end() - static_cast<long>(kMostShown));
 }

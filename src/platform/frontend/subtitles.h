@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace outpost {
 
+class AudioSource;
 class World;
 
 // A spoken line as the screen writes it, while it shows.
@@ -38,7 +40,10 @@ private:
         std::string who, text;
     };
     std::map<std::string, Words, std::less<>> lines_; // by clip name
-    std::map<uint64_t, uint64_t> started_;            // one-shots seen, by source
+    // One-shots seen, by source (object serial), sorted; kept in capacity with the sources'
+    // list, so that a frame allocates nothing.
+    std::vector<std::pair<uint64_t, uint64_t>> started_, seen_;
+    std::vector<AudioSource*> sources_;
     std::vector<SpokenLine> shown_;
 };
 
