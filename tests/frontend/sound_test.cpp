@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -10,6 +11,7 @@
 #include "platform/frontend/rolloff.h"
 #include "platform/frontend/sound_bank.h"
 #include "platform/frontend/wav.h"
+#include "support/temp_dir.h"
 #include "support/world_fixture.h"
 
 using namespace outpost;
@@ -132,6 +134,7 @@ protected:
     AudioSource& src() { return *world().find("Src")->get_component<AudioSource>(); }
     // Mixes `n` output frames after taking the world's state; returns the last frame.
     glm::vec2 mix(size_t n = 2000) {
+        Mixer::load(world(), bank); // as the sound output does, before its thread waits
         mixer.sync(world(), bank);
         out.assign(n * 2, 0);
         mixer.mix(out.data(), n);
@@ -245,7 +248,31 @@ TEST_F(MixerTest, AClipWithoutItsFileIsReportedOnceAndPlaysNothing) {
     EXPECT_EQ(mixer.voice_count(), 0u);
     auto errors = bank.take_errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("cannot read"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("cannot be read"), std::string::npos) << errors[0];
+}
+
+// The sound output's thread waits while sync() runs: a file read and decoded there (a big one
+// takes a second) would stall the sound, so files are read by load() beforehand.
+TEST_F(MixerTest, SyncReadsNoFileLoadDoesBeforehand) {
+    test::TempDir dir;
+    {
+        std::ofstream f(dir.file("disk.wav"), std::ios::binary);
+        f << wav_bytes(kRate, 1, 16, 1, std::vector<int>(kRate, 8192));
+    }
+    auto c = std::make_unique<AudioClip>();
+    c->name = "disk";
+    c->length = 1;
+    c->file = "disk.wav";
+    world().assets().put(std::move(c));
+    scene(R"("clip": "disk", "loop": true)");
+    SoundBank files{dir.path()};
+    Mixer m{kRate};
+    m.sync(world(), files);
+    EXPECT_EQ(m.voice_count(), 0u);
+    Mixer::load(world(), files);
+    EXPECT_TRUE(files.take_errors().empty());
+    m.sync(world(), files);
+    EXPECT_EQ(m.voice_count(), 1u);
 }
 
 TEST_F(MixerTest, AFarShotArrivesLateAndAPointOneShotIsHeardFromItsPoint) {

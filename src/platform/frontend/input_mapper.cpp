@@ -174,9 +174,7 @@ void InputMapper::write(World& world) {
     for (int i = 0; i < InputState::kCount; ++i) {
         glm::vec2 x = v[static_cast<size_t>(i)];
         auto c = static_cast<Control>(i);
-        if (c != Control::Look && c != Control::Scroll)
-            x = glm::clamp(x, glm::vec2(-1), glm::vec2(1));
-        world.input().set(c, x.x, x.y);
+        world.input().set(c, InputState::in_range(c, x.x), InputState::in_range(c, x.y));
     }
 }
 

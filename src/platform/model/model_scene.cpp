@@ -159,6 +159,14 @@ const ModelScene::Asset* ModelScene::find_asset(World& world, std::string_view n
         errors_.push_back(r.error);
         return nullptr;
     }
+    size_t size = r.model->bytes();
+    if (size > kMaxLoadedBytes - loaded_bytes_) {
+        errors_.push_back("model '" + asset + "': its " + std::to_string(size) +
+                          " bytes would take the models loaded past " +
+                          std::to_string(kMaxLoadedBytes));
+        return nullptr;
+    }
+    loaded_bytes_ += size;
     a.model = std::move(r.model);
     a.spheres = mesh_spheres(*a.model);
     return &a;

@@ -1,12 +1,13 @@
 #include "platform/render/renderer.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/files/written_file.h"
 #include "platform/render/title_card.h"
 #include "platform/video/video_player.h"
 
@@ -35,6 +36,12 @@ Renderer::Renderer(const RendererConfig& config)
 bool Renderer::init(std::string& err) {
     return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err) &&
            effects_.init(err);
+}
+
+std::vector<std::string> Renderer::take_errors() {
+    std::vector<std::string> e = scene_.take_errors();
+    for (std::string& s : sprites_.take_errors()) e.push_back(std::move(s));
+    return e;
 }
 
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
@@ -112,15 +119,20 @@ bool Renderer::screenshot(const std::string& file, std::string& err) const {
     for (int y = 0; y < h; ++y)
         std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row,
                     flipped.data() + static_cast<size_t>(y) * row);
-    if (!stbi_write_png(file.c_str(), w, h, 3, flipped.data(), static_cast<int>(row))) {
-        err = "cannot write the screenshot '" + file + "'";
+    std::string png, why;
+    auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data),
+                                              static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 3, flipped.data(), static_cast<int>(row)) ||
+        !write_whole_file(file, png, why)) {
+        err = "cannot write the screenshot '" + file + "'" + (why.empty() ? "" : " (" + why + ")");
         return false;
     }
     std::string lf = layout_file_for(file);
-    std::ofstream out(lf);
-    out << layout_json();
-    if (!out) {
-        err = "cannot write the screenshot's layout '" + lf + "'";
+    if (!write_whole_file(lf, layout_json(), why)) {
+        err = "cannot write the screenshot's layout '" + lf + "' (" + why + ")";
+        std::remove(file.c_str()); // a picture without its layout is half a screenshot
         return false;
     }
     return true;
