@@ -1,5 +1,6 @@
 #include "platform/picture/png_decode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,6 +46,20 @@ uint32_t big_endian(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
+// The decoder copies an empty chunk of image data into its buffer before it has one (a
+// null pointer given to memcpy) when that chunk comes first: such a file is refused.
+bool empty_first_image_data(std::span<const uint8_t> b) {
+    // Each chunk: its length, its name, its data, a checksum; the decoder acts on the name.
+    for (size_t at = 8; b.size() - at >= 8;) {
+        uint32_t len = big_endian(&b[at]);
+        if (std::memcmp(&b[at + 4], "IDAT", 4) == 0) return len == 0;
+        if (std::memcmp(&b[at + 4], "IEND", 4) == 0 || len > b.size() - at - 8) return false;
+        at += 8 + size_t{len};
+        at += std::min<size_t>(4, b.size() - at);
+    }
+    return false;
+}
+
 } // namespace
 
 bool decode_png(std::span<const uint8_t> bytes, Picture& out, std::string& why) {
@@ -71,6 +86,10 @@ bool decode_png(std::span<const uint8_t> bytes, Picture& out, std::string& why) 
     }
     if (size_t{w} * h * 4 > kMaxPictureBytes || bytes.size() > INT32_MAX) {
         why = "is " + size + ", more than " + std::to_string(kMaxPictureBytes) + " bytes decoded";
+        return false;
+    }
+    if (empty_first_image_data(bytes)) {
+        why = "is damaged (its first image data is empty)";
         return false;
     }
     int x = 0, y = 0, n = 0;

@@ -7,6 +7,7 @@
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/ad_overlay.h"
 #include "platform/render/minimap_overlay.h"
+#include "platform/render/save_notice.h"
 
 namespace outpost::render {
 
@@ -32,6 +33,7 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
       bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<AdOverlay>());
+    renderer.add_overlay(std::make_unique<SaveNotice>());
 }
 
 void PlayGame::step() {
