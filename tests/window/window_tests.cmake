@@ -16,6 +16,11 @@ if(XVFB_RUN)
     set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120
                          RESOURCE_LOCK virtual_x_server)
   endforeach()
+  # Pictures and models that cannot be used: named once, drawn as placeholders.
+  add_test(NAME window.broken_files
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/broken_files.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
+            $<TARGET_FILE:outpost_shotcheck> ${OUTPOST_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/window/broken_files)
+  set_tests_properties(window.broken_files PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
   # A screenshot that does not fit its disk is a failed command.
   add_test(NAME window.full_disk
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/full_disk.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
