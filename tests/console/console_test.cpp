@@ -131,6 +131,15 @@ TEST_F(ConsoleRun, ALineLongerThanTheCapEndsTheRun) {
     EXPECT_EQ(run("echo b"), "b\n");
 }
 
+// A script's input is held to what a device could give: a look of 3e38 a frame carried the
+// camera's angles out of a float's range; a stick past its edge is at its edge.
+TEST_F(ConsoleRun, InputIsHeldToItsControlsRange) {
+    load(R"({"objects": [{"name": "p", "components": [{"type": "PlayerInput"}]}]})");
+    EXPECT_EQ(run("input look 3e38 -3e38\ninput lean -7\nframes 1\nget PlayerInput lookX\n"
+                  "get PlayerInput lookY\nget PlayerInput leanAxis\n"),
+              "1000\n-1000\n-1\n");
+}
+
 // A store that cannot save keys starting with "Lost", as a full disk would refuse them.
 class LosingPrefs final : public PrefsStore {
 public:

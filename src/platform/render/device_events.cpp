@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/engine/world.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/frontend/ad_touch.h"
@@ -19,18 +17,6 @@ constexpr int64_t kMousePointer = -1; // fingers have SDL's ids, which are never
 void relayout(DeviceTarget& t) {
     layout_ui(t.world, t.window, t.ui);
 }
-
-// Whatever a device reports (or a script makes up), what reaches the game is finite and on
-// the window: a point far off it would drag the look by as far, out of a float's range.
-float within(float v, float lo, float hi) {
-    return v != v ? lo : std::clamp(v, lo, hi);
-}
-glm::vec2 on_window(glm::vec2 p, const DeviceTarget& t) {
-    return {within(p.x, 0, t.window.x), within(p.y, 0, t.window.y)};
-}
-// The farthest a mouse moves between two events, in window pixels.
-constexpr float kMaxMouseStep = 16384;
-constexpr float kMaxWheelNotches = 100;
 
 } // namespace
 
@@ -57,7 +43,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        glm::vec2 pos = on_window(glm::vec2(e.button.x, e.button.y) * t.to_px, t);
+        glm::vec2 pos = glm::vec2(e.button.x, e.button.y) * t.to_px;
         // A captured mouse aims and fires; only a full-screen ad takes its clicks then.
         bool to_ads = !t.mapper.mouse_captured() || full_screen_ad(t.world);
         if (e.button.button == SDL_BUTTON_LEFT && to_ads &&
@@ -74,18 +60,15 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
     }
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        glm::vec2 pos = on_window(glm::vec2(e.motion.x, e.motion.y) * t.to_px, t);
+        glm::vec2 pos = glm::vec2(e.motion.x, e.motion.y) * t.to_px;
         if (t.ads.pointer(t.world, t.window, kMousePointer, PointerPhase::Move, pos)) break;
-        glm::vec2 moved(e.motion.xrel, e.motion.yrel);
-        t.mapper.mouse_motion(pos, glm::clamp(moved, -kMaxMouseStep, kMaxMouseStep));
+        t.mapper.mouse_motion(pos, glm::vec2(e.motion.xrel, e.motion.yrel));
         break;
     }
     case SDL_MOUSEWHEEL:
         if (full_screen_ad(t.world)) break;
-        t.mapper.wheel(
-            within(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
-                                                                                  : e.wheel.y),
-                   -kMaxWheelNotches, kMaxWheelNotches));
+        t.mapper.wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                      : e.wheel.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -94,7 +77,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
                              : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                       : PointerPhase::Move;
         auto id = static_cast<int64_t>(e.tfinger.fingerId);
-        glm::vec2 pos = glm::vec2(within(e.tfinger.x, 0, 1), within(e.tfinger.y, 0, 1)) * t.window;
+        glm::vec2 pos = glm::vec2(e.tfinger.x, e.tfinger.y) * t.window;
         if (t.ads.pointer(t.world, t.window, id, phase, pos)) break;
         if (phase == PointerPhase::Down && full_screen_ad(t.world)) break;
         t.mapper.finger(id, phase, pos, t.ui);
