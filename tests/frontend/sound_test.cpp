@@ -122,6 +122,14 @@ protected:
         d.samples = std::move(samples);
         bank.put(name + ".wav", std::move(d));
     }
+    // A clip of a second playing NAME.wav, whose sound the bank reads from its file.
+    void put_file_clip(const std::string& name) {
+        auto c = std::make_unique<AudioClip>();
+        c->name = name;
+        c->length = 1;
+        c->file = name + ".wav";
+        world().assets().put(std::move(c));
+    }
     void scene(const std::string& source_fields, glm::vec3 at = {0, 0, 0}) {
         load(R"({"objects": [
           {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "AudioListener"}]},
@@ -235,11 +243,7 @@ TEST_F(MixerTest, ASourceThatGoesFallsSilent) {
 }
 
 TEST_F(MixerTest, AClipWithoutItsFileIsReportedOnceAndPlaysNothing) {
-    auto c = std::make_unique<AudioClip>();
-    c->name = "lost";
-    c->length = 1;
-    c->file = "lost.wav";
-    world().assets().put(std::move(c));
+    put_file_clip("lost");
     scene(R"("clip": "lost", "loop": true)");
     mix();
     mix();
@@ -257,11 +261,7 @@ TEST_F(MixerTest, SyncReadsNoFileLoadDoesBeforehand) {
         std::ofstream f(dir.file("disk.wav"), std::ios::binary);
         f << wav_bytes(kRate, 1, 16, 1, std::vector<int>(kRate, 8192));
     }
-    auto c = std::make_unique<AudioClip>();
-    c->name = "disk";
-    c->length = 1;
-    c->file = "disk.wav";
-    world().assets().put(std::move(c));
+    put_file_clip("disk");
     scene(R"("clip": "disk", "loop": true)");
     SoundBank files{dir.path()};
     Mixer m{kRate};

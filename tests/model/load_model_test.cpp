@@ -89,6 +89,17 @@ struct Damage {
     const char* reason; // a part of the one error
 };
 
+// The figure with the damage done is refused with one line naming the reason.
+void expect_refused(const Damage& c) {
+    GltfDoc d = figure_doc();
+    c.harm(d);
+    LoadResult r = load(d);
+    EXPECT_FALSE(r.model) << c.what;
+    EXPECT_EQ(r.error.rfind("model 'figure.glb': ", 0), 0u) << c.what << ": " << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what << ": " << r.error;
+}
+
 TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
     const Damage cases[] = {
         {"too many joints",
@@ -160,15 +171,7 @@ TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
          [](GltfDoc& d) { d.json["meshes"][0]["primitives"][0]["mode"] = 1; }, "not of triangles"},
         {"no JSON at all", [](GltfDoc& d) { d.json = json::array(); }, ""},
     };
-    for (const Damage& c : cases) {
-        GltfDoc d = figure_doc();
-        c.harm(d);
-        LoadResult r = load(d);
-        EXPECT_FALSE(r.model) << c.what;
-        EXPECT_EQ(r.error.rfind("model 'figure.glb': ", 0), 0u) << c.what << ": " << r.error;
-        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
-        EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what << ": " << r.error;
-    }
+    for (const Damage& c : cases) expect_refused(c);
 }
 
 // What a small file can ask for, refused on its counts before anything that big is made: a
@@ -267,14 +270,7 @@ TEST(LoadModel, HostileCountsAndTotalsAreRefusedBeforeTheyAreRead) {
          },
          "65 skins, more than 64"},
     };
-    for (const Damage& c : cases) {
-        GltfDoc d = figure_doc();
-        c.harm(d);
-        LoadResult r = load(d);
-        EXPECT_FALSE(r.model) << c.what;
-        EXPECT_EQ(r.error.rfind("model 'figure.glb': ", 0), 0u) << c.what << ": " << r.error;
-        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
-    }
+    for (const Damage& c : cases) expect_refused(c);
 }
 
 // Unsigned integers are read as integers: through a float, an index of 2^32 - 1 came back

@@ -68,21 +68,21 @@ EM_JS(void, start_idb_copy, (), {
         });
 });
 
-EM_JS(char*, page_claim_error, (), {
-    var why = Module["outpostPrefsClaim"] || "";
+// What the page (web/saves_folder.js) set as Module[KEY] before main, "" when nothing.
+EM_JS(char*, page_said, (const char* key), {
+    var why = Module[UTF8ToString(key)] || "";
     var size = lengthBytesUTF8(why) + 1;
     var text = _malloc(size);
     stringToUTF8(why, text, size);
     return text;
 });
 
-EM_JS(char*, page_volatile_reason, (), {
-    var why = Module["outpostPrefsVolatile"] || "";
-    var size = lengthBytesUTF8(why) + 1;
-    var text = _malloc(size);
-    stringToUTF8(why, text, size);
-    return text;
-});
+std::string page_text(const char* key) {
+    char* text = page_said(key);
+    std::string why = text;
+    std::free(text);
+    return why;
+}
 
 void start_copy();
 
@@ -151,20 +151,12 @@ std::string prefs_save_trouble() {
     const SyncState& s = state();
     if (!s.trouble.empty()) return s.trouble;
     // Set by the page before main, for the whole run.
-    static const std::string volatile_reason = [] {
-        char* text = page_volatile_reason();
-        std::string why = text;
-        std::free(text);
-        return why;
-    }();
+    static const std::string volatile_reason = page_text("outpostPrefsVolatile");
     return volatile_reason;
 }
 
 std::string prefs_claim_error() {
-    char* text = page_claim_error();
-    std::string why = text;
-    std::free(text);
-    return why;
+    return page_text("outpostPrefsClaim");
 }
 
 } // namespace outpost
