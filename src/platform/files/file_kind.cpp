@@ -12,10 +12,11 @@ struct KindInfo {
 };
 
 // The largest shipped, for scale: a scene 120 KB, a text 1 KB, a model 175 KB, a sound 320 KB,
-// a picture 2 KB, a script 4 KB.
+// a picture 2 KB, a script 4 KB, a store a few pages of 4 KB.
 constexpr KindInfo kKinds[] = {
     {"a data file", 16 * kMiB},  {"a text file", 1 * kMiB}, {"a model file", 32 * kMiB},
     {"a sound file", 64 * kMiB}, {"a picture", 8 * kMiB},   {"a script", 16 * kMiB},
+    {"a store", 64 * kMiB},
 };
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -30,6 +31,11 @@ size_t size_cap(FileKind kind) {
 
 const char* kind_name(FileKind kind) {
     return kKinds[static_cast<int>(kind)].name;
+}
+
+std::string size_refusal(unsigned long long size, FileKind kind) {
+    return "is " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(size_cap(kind)) + " " + kind_name(kind) + " may be";
 }
 
 FileKind kind_of(std::string_view path) {

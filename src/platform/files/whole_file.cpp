@@ -17,11 +17,6 @@ struct Fd {
     }
 };
 
-std::string too_big(unsigned long long size, FileKind kind) {
-    return "is " + std::to_string(size) + " bytes, more than the " +
-           std::to_string(size_cap(kind)) + " " + kind_name(kind) + " may be";
-}
-
 } // namespace
 
 bool read_whole_file(const std::string& path, FileKind kind, std::string& out, std::string& why) {
@@ -43,7 +38,7 @@ bool read_whole_file(const std::string& path, FileKind kind, std::string& out, s
     }
     size_t cap = size_cap(kind);
     if (static_cast<unsigned long long>(st.st_size) > cap) {
-        why = too_big(static_cast<unsigned long long>(st.st_size), kind);
+        why = size_refusal(static_cast<unsigned long long>(st.st_size), kind);
         return false;
     }
     out.resize(static_cast<size_t>(st.st_size));
@@ -53,7 +48,7 @@ bool read_whole_file(const std::string& path, FileKind kind, std::string& out, s
         // is read up to its cap and no further.
         if (got == out.size()) {
             if (out.size() > cap) {
-                why = too_big(out.size(), kind);
+                why = size_refusal(out.size(), kind);
                 out.clear();
                 return false;
             }
@@ -71,7 +66,7 @@ bool read_whole_file(const std::string& path, FileKind kind, std::string& out, s
     }
     out.resize(got);
     if (got > cap) {
-        why = too_big(got, kind);
+        why = size_refusal(got, kind);
         out.clear();
         return false;
     }
