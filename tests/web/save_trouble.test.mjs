@@ -16,13 +16,16 @@ function fail(why) {
 }
 
 // In the page before its scripts: IndexedDB's writes fail while window.refuseWrites says
-// how, as a full storage refuses them ('quota') or as a write aborted under the game does.
+// how, as a full storage refuses them ('quota'), or as a copy the browser aborts once all its
+// writes are asked for ('abort').
 function refusableWrites() {
   const put = IDBObjectStore.prototype.put;
   IDBObjectStore.prototype.put = function (...args) {
     if (window.refuseWrites === 'quota') throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     const request = put.apply(this, args);
-    if (window.refuseWrites === 'abort') this.transaction.abort();
+    // aborted once every write of the copy has been asked for, as the browser aborts it
+    const transaction = this.transaction;
+    if (window.refuseWrites === 'abort') setTimeout(() => { try { transaction.abort(); } catch { /* ended */ } }, 0);
     return request;
   };
 }
