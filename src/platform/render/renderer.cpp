@@ -7,7 +7,9 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/frontend/ad_screen.h"
 #include "platform/render/title_card.h"
+#include "platform/ui/button.h"
 #include "platform/video/video_player.h"
 
 namespace outpost::render {
@@ -76,6 +78,15 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     for (auto& o : overlays_) o->draw(frame);
     if (mapper) ui_.stick(mapper->stick());
     quads_.flush();
+    last_.ads = ad_screen(world, win);
+    last_.sticks.clear();
+    // A finger down on the left half of the window, off the buttons, works the stick while the
+    // touch controls are up.
+    for (const UiItem& i : layout_.items)
+        if (const Button* b = i.object->get_component<Button>(); b && !b->control.empty()) {
+            last_.sticks.push_back({{0, 0}, {win.x * 0.5f, win.y}});
+            break;
+        }
 }
 
 std::string layout_file_for(const std::string& png) {
@@ -85,19 +96,13 @@ std::string layout_file_for(const std::string& png) {
     return base + ".layout.json";
 }
 
-std::string Renderer::layout_json() const {
-    nlohmann::json items = nlohmann::json::array();
-    for (const UiItem& i : layout_.items)
-        items.push_back({{"path", i.object->path()},
-                         {"x", i.box.pos.x},
-                         {"y", i.box.pos.y},
-                         {"w", i.box.size.x},
-                         {"h", i.box.size.y}});
-    nlohmann::json doc{{"width", size_.x}, {"height", size_.y}, {"items", items}};
-    return doc.dump(1) + "\n";
+std::string Renderer::layout_json() {
+    last_.size = size_;
+    last_.ui = &layout_;
+    return render::layout_json(last_, ui_);
 }
 
-bool Renderer::screenshot(const std::string& file, std::string& err) const {
+bool Renderer::screenshot(const std::string& file, std::string& err) {
     int w = size_.x, h = size_.y;
     if (w <= 0 || h <= 0) {
         err = "nothing has been drawn yet";

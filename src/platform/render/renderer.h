@@ -10,6 +10,7 @@
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
+#include "platform/render/layout_file.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sprites.h"
@@ -46,9 +47,9 @@ public:
 
     // Writes the frame last rendered as a PNG, and beside it NAME.layout.json with the
     // window box of every laid-out interface object, for checks of the picture.
-    bool screenshot(const std::string& file, std::string& err) const;
+    bool screenshot(const std::string& file, std::string& err);
     // That layout as it is written: the frame's size and each item's path and box.
-    std::string layout_json() const;
+    std::string layout_json();
 
 private:
     RendererConfig config_;
@@ -60,6 +61,7 @@ private:
     EffectsRenderer effects_;
     UiRenderer ui_;
     UiLayout layout_;
+    LayoutFrame last_; // what the layout file says of the frame last rendered
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     // What a frame finds, kept so that its room is not asked for again each frame.
     std::vector<Camera*> cameras_;

@@ -41,6 +41,18 @@ void UiRenderer::text(const PixelBox& box, const std::string& s, float size, glm
     }
 }
 
+TextInk UiRenderer::ink(const PixelBox& box, const std::string& s, float size) {
+    TextInk out;
+    out.px = Font::clamp_px(size);
+    std::vector<std::string> lines = font_.wrap(s, out.px, std::max(box.size.x, 1.0f));
+    float lh = font_.line_height(out.px), widest = 0;
+    for (const std::string& l : lines) widest = std::max(widest, font_.width(l, out.px));
+    float h = lh * static_cast<float>(lines.size());
+    out.box = {{box.pos.x + (box.size.x - widest) * 0.5f, box.pos.y + (box.size.y - h) * 0.5f},
+               {widest, h}};
+    return out;
+}
+
 void UiRenderer::draw_item(const UiItem& item, bool down) {
     SceneObject& o = *item.object;
     const Button* button = o.get_component<Button>();

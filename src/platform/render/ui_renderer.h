@@ -11,6 +11,12 @@
 
 namespace outpost::render {
 
+// Where a text's lines land in their box, at the pixel size the font draws them.
+struct TextInk {
+    int px = 0;
+    PixelBox box;
+};
+
 // Draws laid-out interfaces: images (their colour or sprite, a fill below 1 as a bar
 // from the left), texts (centred in their rectangle, wrapped to its width), and buttons'
 // looks: darker while held down or just clicked, faded while not usable.
@@ -25,6 +31,7 @@ public:
     void redraw(const UiItem& item);
     // Text centred in a box (also for the window's own pictures).
     void text(const PixelBox& box, const std::string& s, float px, glm::vec4 color);
+    TextInk ink(const PixelBox& box, const std::string& s, float px);
     // The movement stick while a finger holds it.
     void stick(const InputMapper::Stick& s);
 
