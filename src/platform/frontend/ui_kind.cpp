@@ -4,11 +4,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/stick_area.h"
 #include "platform/ui/text.h"
 
 namespace outpost {
 
 std::string_view ui_kind(const SceneObject& o) {
+    if (o.get_component<StickArea>()) return "stick";
     if (o.get_component<Button>()) return "button";
     if (const Text* t = o.get_component<Text>(); t && t->enabled()) return "text";
     const Image* i = o.get_component<Image>();

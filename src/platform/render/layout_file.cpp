@@ -28,22 +28,35 @@ std::string layout_json(const LayoutFrame& f, UiRenderer& text) {
         for (const UiItem& i : f.ui->items) {
             nlohmann::json e = entry(i.object->path(), ui_kind(*i.object), i.box);
             if (const Text* t = i.object->get_component<Text>(); t && t->enabled()) {
-                TextInk ink = text.ink(i.box, t->text, t->font_size * i.scale);
+                TextInk ink =
+                    text.ink(i.box, t->text, t->font_size * i.scale, t->font == "display");
                 e["text"] = t->text;
                 e["text_px"] = ink.px;
                 if (!t->text.empty()) e["ink"] = box_of(ink.box);
             }
             items.push_back(std::move(e));
         }
-    for (size_t k = 0; k < f.sticks.size(); ++k)
-        items.push_back(entry("stick/" + std::to_string(k), "stick", f.sticks[k]));
+    for (const LayoutFrame::Own& o : f.own) {
+        nlohmann::json e = entry(o.path, o.kind, o.box);
+        if (o.px > 0) {
+            TextInk ink = text.ink(o.box, o.text, o.px, o.display);
+            e["text"] = o.text;
+            e["text_px"] = ink.px;
+            e["ink"] = box_of(ink.box);
+        }
+        items.push_back(std::move(e));
+    }
     for (size_t k = 0; k < f.ads.banners.size(); ++k)
         items.push_back(entry("ad/banner/" + std::to_string(k), "banner", f.ads.banners[k]));
     if (f.ads.full) {
         items.push_back(entry("ad/interstitial", "interstitial", {{0, 0}, glm::vec2(f.size)}));
         items.push_back(entry("ad/close", "button", f.ads.close));
     }
-    nlohmann::json doc{{"width", f.size.x}, {"height", f.size.y}, {"items", items}};
+    const Insets& c = f.cutouts;
+    nlohmann::json doc{{"width", f.size.x},
+                       {"height", f.size.y},
+                       {"safe", {c.left, c.top, c.right, c.bottom}},
+                       {"items", items}};
     return doc.dump(1) + "\n";
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,8 @@
 #include "platform/engine/world.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/title_card.h"
-#include "platform/ui/button.h"
+#include "platform/render/turn_card.h"
+#include "platform/ui/stick_area.h"
 #include "platform/video/video_player.h"
 
 namespace outpost::render {
@@ -32,11 +34,31 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
 }
 
 Renderer::Renderer(const RendererConfig& config)
-    : config_(config), sprites_(config.sprite_folder), ui_(quads_, font_, sprites_) {}
+    : config_(config), sprites_(config.sprite_folder),
+      ui_(quads_, Fonts{font_, display_}, sprites_, skin_) {}
 
 bool Renderer::init(std::string& err) {
-    return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err) &&
-           effects_.init(err);
+    if (!font_.load(config_.font_file, err) || !quads_.init(err) || !scene_.init(err) ||
+        !effects_.init(err))
+        return false;
+    // Without its skin or its display face the interface is still all there, drawn plainer.
+    std::string why;
+    display_read_ =
+        !config_.display_font_file.empty() && display_.load(config_.display_font_file, why);
+    if (!display_read_) {
+        if (!why.empty()) errors_.push_back(why + "; titles are set in the body face");
+        display_.load(config_.font_file, why);
+    }
+    if (!config_.skin_folder.empty() && !skin_.load(config_.skin_folder, why))
+        errors_.push_back(why + "; the interface is drawn without it");
+    return true;
+}
+
+std::vector<std::string> Renderer::take_errors() {
+    std::vector<std::string> out = scene_.take_errors();
+    out.insert(out.begin(), errors_.begin(), errors_.end());
+    errors_.clear();
+    return out;
 }
 
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
@@ -67,26 +89,32 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     }
 
     quads_.begin(win);
+    layout_ui(world, win, layout_, cutouts_);
+    last_.cutouts = cutouts_;
+    last_.own.clear();
+    if (upright(win)) {
+        // the game under the card goes on as it may, unseen and untouched
+        last_.ui = nullptr;
+        last_.ads = AdScreen{};
+        last_.own = draw_turn_card(quads_, ui_, win);
+        quads_.flush();
+        return;
+    }
     videos_.clear();
     world.find_components(videos_);
     for (const VideoPlayer* v : videos_)
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
-    layout_ui(world, win, layout_);
     ui_.draw(layout_, mapper);
     FrameContext frame{world, layout_, win, scene_, quads_, ui_};
     for (auto& o : overlays_) o->draw(frame);
-    if (mapper) ui_.stick(mapper->stick());
+    bool stick_area = std::any_of(layout_.items.begin(), layout_.items.end(), [](const UiItem& i) {
+        return i.object->get_component<StickArea>() != nullptr;
+    });
+    if (mapper && stick_area) ui_.stick(mapper->stick());
     quads_.flush();
-    last_.ads = ad_screen(world, win);
-    last_.sticks.clear();
-    // A finger down on the left half of the window, off the buttons, works the stick while the
-    // touch controls are up.
-    for (const UiItem& i : layout_.items)
-        if (const Button* b = i.object->get_component<Button>(); b && !b->control.empty()) {
-            last_.sticks.push_back({{0, 0}, {win.x * 0.5f, win.y}});
-            break;
-        }
+    last_.ui = &layout_;
+    last_.ads = ad_screen(world, win, cutouts_);
 }
 
 std::string layout_file_for(const std::string& png) {
@@ -98,7 +126,6 @@ std::string layout_file_for(const std::string& png) {
 
 std::string Renderer::layout_json() {
     last_.size = size_;
-    last_.ui = &layout_;
     return render::layout_json(last_, ui_);
 }
 
