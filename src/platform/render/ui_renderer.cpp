@@ -27,6 +27,13 @@ uint64_t screen_of(const SceneObject& o) {
     return 0;
 }
 
+// Where the first of `lines` lines sits so that their capitals stand centred in the box.
+float first_baseline(const Font& font, int px, size_t lines, const PixelBox& box) {
+    float block =
+        font.line_height(px) * static_cast<float>(lines > 0 ? lines - 1 : 0) + font.cap_height(px);
+    return box.pos.y + (box.size.y - block) * 0.5f + font.cap_height(px);
+}
+
 PixelBox shrunk(const PixelBox& b, glm::vec2 centre, float k) {
     return {centre + (b.pos - centre) * k, b.size * k};
 }
@@ -55,8 +62,9 @@ TextInk UiRenderer::ink(const PixelBox& box, const std::string& s, float size, b
     float lh = font.line_height(out.px), widest = 0;
     for (const std::string& l : lines) widest = std::max(widest, font.width(l, out.px));
     float h = lh * static_cast<float>(lines.size());
-    out.box = {{box.pos.x + (box.size.x - widest) * 0.5f, box.pos.y + (box.size.y - h) * 0.5f},
-               {widest, h}};
+    // the lines' boxes, placed as text() places their capitals
+    float first = first_baseline(font, out.px, lines.size(), box) - font.ascent(out.px);
+    out.box = {{box.pos.x + (box.size.x - widest) * 0.5f, first}, {widest, h}};
     return out;
 }
 
@@ -67,14 +75,13 @@ void UiRenderer::text(const PixelBox& box, const std::string& s, float size, glm
     int px = Font::clamp_px(size);
     std::vector<std::string> lines = font.wrap(s, px, std::max(box.size.x, 1.0f));
     float lh = font.line_height(px);
-    float top = box.pos.y + (box.size.y - lh * static_cast<float>(lines.size())) * 0.5f;
+    float baseline = first_baseline(font, px, lines.size(), box);
     // A soft shadow under light text keeps it readable over the view and over sand.
     bool light = color.x + color.y + color.z > 1.5f;
     float drop = std::max(1.0f, static_cast<float>(px) / 16.0f);
     for (size_t i = 0; i < lines.size(); ++i) {
         float w = font.width(lines[i], px);
-        glm::vec2 at{box.pos.x + (box.size.x - w) * align,
-                     top + lh * static_cast<float>(i) + font.ascent(px)};
+        glm::vec2 at{box.pos.x + (box.size.x - w) * align, baseline + lh * static_cast<float>(i)};
         at = glm::round(at);
         if (light)
             font.draw(batch_, lines[i], at + glm::vec2(drop * 0.5f, drop), px,
