@@ -32,3 +32,17 @@ def menu_backdrop():
     ground = drawn_only(ground)
     ground["name"] = "Backdrop"
     return [ground, sun]
+
+
+# Where each battlefield's picture in the menu is taken from: over the start, looking in.
+OVERLOOKS = [([0, 6, -4], [15, 0, 0]), ([-6, 7, 4], [16, 35, 0])]
+
+
+def overlook(env):
+    """A battlefield drawn only, under its sky, seen from above its start: the scene that
+    tools/gen_battlefield_pictures.sh takes the menu's pictures of the battlefields in."""
+    ground, sun = battlefield(env)
+    position, rotation = OVERLOOKS[env]
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": position,
+              "rotation": rotation, "components": [{"type": "Camera"}]}
+    return {"objects": [camera, drawn_only(ground), sun]}

@@ -57,8 +57,8 @@ def level_screen(name, number, words, env):
     badges = {"type": "LevelBadges", "Buttons": ["l%d_%d" % (env, i + 1) for i in range(10)],
               "ProgressKey": "level%d" % (env + 1)}
     return screen(name, number, [title(words)] + level_buttons(env) + [
-        ui("Hint", [rect((700, 40), (0, -265)),
-                    text("Win a level to open the next", 26, color=c("muted"))]),
+        ui("Hint", [rect((460, 48), (0, -250)), image("plate", color=c("plate")),
+                    text("Win a level to open the next", 26, color=INK)]),
         back("EquipGun"), ui("Badges", [badges])])
 
 

@@ -1,6 +1,6 @@
 """Every file written under data/, in the order it is written."""
 
-from . import agents, arenas, gameplay, gun_names, gun_table, hit_feedback, menu, palette, player
+from . import agents, arenas, backdrop, gameplay, gun_names, gun_table, hit_feedback, menu, palette, player
 from . import soldier, sound, tiers, window
 
 
@@ -29,5 +29,7 @@ def outputs():
         ("prefabs/HostileAgent.json",
          agents.agent_prefab("HostileAgent", 2, "models/soldier_foe_4.glb")),
         ("scenes/NpcArena.json", arenas.npc_arena()),
-        ("scenes/WindowBench.json", arenas.window_bench())]
+        ("scenes/WindowBench.json", arenas.window_bench()),
+        ("scenes/Overlook0.json", backdrop.overlook(0)),
+        ("scenes/Overlook1.json", backdrop.overlook(1))]
     return files
