@@ -16,7 +16,7 @@ TEST(HitWay, CountsClockwiseFromAheadOverTheGround) {
         glm::vec3 source;
         int way;
     };
-    const Case cases[] = {{{0, 0, 10}, 0},  {{10, 0, 10}, 1},  {{10, 5, 0}, 2}, {{5, 0, -5}, 3},
+    const Case cases[] = {{{0, 0, 10}, 0},  {{10, 0, 10}, 1}, {{10, 5, 0}, 2},  {{5, 0, -5}, 3},
                           {{0, 9, -10}, 4}, {{-5, 0, -5}, 5}, {{-10, 0, 0}, 6}, {{-7, 0, 7}, 7},
                           {{1, 0, 10}, 0},  {{-1, 0, 10}, 0}};
     for (const Case& c : cases)

@@ -106,7 +106,8 @@ TEST_F(Readouts, TheHudReadsTheClockTheWaveAndTheMagazineFromTheLevel) {
     EXPECT_NE(clock(), first);
     EXPECT_EQ(text("Canvas/Hud/ClockPlate/Clock"), clock());
 
-    Firearm* gun = world().find_with_tag("Player")
+    Firearm* gun = world()
+                       .find_with_tag("Player")
                        ->get_component_in_children<WeaponInventory>()
                        ->currentFirearm.get();
     ASSERT_NE(gun, nullptr);

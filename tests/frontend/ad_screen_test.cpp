@@ -18,9 +18,8 @@ protected:
     // An interstitial of 5 s on screen from now on.
     std::shared_ptr<pelico::InterstitialAd> shown_interstitial() {
         auto ad = nets().pelico().create_interstitial("unit");
-        ad->on_closed.attach(this, [this](pelico::InterstitialAd&, const pelico::EventArgs&) {
-            ++closed;
-        });
+        ad->on_closed.attach(
+            this, [this](pelico::InterstitialAd&, const pelico::EventArgs&) { ++closed; });
         ad->load_ad({});
         run_seconds(0.6);
         ad->show();
@@ -55,7 +54,8 @@ TEST_F(AdScreenTest, BannersSitAtTheirPlaceOnceLoadedAndUntilHidden) {
         {pelico::AdSize::banner(), P::BottomRight, {{960, 670}, {320, 50}}},
         {pelico::AdSize::banner(), P::Center, {{480, 335}, {320, 50}}},
         {pelico::AdSize::smart_banner(), P::Bottom, {{0, 670}, {1280, 50}}},
-        {pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth), P::Top,
+        {pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth),
+         P::Top,
          {{0, 0}, {1280, 50}}},
     };
     for (const Case& c : cases) {

@@ -176,14 +176,15 @@ float UiRenderer::screen_alpha(uint64_t screen) {
 }
 
 void UiRenderer::draw_leaving() {
-    std::erase_if(leaving_, [&](const Leaving& l) { return now_ - l.since >= kFade || !l.object; });
+    std::erase_if(leaving_,
+                  [&](const Leaving& l) { return now_ - l.since >= kFadeOut || !l.object; });
     for (const Leaving& l : leaving_) {
         UiItem item;
         item.object = l.object.get();
         item.box = l.box;
         item.scale = l.scale;
         Look look;
-        look.alpha = 1 - static_cast<float>((now_ - l.since) / kFade);
+        look.alpha = 1 - static_cast<float>((now_ - l.since) / kFadeOut);
         draw_item(item, look);
     }
 }

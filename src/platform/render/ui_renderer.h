@@ -36,6 +36,8 @@ struct Fonts {
 class UiRenderer {
 public:
     static constexpr double kFade = 0.15;
+    // What leaves is gone a little sooner, so that a screen that came has it gone as it settles.
+    static constexpr double kFadeOut = 0.12;
 
     UiRenderer(QuadBatch& batch, Fonts fonts, Sprites& sprites, Skin& skin)
         : batch_(batch), fonts_(fonts), sprites_(sprites), skin_(skin) {}
