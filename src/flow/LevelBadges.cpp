@@ -8,16 +8,6 @@
 
 namespace outpost {
 
-namespace {
-
-Ref<SceneObject> child_named(SceneObject& o, std::string_view name) {
-    for (Transform* t : o.transform().children())
-        if (t->object().name() == name) return &t->object();
-    return nullptr;
-}
-
-} // namespace
-
 void LevelBadges::on_frame() {
     if (marks_.size() != Buttons.size()) {
         marks_.clear();

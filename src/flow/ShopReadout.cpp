@@ -13,12 +13,6 @@ namespace outpost {
 
 namespace {
 
-Ref<SceneObject> child_named(SceneObject& o, std::string_view name) {
-    for (Transform* t : o.transform().children())
-        if (t->object().name() == name) return &t->object();
-    return nullptr;
-}
-
 struct Stat {
     GunStat line;
     GunKey counter;

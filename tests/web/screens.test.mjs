@@ -50,9 +50,13 @@ webTest('screens', async (run) => {
   await screen(run, 'shop');
   await screen(run, 'shop_nocoins', ['press Canvas/Shop/DamageUpgrade']);
   await screen(run, 'shop_locked', ['press Canvas/NoCoins/Ok', 'press Canvas/Shop/NextGun']);
-  await screen(run, 'battlefields', ['press Canvas/Shop/PreviousGun', 'press Canvas/Shop/Select']);
+  // the shop shows the owned gun's Select from the frame after
+  await command(run, 'press Canvas/Shop/PreviousGun');
+  await frames(run, 3);
+  await screen(run, 'battlefields', ['press Canvas/Shop/Select']);
   await screen(run, 'levels', ['prefs set level1 3', 'press Canvas/GunSelected/Continue']);
-  await screen(run, 'levels_snow', ['call GuiManager setuipanel 4']);
+  await screen(run, 'levels_snow', ['prefs set CurrentEnvIndex 1', 'call GuiManager setuipanel 4']);
+  await command(run, 'prefs set CurrentEnvIndex 0');
   await command(run, 'call GuiManager setuipanel 3');
   await command(run, 'prefs set level1 0');
   await command(run, 'press Canvas/LevelsEnvironment0/Level1');
@@ -64,6 +68,16 @@ webTest('screens', async (run) => {
   await screen(run, 'weakgun', ['press Canvas/Settings/Back', 'call GuiManager setuipanel 13']);
   await screen(run, 'failed', ['call GuiManager setuipanel 8']);
   await screen(run, 'complete', ['call GuiManager Onlevelcomplete']);
+  // A phone with a notch on its left and a bar at its foot, as its browser says them: the
+  // page hands them on, and the HUD keeps clear of them.
+  await run.page.evaluate(() => {
+    document.getElementById('safe').style.padding = '0px 0px 21px 47px';
+    window.outpostPassCutouts();
+  });
+  await screen(run, 'complete_notch');
+  await screen(run, 'hud_notch', ['call GuiManager setuipanel 2']);
+  const notch = JSON.parse(await run.page.evaluate(() => Module.ccall('outpost_layout', 'string', [], [])));
+  if (notch.safe[0] < 140 || notch.safe[3] < 60) throw new Error(`the page's insets did not reach the game: ${notch.safe}`);
   // the phone turned upright over a level
   await run.page.setViewport(PHONE);
   await screen(run, 'upright');

@@ -24,10 +24,12 @@ def touch_button(name, label, control, pos, icon_name, size=100, color=None):
 
 
 def touch_controls():
+    # within 600 units of the bottom: the safe area is 630 high on a phone under a banner with
+    # its home bar below
     return [touch_button("ReloadButton", "RELOAD", "reload", (-80, 80), "reload"),
-            touch_button("FireButton", "FIRE", "fire", (-95, 320), "fire", 150, c("fire")),
-            touch_button("JumpButton", "JUMP", "jump", (-80, 470), "jump"),
-            touch_button("MeleeButton", "MELEE", "melee", (-80, 585), "melee"),
+            touch_button("FireButton", "FIRE", "fire", (-95, 302), "fire", 150, c("fire")),
+            touch_button("JumpButton", "JUMP", "jump", (-80, 440), "jump"),
+            touch_button("MeleeButton", "MELEE", "melee", (-80, 550), "melee"),
             touch_button("UseButton", "USE", "use", (-250, 300), "use"),
             touch_button("CameraButton", "VIEW", "camera-toggle", (-250, 415), "view")]
 

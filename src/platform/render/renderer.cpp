@@ -96,7 +96,7 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
         // the game under the card goes on as it may, unseen and untouched
         last_.ui = nullptr;
         last_.ads = AdScreen{};
-        last_.own = draw_turn_card(quads_, ui_, win);
+        last_.own = draw_turn_card(quads_, ui_, win, inside_cutouts(win, cutouts_));
         quads_.flush();
         return;
     }

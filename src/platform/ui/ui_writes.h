@@ -4,6 +4,7 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/text.h"
 
 namespace outpost {
@@ -19,6 +20,13 @@ inline void write_number(const Ref<SceneObject>& o, long long n) {
     char buf[24];
     int len = std::snprintf(buf, sizeof buf, "%lld", n);
     write_text(o, std::string_view(buf, len > 0 ? static_cast<size_t>(len) : 0));
+}
+
+// The child of `o` of that name, none when it has none: a readout's parts, found once.
+inline Ref<SceneObject> child_named(SceneObject& o, std::string_view name) {
+    for (Transform* t : o.transform().children())
+        if (t->object().name() == name) return &t->object();
+    return nullptr;
 }
 
 inline void show(const Ref<SceneObject>& o, bool on) {
