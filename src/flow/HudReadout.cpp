@@ -1,5 +1,6 @@
 #include "flow/HudReadout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,17 @@
 #include "platform/ui/ui_writes.h"
 
 namespace outpost {
+
+namespace {
+
+// A figure as the HUD shows it, rounded up: 0 for what is not a number or below 0, held to
+// `most` (what a scene or the console may set is any float).
+long long shown_whole(float v, float most) {
+    if (!(v > 0)) return 0;
+    return static_cast<long long>(std::ceil(std::min(v, most)));
+}
+
+} // namespace
 
 Wavespawner* HudReadout::spawner() {
     // The level manager switches on one level's group, and with it that level's spawner.
@@ -43,7 +55,7 @@ Firearm* HudReadout::gun() {
 
 void HudReadout::on_frame() {
     if (const LevelManager* level = LevelManager::instance.get()) {
-        int s = static_cast<int>(std::ceil(std::max(0.0f, level->levelTimeLeft)));
+        int s = static_cast<int>(shown_whole(level->levelTimeLeft, 359999.0f));
         if (s != shown_seconds_) {
             char clock[16];
             std::snprintf(clock, sizeof clock, "%d:%02d", s / 60, s % 60);
@@ -52,14 +64,15 @@ void HudReadout::on_frame() {
         }
     }
     if (const Wavespawner* w = spawner(); w && !w->waves.empty()) {
-        char line[32];
-        int n = static_cast<int>(w->waves.size());
-        std::snprintf(line, sizeof line, "Wave %d of %d", std::min(w->nextWave + 1, n), n);
+        char line[48];
+        // the wave under way, held to the list (a scene may set any number)
+        long long n = static_cast<long long>(w->waves.size());
+        long long k = std::clamp(static_cast<long long>(w->nextWave) + 1, 1LL, n);
+        std::snprintf(line, sizeof line, "Wave %lld of %lld", k, n);
         write_text(Wave, line);
     }
     if (const GuiManager* gui = GuiManager::instance.get())
-        write_number(HealthValue,
-                     static_cast<long long>(std::ceil(std::max(0.0f, gui->PlayerHealth))));
+        write_number(HealthValue, shown_whole(gui->PlayerHealth, 1e9f));
     const Firearm* f = gun();
     bool low =
         f && !f->reloading && f->reserve > 0 && f->magazine <= std::max(1, f->magazineSize / 4);

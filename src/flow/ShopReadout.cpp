@@ -44,7 +44,7 @@ void ShopReadout::on_frame() {
         StatEntry now = read_stat(gui->linesInFile[line], bought);
         if (!now.ok) continue;
         write_number(figures_[i].value, now.value);
-        if (bought + 1 < now.count) {
+        if (static_cast<long long>(bought) + 1 < now.count) {
             StatEntry next = read_stat(gui->linesInFile[line], bought + 1);
             std::snprintf(gain, sizeof gain, "+%d", next.value - now.value);
             write_text(figures_[i].gain, gain);
