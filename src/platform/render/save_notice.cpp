@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/frontend/ui_layout.h"
 #include "platform/prefs/prefs_sync.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/ui_renderer.h"
@@ -20,11 +21,14 @@ void SaveNotice::draw(FrameContext& f) {
     std::string why = prefs_save_trouble();
     if (why.empty()) return;
     glm::vec2 w = f.window;
-    // Two lines of text fit a phone held upright; one is enough on a wide window.
+    // Two lines of text fit a phone held upright; one is enough on a wide window. The strip
+    // runs to the window's top edge, its words clear of the device's cut-outs.
+    PixelBox safe = inside_cutouts(w, f.ui.cutouts);
     float px = std::clamp(std::min(w.x, w.y) * 0.035f, 12.0f, 36.0f);
-    PixelBox strip{{0, 0}, {w.x, px * 3.2f}};
+    PixelBox strip{{0, 0}, {w.x, safe.pos.y + px * 3.2f}};
     f.quads.quad(strip, kStrip);
-    PixelBox words{{px, 0}, {std::max(w.x - 2 * px, 1.0f), strip.size.y}};
+    PixelBox words{{safe.pos.x + px, safe.pos.y},
+                   {std::max(safe.size.x - 2 * px, 1.0f), px * 3.2f}};
     f.text.text(words, "Progress is not being saved: " + why + ".", px, kInk);
 }
 
