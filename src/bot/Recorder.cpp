@@ -33,6 +33,9 @@ std::string seconds_text(double s) {
 
 Recorder::Recorder(World& w, Transcript& t) : w_(w), t_(t) {
     coins_ = w.prefs().get(keys::TotalCurrency);
+    // A level already under way (or over, its end screen showing) is not one this recorder
+    // saw start: it counts from the next level that starts.
+    level_manager_ = LevelManager::instance.get();
 }
 
 int Recorder::guns_owned() const {

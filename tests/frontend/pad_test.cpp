@@ -24,12 +24,14 @@ const std::string kHud =
     R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
     button("Pause", {0, 300}, R"(, "shortcut": "Escape")") + "," +
     button("Fire", {500, 0}, R"(, "control": "fire")") + "]}]}";
-// A menu: Play above Settings above Quit, More to the right of Settings, and a hidden one.
+// A menu: Play above Settings above Quit, More to the right of Settings, a way back low on
+// the left, and Links a row below Play far to the left (it does not read first).
 const std::string kMenu =
     R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
     button("Play", {0, 200}) + "," + button("Settings", {0, 0}) + "," + button("Quit", {0, -200}) +
     "," + button("More", {400, 0}) + "," +
-    button("Back", {-500, -300}, R"(, "shortcut": "Escape")") + "]}]}";
+    button("Back", {-500, -300}, R"(, "shortcut": "Escape")") + "," + button("Links", {-540, 0}) +
+    "]}]}";
 
 class PadTest : public WorldTest {
 protected:

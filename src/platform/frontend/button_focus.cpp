@@ -44,7 +44,9 @@ Button* ButtonFocus::current(const UiLayout& ui) {
         // (Escape's button there, which the pad's back button clicks anyway) only where
         // nothing else is.
         bool back = b->shortcut == "Escape" && c.y < 0.2f * ui.window.y;
-        float score = c.y + 0.5f * c.x + (back ? 1e6f : 0.0f);
+        // (The left counts a quarter as much as the top: a row reads before the next row,
+        // and a button far left and a little lower does not jump the queue.)
+        float score = c.y + 0.25f * c.x + (back ? 1e6f : 0.0f);
         if (!best || score < best_score) {
             best = b;
             best_score = score;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/reflect/codec.h"
+#include <algorithm>
 
 namespace outpost {
 namespace {
@@ -56,8 +57,13 @@ bool InputState::set(std::string_view name, std::span<const float> values, std::
               (n == 1 ? " value" : " values");
         return false;
     }
-    set(c, values[0], n > 1 ? values[1] : 0.0f);
+    set(c, in_range(c, values[0]), n > 1 ? in_range(c, values[1]) : 0.0f);
     return true;
+}
+
+float InputState::in_range(Control c, float v) {
+    float most = c == Control::Look || c == Control::Scroll ? kMaxTurn : 1.0f;
+    return v != v ? 0.0f : std::clamp(v, -most, most);
 }
 
 void InputState::set(Control c, float x, float y) {

@@ -57,7 +57,13 @@ public:
     static bool find(std::string_view name, Control& out);
     static std::string names(); // all names, for messages
 
+    // From a script: each value is first brought into its control's range (in_range).
     bool set(std::string_view name, std::span<const float> values, std::string& err);
+    // The range of what a device or a script may hold a control at: -1 to 1, the look and
+    // the scroll (distances a frame) within kMaxTurn; a value beyond is the nearest end, one
+    // not a number 0. A look of 3e38 would carry the camera's angles out of a float's range.
+    static constexpr float kMaxTurn = 1000;
+    static float in_range(Control c, float v);
     void set(Control c, float x, float y = 0);
     // Every control let go; the style stays.
     void clear();

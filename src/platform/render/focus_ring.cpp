@@ -13,7 +13,7 @@ namespace outpost::render {
 
 void FocusRing::draw(FrameContext& f) {
     // Over a full-screen ad the pad's confirm button presses its close box.
-    AdScreen ad = ad_screen(f.world, f.window);
+    AdScreen ad = ad_screen(f.world, f.window, f.ui.cutouts);
     PixelBox target;
     if (ad.full) {
         if (!mapper_.pad_in_use() || ad.closing) return;
