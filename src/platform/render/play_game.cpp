@@ -9,8 +9,8 @@
 #include "platform/render/focus_ring.h"
 #include "platform/render/haptics.h"
 #include "platform/render/minimap_overlay.h"
-#include "platform/render/subtitle_overlay.h"
 #include "platform/render/save_notice.h"
+#include "platform/render/subtitle_overlay.h"
 #include "platform/render/turn_card.h"
 
 namespace outpost::render {
@@ -77,8 +77,13 @@ void PlayGame::step() {
             mapper.set_player_look(1, 1, 1);
         else
             mapper.set_player_look(settings.look_touch, settings.look_mouse, settings.look_pad);
-        pads.poll(mapper);
-        mapper.pad_frame(renderer.layout());
+        if (pads.count() > 0) {
+            // The last picture's layout may name objects a load between frames removed:
+            // the pad's focus works on the interface as it stands.
+            layout_ui(world, devices.window, devices.ui, devices.cutouts);
+            pads.poll(mapper);
+            mapper.pad_frame(devices.ui);
+        }
         mapper.write(world);
         ControlStyle bots;
         bots.device = mapper.look_device();
