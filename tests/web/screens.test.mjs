@@ -32,7 +32,10 @@ webTest('screens', async (run) => {
   await run.waitForLog('Interstitial Ad Loaded');
   await screen(run, 'menu');
   await screen(run, 'settings', ['press Canvas/MainMenu/Settings']);
-  await screen(run, 'quit_ad', ['press Canvas/Settings/Back', 'press Canvas/MainMenu/Quit']);
+  await screen(run, 'settings_controls', ['press Canvas/Settings/MoreSettings']);
+  await screen(run, 'settings_sound_view', ['press Canvas/SettingsControls/Tab2']);
+  await screen(run, 'quit_ad', ['press Canvas/SettingsSoundView/Back', 'press Canvas/Settings/Back',
+    'press Canvas/MainMenu/Quit']);
   // no more interstitials: the rest of the road is pictured without them
   await command(run, 'ads fill off');
   while (await adShown(run)) {
