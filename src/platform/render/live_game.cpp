@@ -18,12 +18,12 @@ void PrintSink::write(std::string_view line) {
 
 LiveGame::LiveGame(std::unique_ptr<PlayGame> game, const PlayOptions& o)
     : keep_(o.keep_alive), g_(std::move(game)), person_(!g_->pilot), bot_levels_(o.bot_levels),
-      bot_fast_(o.bot_fast) {
+      bot_fast_(o.bot_fast), pacer_(kFrameTime, kMaxStepsPerDraw) {
     if (person_) {
         g_->world.log().add_sink(&sink_);
         g_->with_devices = true;
     }
-    last_ = clock::now();
+    epoch_ = clock::now();
 }
 
 LiveGame::~LiveGame() {
@@ -44,11 +44,12 @@ bool LiveGame::frame() {
         return true;
     }
     auto now = clock::now();
+    double wall = std::chrono::duration<double>(now - epoch_).count();
     steps_ = 0;
     if (prefs_sync_pending()) {
         // A saved write is still on its way to lasting storage: the world waits for it,
         // so that a page closed right after a purchase or a won level loses nothing.
-        last_ = now;
+        pacer_.restart(wall);
         g.show();
         return true;
     }
@@ -59,16 +60,13 @@ bool LiveGame::frame() {
             g.step();
             ++steps_;
         }
+        pacer_.restart(wall);
     } else {
-        behind_ += std::chrono::duration<double>(now - last_).count();
-        while (behind_ >= kFrameTime && steps_ < kMaxStepsPerDraw) {
-            g.step();
-            behind_ -= kFrameTime;
-            ++steps_;
-        }
-        if (steps_ == kMaxStepsPerDraw) behind_ = 0;
+        // The player's frame-rate cap holds the pictures back, never the game's steps.
+        FramePlan plan = pacer_.next(wall, g.settings.frame_rate_cap);
+        if (!plan.draw) return true;
+        for (; steps_ < plan.steps; ++steps_) g.step();
     }
-    last_ = now;
     stepped_ += steps_;
     g.show();
     return true;

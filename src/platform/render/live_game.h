@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/frontend/frame_pacer.h"
 #include "platform/render/play.h"
 #include "platform/render/play_game.h"
 
@@ -48,8 +49,8 @@ private:
     int bot_levels_;
     bool bot_fast_;
     PrintSink sink_;
-    clock::time_point last_;
-    double behind_ = 0;
+    clock::time_point epoch_;
+    FramePacer pacer_;
     int steps_ = 0;
     int settle_frames_ = 0; // drawn after the bot is done, for its screen to fade in whole
     long long stepped_ = 0;

@@ -53,6 +53,7 @@ void PlayGame::set_cutouts(Insets c) {
 
 void PlayGame::step() {
     settings = read_settings(world);
+    renderer.set_graphics(graphics_quality(settings.graphics));
     renderer.advance(kFrameTime);
     glm::ivec2 size = window.size();
     if (upright(glm::vec2(size))) {

@@ -63,6 +63,12 @@ std::vector<std::string> Renderer::take_errors() {
     return out;
 }
 
+void Renderer::set_graphics(const GraphicsQuality& q) {
+    graphics_ = q;
+    scene_.set_shadow_size(q.shadow_size);
+    effects_.set_detail(q.effects);
+}
+
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
     size_ = size;
     glm::vec2 win(size);

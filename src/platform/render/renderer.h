@@ -10,6 +10,7 @@
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
+#include "platform/render/graphics_quality.h"
 #include "platform/render/layout_file.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/scene_renderer.h"
@@ -50,6 +51,11 @@ public:
     UiLayout& layout() { return layout_; }
     void add_overlay(std::unique_ptr<FrameOverlay> o) { overlays_.push_back(std::move(o)); }
     size_t shapes_drawn() const { return scene_.shapes_drawn(); }
+    // The graphics setting's shadows and effects, from the next frame on.
+    void set_graphics(const GraphicsQuality& q);
+    const GraphicsQuality& graphics() const { return graphics_; }
+    int shadow_size() const { return scene_.shadow_size(); }
+    EffectDetail effect_detail() const { return effects_.detail(); }
     // What could not be drawn since last asked (fonts, the skin, models, shapes, sprites),
     // one line each.
     std::vector<std::string> take_errors();
@@ -75,6 +81,7 @@ private:
     EffectsRenderer effects_;
     UiRenderer ui_;
     UiLayout layout_;
+    GraphicsQuality graphics_;
     LayoutFrame last_; // what the layout file says of the frame last rendered
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     // What a frame finds, kept so that its room is not asked for again each frame.

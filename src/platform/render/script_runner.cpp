@@ -92,6 +92,23 @@ int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
             }
             return true;
         });
+    // What the graphics setting has made of the renderer, as it draws the next frame.
+    console.add_command(
+        "graphics", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+            if (!words.empty()) {
+                err = "usage: graphics";
+                return false;
+            }
+            const GraphicsQuality& q = g.renderer.graphics();
+            char line[160];
+            std::snprintf(line, sizeof line, "graphics: shadow map %d, effects %s, render scale %s",
+                          g.renderer.shadow_size(),
+                          g.renderer.effect_detail() == EffectDetail::Reduced ? "reduced" : "full",
+                          q.adaptive_scale ? "adaptive"
+                                           : std::to_string(q.render_scale).substr(0, 4).c_str());
+            c.print(line);
+            return true;
+        });
     // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.
     auto since = std::chrono::steady_clock::now();
     long long drawn_then = 0;

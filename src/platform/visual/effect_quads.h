@@ -13,6 +13,10 @@ namespace outpost {
 // streak bright at its head.
 enum class EffectShape : int { Flash = 0, Puff = 1, Streak = 2 };
 
+// How much of a fight's traces is drawn: reduced leaves out every other tracer, the second
+// puff of dust and the red mist of a hit, and every other puff of a blast's smoke.
+enum class EffectDetail : int { Full, Reduced };
+
 struct EffectVertex {
     glm::vec3 position{0.0f};
     glm::vec2 uv{0.0f}; // -1..1 across the quad
@@ -45,6 +49,8 @@ public:
 
     void build(const CombatTraces& traces, float now, const EffectEye& eye,
                MuzzleFinder* muzzles = nullptr);
+    void set_detail(EffectDetail d) { detail_ = d; }
+    EffectDetail detail() const { return detail_; }
     std::span<const EffectVertex> blended() const { return {blended_.data(), blended_count_}; }
     std::span<const EffectVertex> added() const { return {added_.data(), added_count_}; }
     // How strongly the screen's edges glow red for the player's last hurt, 0 to 1.
@@ -59,7 +65,10 @@ private:
     void hit(const Trace& t, float age, uint64_t n);
     void blast(const Trace& t, float age);
 
+    bool reduced() const { return detail_ == EffectDetail::Reduced; }
+
     EffectEye eye_;
+    EffectDetail detail_ = EffectDetail::Full;
     Quads blended_{}, added_{};
     size_t blended_count_ = 0, added_count_ = 0;
     float hurt_ = 0;
