@@ -66,6 +66,15 @@ webTest('screens', async (run) => {
   await whereIs(run, 'Canvas/Hud/PauseButton');
   await command(run, 'set PlayerCharacter invulnerable true');
   await screen(run, 'hud');
+  // two spoken lines written large, above the HUD's readouts and controls
+  for (const line of ['prefs set Subtitles 1', 'prefs set SubtitleSize 2',
+    'set AudioSource@ButtonSound clip voice_alert', 'call AudioSource@ButtonSound play_own_once'])
+    await command(run, line);
+  await frames(run, 6);
+  await screen(run, 'hud_subtitles', ['set AudioSource@ButtonSound clip voice_cover',
+    'call AudioSource@ButtonSound play_own_once']);
+  await command(run, 'prefs set Subtitles 0');
+  await command(run, 'set AudioSource@ButtonSound clip click');
   await screen(run, 'pause', ['press Canvas/Hud/PauseButton']);
   await screen(run, 'level_settings', ['press Canvas/Pause/Settings']);
   await screen(run, 'weakgun', ['press Canvas/Settings/Back', 'call GuiManager setuipanel 13']);
