@@ -85,8 +85,9 @@ def choose_row(key, rid, size, choices):
     for i, (word, value) in enumerate(choices):
         bid = "%s_%d" % (rid, value)
         x = -COLUMN_W / 2 + w / 2 + i * (w + GAP)
+        # four to a row leave a word like "Medium" little room
         kids.append(wired(button(word.replace(" ", ""), word, None, size=(w, CONTROL), pos=(x, y),
-                                 id=bid, font_size=28), rid, "choose", value))
+                                 id=bid, font_size=28 if n < 4 else 26), rid, "choose", value))
         ids.append(bid)
     words = [""] * (choices[-1][1] - choices[0][1] + 1)
     for word, value in choices:
