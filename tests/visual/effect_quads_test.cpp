@@ -18,8 +18,9 @@ glm::vec3 middle(std::span<const EffectVertex> v, size_t first = 0, size_t count
 
 struct FixedMuzzle : MuzzleFinder {
     glm::vec3 at{0.0f};
-    bool muzzle(const SceneObject&, glm::vec3& out) override {
-        out = at;
+    bool first_person = false;
+    bool muzzle(const SceneObject&, Muzzle& out) override {
+        out = {at, first_person};
         return true;
     }
 };

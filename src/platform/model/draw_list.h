@@ -20,6 +20,8 @@ struct DrawItem {
     int32_t joint_count = 0;
     bool casts_shadow = true;
     bool blend = false; // drawn after the opaque ones, back to front
+    // Above 0: drawn in front of the world with this vertical field of view (a gun in hand).
+    float first_person_fov = 0;
     float depth = 0;    // distance from the camera, for that order
     // A sphere in the world (centre xyz, radius w) that holds what it draws, so that a view
     // can leave out what it cannot see; a negative radius: not known, always drawn.

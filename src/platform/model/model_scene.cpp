@@ -198,6 +198,10 @@ void ModelScene::animate(const outpost::Model& c, Instance& in, float dt) {
         float value = 0;
         bool number = false;
         float level = state_level(o, an, cp, e.state, in.ground_speed, value, number);
+        if (e.state == "shown") {
+            int k = m.clip_index(e.clip);
+            level = k >= 0 && in.shown < m.clips[static_cast<size_t>(k)].length ? 1 : 0;
+        }
         bool fell = false;
         if (number) {
             Watch& w = in.watches[i];
@@ -226,6 +230,7 @@ void ModelScene::animate(const outpost::Model& c, Instance& in, float dt) {
     // a second hit while the first one's flinch plays flinches again
     if (clip >= 0) in.blend.play(clip, rate, pick->loop, c.fade, fell_on_pick);
     in.blend.advance(m, dt);
+    in.shown += dt;
 }
 
 void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, DrawList& out) {
@@ -247,6 +252,7 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         item.mesh = static_cast<uint32_t>(node.mesh);
         item.tint = c.tint;
         item.casts_shadow = c.casts_shadow;
+        item.first_person_fov = c.first_person_fov;
         item.depth = depth;
         if (node.skin >= 0) {
             const Skin& s = m.skins[static_cast<size_t>(node.skin)];

@@ -1,5 +1,9 @@
 #include "platform/render/lit_shader.h"
 
+#include <string>
+
+#include "platform/render/sky.h"
+
 namespace outpost::render {
 
 namespace {
@@ -54,6 +58,9 @@ uniform int u_has_base;
 uniform int u_has_normal;
 uniform int u_has_emissive;
 uniform int u_has_tangents;
+uniform int u_has_patch;
+uniform float u_patch_span;
+uniform sampler2D u_patch_tex;
 uniform sampler2D u_base_tex;
 uniform sampler2D u_normal_tex;
 uniform sampler2D u_emissive_tex;
@@ -67,6 +74,7 @@ uniform vec3 u_ground_ambient;
 uniform int u_shadows;
 uniform vec3 u_eye;
 uniform vec3 u_fog_color;
+uniform vec3 u_haze_glow;
 uniform vec3 u_fog; // start, end, on
 out vec4 frag;
 
@@ -87,6 +95,8 @@ void main() {
         vec4 t = texture(u_base_tex, v_uv);
         base *= vec4(linear(t.rgb), t.a);
     }
+    // a factor about one, laid over the world: patches that run on across tiles
+    if (u_has_patch == 1) base.rgb *= texture(u_patch_tex, v_world.xz / u_patch_span).rgb * 2.0;
     if (u_alpha_mode == 1 && base.a < u_cutoff) discard;
     if (u_alpha_mode == 0) base.a = 1.0;
     vec3 c = base.rgb;
@@ -114,8 +124,12 @@ void main() {
     if (u_has_emissive == 1) e *= linear(texture(u_emissive_tex, v_uv).rgb);
     c += e;
     if (u_fog.z > 0.5) {
-        float f = clamp((distance(v_world, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-        c = mix(c, u_fog_color, f);
+        vec3 to = v_world - u_eye;
+        float d = length(to);
+        float f = clamp((d - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+        // eased in, so that the near field stays clear and the far one sinks into the haze
+        f = f * (2.0 - f);
+        c = mix(c, haze(to / max(d, 0.001), u_fog_color, u_haze_glow, -u_sun_dir), f);
     }
     frag = vec4(pow(c, vec3(1.0 / 2.2)), base.a);
 }
@@ -129,7 +143,8 @@ void main() { frag = vec4(1.0); }
 } // namespace
 
 bool LitShader::build(GlslTarget target, std::string& err) {
-    program = build_glsl_program(target, kVertex, kFragment, err);
+    std::string fragment = std::string(kHazeGlsl) + kFragment;
+    program = build_glsl_program(target, kVertex, fragment, err);
     if (!program) return false;
     depth_program = build_glsl_program(target, kVertex, kDepthFragment, err);
     if (!depth_program) return false;
@@ -149,6 +164,9 @@ bool LitShader::build(GlslTarget target, std::string& err) {
     has_normal = u("u_has_normal");
     has_emissive = u("u_has_emissive");
     has_tangents = u("u_has_tangents");
+    has_patch = u("u_has_patch");
+    patch_span = u("u_patch_span");
+    patch_tex = u("u_patch_tex");
     base_tex = u("u_base_tex");
     normal_tex = u("u_normal_tex");
     emissive_tex = u("u_emissive_tex");
@@ -162,6 +180,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
     shadows = u("u_shadows");
     eye = u("u_eye");
     fog_color = u("u_fog_color");
+    haze_glow = u("u_haze_glow");
     fog = u("u_fog");
     d_model = glGetUniformLocation(depth_program, "u_model");
     d_view_proj = glGetUniformLocation(depth_program, "u_view_proj");
@@ -175,6 +194,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
     glUniform1i(normal_tex, kNormalUnit);
     glUniform1i(emissive_tex, kEmissiveUnit);
     glUniform1i(shadow_tex, kShadowUnit);
+    glUniform1i(patch_tex, kPatchUnit);
     glUseProgram(0);
     // A mesh without joints leaves their attribute unbound, and the shader then reads the
     // context's current value: it must be of the shader's unsigned type, or a strict context

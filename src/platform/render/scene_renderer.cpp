@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/world.h"
+#include "platform/model/first_person_view.h"
 #include "platform/visual/atmosphere.h"
 #include "platform/visual/directional_light.h"
 #include "platform/visual/shape.h"
@@ -254,7 +255,9 @@ void SceneRenderer::shadow_pass() {
         if (s->color.w >= 0.999f && s->kind != ShapeKind::Plane) each_solid(*s, sink);
     model::ViewPlanes sun(shadow_.view_proj());
     for (const model::DrawItem& it : list_.items) {
-        if (!it.casts_shadow || it.blend || !sun.may_see(it.bounds)) continue;
+        // what the eye holds is drawn where it is seen, not where it is
+        if (!it.casts_shadow || it.blend || it.first_person_fov > 0 || !sun.may_see(it.bounds))
+            continue;
         const GpuModel& g = gpu_of(*it.model);
         g.bind();
         glUniformMatrix4fv(lit_.d_model, 1, GL_FALSE, glm::value_ptr(it.world));
@@ -275,10 +278,12 @@ void SceneRenderer::shadow_pass() {
     glViewport(vp[0], vp[1], vp[2], vp[3]);
 }
 
-void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
+void SceneRenderer::draw_models(bool blended, bool first_person, const model::ViewPlanes& seen) {
     const LitShader& sh = lit_;
     for (const model::DrawItem& it : list_.items) {
-        if (it.blend != blended || !seen.may_see(it.bounds)) continue;
+        if (it.blend != blended || (it.first_person_fov > 0) != first_person ||
+            !seen.may_see(it.bounds))
+            continue;
         const model::Model& m = *it.model;
         const model::Primitive& p = m.meshes[it.mesh].primitives[it.primitive];
         model::Material mat =
@@ -299,13 +304,15 @@ void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
         glUniform1f(sh.metallic, mat.metallic);
         glUniform1f(sh.roughness, mat.roughness);
         glUniform1i(sh.has_tangents, p.has_tangents ? 1 : 0);
+        glUniform1f(sh.patch_span, mat.patch_span);
         struct {
             int image;
             GLint flag;
             int unit;
         } textures[] = {{mat.base_texture, sh.has_base, kBaseUnit},
                         {mat.normal_texture, sh.has_normal, kNormalUnit},
-                        {mat.emissive_texture, sh.has_emissive, kEmissiveUnit}};
+                        {mat.emissive_texture, sh.has_emissive, kEmissiveUnit},
+                        {mat.patch_texture, sh.has_patch, kPatchUnit}};
         for (const auto& t : textures) {
             glUniform1i(t.flag, t.image >= 0 ? 1 : 0);
             if (t.image < 0) continue;
@@ -322,7 +329,29 @@ void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::draw(const World&, const View& view) {
+void SceneRenderer::draw_first_person(const View& view) {
+    auto held = std::find_if(list_.items.begin(), list_.items.end(),
+                             [](const model::DrawItem& i) { return i.first_person_fov > 0; });
+    // only a perspective camera has a field of view to stand in for
+    if (held == list_.items.end() || view.projection[2][3] != -1.0f) return;
+    glm::mat4 view_proj =
+        model::first_person_projection(view.projection, held->first_person_fov) * view.view;
+    glUniformMatrix4fv(lit_.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
+    depth_range(0.0f, model::kFirstPersonDepth);
+    model::ViewPlanes seen(view_proj);
+    draw_models(false, true, seen);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    draw_models(true, true, seen);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    depth_range(0.0f, 1.0f);
+    glm::mat4 world = view.projection * view.view;
+    glUniformMatrix4fv(lit_.view_proj, 1, GL_FALSE, glm::value_ptr(world));
+}
+
+void SceneRenderer::draw(const World& world, const View& view) {
     drawn_ = 0;
     glm::mat4 view_proj = view.projection * view.view;
     glm::vec3 eye = glm::vec3(glm::inverse(view.view)[3]);
@@ -341,6 +370,8 @@ void SceneRenderer::draw(const World&, const View& view) {
     glUniform3fv(sh.eye, 1, glm::value_ptr(eye));
     glm::vec3 fog_color = air ? linear(air->fog_color) : glm::vec3(0.0f);
     glUniform3fv(sh.fog_color, 1, glm::value_ptr(fog_color));
+    glm::vec3 glow = air ? light_.color * air->sun_glow : glm::vec3(0.0f);
+    glUniform3fv(sh.haze_glow, 1, glm::value_ptr(glow));
     glm::vec3 fog = air ? glm::vec3(air->fog_start, air->fog_end, 1) : glm::vec3(0.0f);
     glUniform3fv(sh.fog, 1, glm::value_ptr(fog));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -360,7 +391,7 @@ void SceneRenderer::draw(const World&, const View& view) {
     auto plain = [&] {
         glUniform1i(sh.skinned, 0);
         bind_joints({});
-        for (GLint f : {sh.has_base, sh.has_normal, sh.has_emissive, sh.has_tangents})
+        for (GLint f : {sh.has_base, sh.has_normal, sh.has_emissive, sh.has_tangents, sh.has_patch})
             glUniform1i(f, 0);
         glUniform3f(sh.emissive, 0, 0, 0);
         glUniform1f(sh.metallic, 0);
@@ -377,9 +408,22 @@ void SceneRenderer::draw(const World&, const View& view) {
     // what lies wholly outside the view is left out: on a phone, or a software renderer,
     // each draw and each vertex costs
     model::ViewPlanes seen(view_proj);
-    draw_models(false, seen);
+    draw_models(false, false, seen);
+    if (view.first_person) draw_first_person(view);
     if (air) {
-        sky_.draw(view_proj, air->sky_horizon, air->sky_top);
+        SkyLook look;
+        look.horizon = linear(air->sky_horizon);
+        look.top = linear(air->sky_top);
+        look.haze = fog_color;
+        look.haze_glow = glow;
+        look.to_sun = -light_.dir;
+        // a disc far brighter than anything lit by it: white with the light's tint
+        look.sun = light_.color * 8.0f;
+        look.sun_size = air->sun_size;
+        look.cloud_cover = air->cloud_cover;
+        look.cloud = linear(air->cloud_color);
+        look.time = world.time().time();
+        sky_.draw(view_proj, look);
         glUseProgram(sh.program);
     }
 
@@ -390,7 +434,7 @@ void SceneRenderer::draw(const World&, const View& view) {
     ColorSink clear(sh, true, drawn_);
     for (const Shape* s : shapes_)
         if (s->color.w < 0.999f) each_solid(*s, clear);
-    draw_models(true, seen);
+    draw_models(true, false, seen);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

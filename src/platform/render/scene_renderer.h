@@ -28,16 +28,20 @@ class Shape;
 namespace outpost::render {
 
 // What a 3D view is drawn as: a camera's matrices (the main view, or a top-down minimap).
-// Without `atmosphere` the view has no sky and no fog (a map seen from high up).
+// Without `atmosphere` the view has no sky and no fog (a map seen from high up); without
+// `first_person`, nothing of what the eye holds (a gun in hand).
 struct View {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     bool atmosphere = true;
+    bool first_person = true;
 };
 
 // Draws every enabled Shape and Model on an active object, lit by the first
 // DirectionalLight (or a light from above and behind when the scene has none) with its
-// shadows, under the first Atmosphere's sky and fog, into the current viewport.
+// shadows, under the first Atmosphere's sky and fog, into the current viewport; models held
+// in first person last of the solids, in front of them (model/first_person_view.h), with
+// the field of view of the first of them.
 class SceneRenderer {
 public:
     bool init(std::string& err);
@@ -72,7 +76,8 @@ private:
     void find_light(const World& world);
     void each_solid(const Shape& s, Sink& sink);
     void shadow_pass();
-    void draw_models(bool blended, const model::ViewPlanes& seen);
+    void draw_models(bool blended, bool first_person, const model::ViewPlanes& seen);
+    void draw_first_person(const View& view);
     void bind_joints(const model::DrawItem& item);
     const GpuMesh* mesh_of(const Shape& s);
     const GpuModel& gpu_of(const model::Model& m);

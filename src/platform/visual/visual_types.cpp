@@ -47,7 +47,11 @@ void Atmosphere::describe(Describe<Atmosphere>& d) {
         .field("ground_ambient", &Atmosphere::ground_ambient)
         .field("fog_color", &Atmosphere::fog_color)
         .field("fog_start", &Atmosphere::fog_start)
-        .field("fog_end", &Atmosphere::fog_end);
+        .field("fog_end", &Atmosphere::fog_end)
+        .field("sun_size", &Atmosphere::sun_size)
+        .field("sun_glow", &Atmosphere::sun_glow)
+        .field("cloud_cover", &Atmosphere::cloud_cover)
+        .field("cloud_color", &Atmosphere::cloud_color);
 }
 
 void ModelClipMap::describe(Describe<ModelClipMap>& d) {
@@ -63,7 +67,8 @@ void Model::describe(Describe<Model>& d) {
         .field("casts_shadow", &Model::casts_shadow)
         .field("clips", &Model::clips)
         .field("fade", &Model::fade)
-        .field("turn", &Model::turn);
+        .field("turn", &Model::turn)
+        .field("first_person_fov", &Model::first_person_fov);
 }
 
 void register_visual_types() {
