@@ -132,6 +132,26 @@ TEST_F(Traces, AGrenadeBlastsWhereItLandsAndAnInvulnerablePlayerIsNotHurt) {
     EXPECT_LT(traces().hurtTime(), 0);
 }
 
+// What a blast went off on is kept for the view, which scorches it; one in the air scorches
+// nothing.
+TEST_F(Traces, AGrenadeThatStrikesLeavesItsSurfacesNormalAndOneInTheAirNone) {
+    for (bool wall : {true, false}) {
+        arena({0, 0, 0}, wall ? R"({"name": "Wall", "position": [0, 1.5, 10], "components": [
+            {"type": "BoxCollider", "size": [6, 3, 1], "navigation": "Obstacle"}]})"
+                              : "");
+        character->invulnerable = true;
+        frames(1);
+        uint64_t before = traces().written();
+        tap(Control::Grenade);
+        frames(35);
+        std::vector<Trace> t = since(before);
+        ASSERT_EQ(t.size(), 1u) << wall;
+        EXPECT_NEAR(t[0].from.z, wall ? 9.5f : inventory->grenadeRange, 0.01f);
+        glm::vec3 want = wall ? glm::vec3(0, 0, -1) : glm::vec3(0.0f); // back at the thrower
+        EXPECT_LT(glm::length(t[0].to - want), 1e-3f) << wall;
+    }
+}
+
 TEST(CombatTraceRing, TheOldestLeaveAndABulletCannotMoveAShotThatLeftTheRing) {
     CombatTraces ring;
     for (int i = 0; i < static_cast<int>(CombatTraces::kCapacity) + 3; ++i) {

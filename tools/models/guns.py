@@ -219,13 +219,15 @@ MATERIALS = {"metal": (DARK, "gun_steel", 0.7, 0.45), "polymer": (BLACK, "gun_po
              "green": ((0.3, 0.34, 0.28), "gun_polymer", 0.0, 0.7)}
 
 
-def gun_material(f, key, bumps=True):
-    """A gun material of `MATERIALS` in the file being written, its surface's textures shared
-    by the materials that use it; without `bumps`, no normal texture (a gun seen small)."""
-    color, name, metallic, rough = MATERIALS[key]
-    colour_png, normal_png = surface(name)
-    normal = f.texture(name + "_normal", normal_png) if bumps else None
-    return f.material(key, color, f.texture(name, colour_png), metallic, rough, normal=normal)
+def gun_material(f, key, bumps=True, name=None):
+    """A gun material of `MATERIALS` (named `name`, else as its key) in the file being
+    written, its surface's textures shared by the materials that use it; without `bumps`, no
+    normal texture (a gun seen small)."""
+    color, made_of, metallic, rough = MATERIALS[key]
+    colour_png, normal_png = surface(made_of)
+    normal = f.texture(made_of + "_normal", normal_png) if bumps else None
+    return f.material(name or key, color, f.texture(made_of, colour_png), metallic, rough,
+                      normal=normal)
 
 
 SPRINT_PERIOD = 0.6  # seconds of one stride's bob

@@ -49,12 +49,12 @@ def decal_png():
 # per battlefield: vehicle tracks, boot trails (each a list of points x, z), the marks' colour,
 # the stones' colour, and how many pebbles and edge stones
 LAYOUTS = [
-    {"tracks": [[(30.5, -25), (31, 0), (30, 25), (31, 50), (30.5, 85)],
-                [(-35, -3), (-15, -4), (0, -5), (18, -7), (35, -8)],
-                [(-35, 81), (-12, 82.5), (10, 81), (35, 80)]],
+    {"tracks": [[(30.5, -24.5), (31, 0), (30, 25), (31, 50), (30.5, 84.5)],
+                [(-34.5, -3), (-15, -4), (0, -5), (18, -7), (34.5, -8)],
+                [(-34.5, 81), (-12, 82.5), (10, 81), (34.5, 80)]],
      "trails": [],
      "mark": (0.42, 0.33, 0.22), "stone": (0.78, 0.66, 0.52), "pebbles": 70, "edge": 40},
-    {"tracks": [[(14, -30), (13.5, 0), (13, 19), (16, 27), (16, 35)]],
+    {"tracks": [[(14, -29.5), (13.5, 0), (13, 19), (16, 27), (16, 35)]],
      "trails": [[(-44, -26), (-40, -12), (-36, 0), (-32, 14), (-36, 24), (-42, 32)],
                 [(-30, -13), (-21, -11), (-12, -5), (-4, 0), (4, 2), (12, 4)]],
      "mark": (0.55, 0.62, 0.75), "stone": (0.32, 0.32, 0.34), "pebbles": 60, "edge": 30},
@@ -156,12 +156,14 @@ def _stones(g, env, count, edge):
         h1, h2, h3 = (_hash(tries, k, 700 + env) for k in range(3))
         if big:
             # in the metre along an edge wall, where walking stops short of it
-            along = (h1 * 2 - 1)
+            along = (h1 * 2 - 1) * 0.98
             side = int(h2 * 4)
-            inset = 0.35 + 0.5 * h3
-            x, z = [(along * w / 2, center_z - d / 2 + inset), (along * w / 2, center_z + d / 2 - inset),
-                    (-w / 2 + inset, center_z + along * d / 2), (w / 2 - inset, center_z + along * d / 2)][side]
             size = 0.25 + 0.3 * _hash(tries, 4, 710)
+            inset = 0.15 + 0.55 * size + 0.3 * h3
+            x, z = [(along * w / 2, center_z - d / 2 + inset),
+                    (along * w / 2, center_z + d / 2 - inset),
+                    (-w / 2 + inset, center_z + along * d / 2),
+                    (w / 2 - inset, center_z + along * d / 2)][side]
         else:
             x, z = (h1 - 0.5) * (w - 2), center_z + (h2 - 0.5) * (d - 2)
             size = 0.1 + 0.14 * h3

@@ -55,7 +55,7 @@ std::vector<uint8_t> cloud_picture(int size) {
             // values of several octaves bunch round the middle: spread them out again
             auto spread = [](float f) { return (f - 0.5f) * 1.8f + 0.5f; };
             *p++ = byte(spread(fractal(u, v, 3, 3, 5, 11)));
-            *p++ = byte(spread(fractal(u, v, 2, 8, 4, 23))); // drawn out along one way
+            *p++ = byte(spread(fractal(u, v, 4, 8, 4, 23))); // drawn out along one way
             *p++ = byte(spread(fractal(u, v, 16, 16, 3, 37)));
             *p++ = 255;
         }

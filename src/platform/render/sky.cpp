@@ -83,7 +83,7 @@ void main() {
         float fade = smoothstep(0.02, 0.25, up); // cloud thins into the haze far off
         float lit_low, lit_high;
         float low = layer(dir, 900.0, 2600.0, vec2(6.5, 2.6), 0, lit_low) * fade;
-        float high = layer(dir, 2400.0, 9000.0, vec2(9.0, 4.5), 1, lit_high) * fade * 0.7;
+        float high = layer(dir, 2400.0, 9000.0, vec2(9.0, 4.5), 1, lit_high) * fade * 0.45;
         vec3 glare = u_sun * 0.02 * pow(toward, 6.0);
         c = mix(c, u_cloud * lit_high + glare, high * 0.8);
         c = mix(c, u_cloud * lit_low + glare, low * 0.9);
