@@ -1,8 +1,8 @@
 #include "kits/shot_traces.h"
 
-#include "platform/engine/world.h"
 #include "kits/damage.h"
 #include "kits/soldier/SoldierHitBox.h"
+#include "platform/engine/world.h"
 #include "platform/physics/cast_hit.h"
 #include "platform/visual/combat_traces.h"
 

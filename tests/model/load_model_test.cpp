@@ -167,7 +167,9 @@ TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
          },
          "a patch texture's span is not a length in metres"},
         {"a patch texture without its span",
-         [](GltfDoc& d) { d.json["materials"][0]["extras"] = {{"patchTexture", {{"index", 0}}}}; },
+         [](GltfDoc& d) {
+             d.json["materials"][0]["extras"] = {{"patchTexture", {{"index", 0}}}};
+         },
          "a patch texture needs an index and a span"},
         {"lines, not triangles",
          [](GltfDoc& d) { d.json["meshes"][0]["primitives"][0]["mode"] = 1; }, "not of triangles"},

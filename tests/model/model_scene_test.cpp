@@ -4,9 +4,9 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/clip_player.h"
+#include "platform/console/console_target.h"
 #include "platform/model/figure.h"
 #include "platform/model/load_model.h"
-#include "platform/console/console_target.h"
 #include "platform/model/model_scene.h"
 #include "platform/visual/model.h"
 #include "platform/visual/shape.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/component.h"
 #include "kits/fps/Firearm.h"
 #include "kits/kit_time.h"
+#include "platform/engine/component.h"
 
 namespace outpost {
 

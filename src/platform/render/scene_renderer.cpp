@@ -26,6 +26,9 @@ glm::vec3 linear(glm::vec3 c) {
 glm::vec4 linear(glm::vec4 c) {
     return {linear(glm::vec3(c)), c.w};
 }
+glm::vec3 encoded(glm::vec3 c) {
+    return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f));
+}
 
 size_t hash_mesh(const Shape& s) {
     size_t h = s.vertices.size() * 31 + s.triangles.size();
@@ -42,12 +45,12 @@ glm::mat3 normal_matrix(const glm::mat4& m) {
 
 } // namespace
 
-// Shapes in colour through the lit shader.
+// Shapes in colour through the lit shader's plain build.
 struct SceneRenderer::ColorSink : Sink {
-    const LitShader& sh;
+    const LitProgram& sh;
     bool transparent;
     size_t& drawn;
-    ColorSink(const LitShader& s, bool t, size_t& d) : sh(s), transparent(t), drawn(d) {}
+    ColorSink(const LitProgram& s, bool t, size_t& d) : sh(s), transparent(t), drawn(d) {}
     void solid(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, bool lit,
                bool two_sided) override {
         glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(model));
@@ -83,9 +86,9 @@ bool SceneRenderer::init(std::string& err) {
     if (context_takes_es30()) {
         LitShader es;
         Sky es_sky;
-        if (!es.build(GlslTarget::Es30, err) || !es_sky.init(GlslTarget::Es30, err)) return false;
-        glDeleteProgram(es.program);
-        glDeleteProgram(es.depth_program);
+        bool built = es.build(GlslTarget::Es30, err) && es_sky.init(GlslTarget::Es30, err);
+        es.release();
+        if (!built) return false;
     }
     if (!lit_.build(GlslTarget::Desktop33, err) || !sky_.init(GlslTarget::Desktop33, err))
         return false;
@@ -278,8 +281,28 @@ void SceneRenderer::shadow_pass() {
     glViewport(vp[0], vp[1], vp[2], vp[3]);
 }
 
+const LitProgram& SceneRenderer::use(unsigned features) {
+    LitProgram& p = lit_.variants[features];
+    glUseProgram(p.program);
+    if (p.frame == frame_stamp_) return p;
+    p.frame = frame_stamp_;
+    const FrameUniforms& f = frame_;
+    glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(f.view_proj));
+    glUniformMatrix4fv(p.light_vp, 1, GL_FALSE, glm::value_ptr(f.light_vp));
+    glUniform3fv(p.sun_dir, 1, glm::value_ptr(f.sun_dir));
+    // light is an amount, not a colour seen: surfaces are made linear, light comes as given
+    glUniform3fv(p.sun_color, 1, glm::value_ptr(f.sun_color));
+    glUniform3fv(p.sky_ambient, 1, glm::value_ptr(f.sky));
+    glUniform3fv(p.ground_ambient, 1, glm::value_ptr(f.ground));
+    glUniform1i(p.shadows, f.shadows ? 1 : 0);
+    glUniform3fv(p.eye, 1, glm::value_ptr(f.eye));
+    glUniform3fv(p.fog_color, 1, glm::value_ptr(f.fog_color));
+    glUniform3fv(p.haze_glow, 1, glm::value_ptr(f.glow));
+    glUniform3fv(p.fog, 1, glm::value_ptr(f.fog));
+    return p;
+}
+
 void SceneRenderer::draw_models(bool blended, bool first_person, const model::ViewPlanes& seen) {
-    const LitShader& sh = lit_;
     for (const model::DrawItem& it : list_.items) {
         if (it.blend != blended || (it.first_person_fov > 0) != first_person ||
             !seen.may_see(it.bounds))
@@ -288,6 +311,18 @@ void SceneRenderer::draw_models(bool blended, bool first_person, const model::Vi
         const model::Primitive& p = m.meshes[it.mesh].primitives[it.primitive];
         model::Material mat =
             p.material >= 0 ? m.materials[static_cast<size_t>(p.material)] : model::Material{};
+        struct {
+            int image;
+            unsigned feature;
+            int unit;
+        } textures[] = {{mat.base_texture, kBaseTexture, kBaseUnit},
+                        {p.has_tangents ? mat.normal_texture : -1, kNormalTexture, kNormalUnit},
+                        {mat.emissive_texture, kEmissiveTexture, kEmissiveUnit},
+                        {mat.patch_texture, kPatchTexture, kPatchUnit}};
+        unsigned features = 0;
+        for (const auto& t : textures)
+            if (t.image >= 0) features |= t.feature;
+        const LitProgram& sh = use(features);
         const GpuModel& g = gpu_of(m);
         g.bind();
         glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(it.world));
@@ -303,18 +338,8 @@ void SceneRenderer::draw_models(bool blended, bool first_person, const model::Vi
         glUniform1f(sh.cutoff, mat.alpha_cutoff);
         glUniform1f(sh.metallic, mat.metallic);
         glUniform1f(sh.roughness, mat.roughness);
-        glUniform1i(sh.has_tangents, p.has_tangents ? 1 : 0);
         glUniform1f(sh.patch_span, mat.patch_span);
-        struct {
-            int image;
-            GLint flag;
-            int unit;
-        } textures[] = {{mat.base_texture, sh.has_base, kBaseUnit},
-                        {mat.normal_texture, sh.has_normal, kNormalUnit},
-                        {mat.emissive_texture, sh.has_emissive, kEmissiveUnit},
-                        {mat.patch_texture, sh.has_patch, kPatchUnit}};
         for (const auto& t : textures) {
-            glUniform1i(t.flag, t.image >= 0 ? 1 : 0);
             if (t.image < 0) continue;
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(t.unit));
             glBindTexture(GL_TEXTURE_2D, g.texture(t.image));
@@ -334,11 +359,12 @@ void SceneRenderer::draw_first_person(const View& view) {
                              [](const model::DrawItem& i) { return i.first_person_fov > 0; });
     // only a perspective camera has a field of view to stand in for
     if (held == list_.items.end() || view.projection[2][3] != -1.0f) return;
-    glm::mat4 view_proj =
+    glm::mat4 world = frame_.view_proj;
+    frame_.view_proj =
         model::first_person_projection(view.projection, held->first_person_fov) * view.view;
-    glUniformMatrix4fv(lit_.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
+    ++frame_stamp_;
     depth_range(0.0f, model::kFirstPersonDepth);
-    model::ViewPlanes seen(view_proj);
+    model::ViewPlanes seen(frame_.view_proj);
     draw_models(false, true, seen);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -347,8 +373,8 @@ void SceneRenderer::draw_first_person(const View& view) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     depth_range(0.0f, 1.0f);
-    glm::mat4 world = view.projection * view.view;
-    glUniformMatrix4fv(lit_.view_proj, 1, GL_FALSE, glm::value_ptr(world));
+    frame_.view_proj = world;
+    ++frame_stamp_;
 }
 
 void SceneRenderer::draw(const World& world, const View& view) {
@@ -357,23 +383,17 @@ void SceneRenderer::draw(const World& world, const View& view) {
     glm::vec3 eye = glm::vec3(glm::inverse(view.view)[3]);
     const Atmosphere* air = view.atmosphere ? light_.air : nullptr;
 
-    const LitShader& sh = lit_;
-    glUseProgram(sh.program);
-    glUniformMatrix4fv(sh.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
-    glUniformMatrix4fv(sh.light_vp, 1, GL_FALSE, glm::value_ptr(shadow_.view_proj()));
-    glUniform3fv(sh.sun_dir, 1, glm::value_ptr(light_.dir));
-    // light is an amount, not a colour seen: surfaces are made linear, light comes as given
-    glUniform3fv(sh.sun_color, 1, glm::value_ptr(light_.color));
-    glUniform3fv(sh.sky_ambient, 1, glm::value_ptr(light_.sky));
-    glUniform3fv(sh.ground_ambient, 1, glm::value_ptr(light_.ground));
-    glUniform1i(sh.shadows, shadowed_ ? 1 : 0);
-    glUniform3fv(sh.eye, 1, glm::value_ptr(eye));
     glm::vec3 fog_color = air ? linear(air->fog_color) : glm::vec3(0.0f);
-    glUniform3fv(sh.fog_color, 1, glm::value_ptr(fog_color));
     glm::vec3 glow = air ? light_.color * air->sun_glow : glm::vec3(0.0f);
-    glUniform3fv(sh.haze_glow, 1, glm::value_ptr(glow));
-    glm::vec3 fog = air ? glm::vec3(air->fog_start, air->fog_end, 1) : glm::vec3(0.0f);
-    glUniform3fv(sh.fog, 1, glm::value_ptr(fog));
+    // each build of the lit shader takes these on its first use in this view
+    frame_ = FrameUniforms{
+        view_proj,  shadow_.view_proj(),
+        light_.dir, light_.color,
+        light_.sky, light_.ground,
+        eye,        fog_color,
+        glow,       air ? glm::vec3(air->fog_start, air->fog_end, 1) : glm::vec3(0.0f),
+        shadowed_};
+    ++frame_stamp_;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -388,17 +408,16 @@ void SceneRenderer::draw(const World& world, const View& view) {
 
     for (auto& [k, c] : meshes_) c.used = false;
     // shapes: one plain material, rigid
-    auto plain = [&] {
+    auto plain = [&]() -> const LitProgram& {
+        const LitProgram& sh = use(0);
         glUniform1i(sh.skinned, 0);
         bind_joints({});
-        for (GLint f : {sh.has_base, sh.has_normal, sh.has_emissive, sh.has_tangents, sh.has_patch})
-            glUniform1i(f, 0);
         glUniform3f(sh.emissive, 0, 0, 0);
         glUniform1f(sh.metallic, 0);
         glUniform1f(sh.roughness, 1);
+        return sh;
     };
-    plain();
-    ColorSink opaque(sh, false, drawn_);
+    ColorSink opaque(plain(), false, drawn_);
     for (const Shape* s : shapes_)
         if (s->color.w >= 0.999f) each_solid(*s, opaque);
     glm::vec4 missing{1.0f, 0.0f, 1.0f, 1.0f}; // loud, so that a broken file is seen
@@ -412,26 +431,25 @@ void SceneRenderer::draw(const World& world, const View& view) {
     if (view.first_person) draw_first_person(view);
     if (air) {
         SkyLook look;
-        look.horizon = linear(air->sky_horizon);
-        look.top = linear(air->sky_top);
-        look.haze = fog_color;
-        look.haze_glow = glow;
+        look.horizon = air->sky_horizon;
+        look.top = air->sky_top;
+        // the lit shader's haze as it comes out, toward the sun as well as away from it
+        look.haze = encoded(fog_color);
+        look.haze_glow = encoded(fog_color + glow) - look.haze;
         look.to_sun = -light_.dir;
         // a disc far brighter than anything lit by it: white with the light's tint
-        look.sun = light_.color * 8.0f;
+        look.sun = light_.color * 4.0f;
         look.sun_size = air->sun_size;
         look.cloud_cover = air->cloud_cover;
-        look.cloud = linear(air->cloud_color);
+        look.cloud = air->cloud_color;
         look.time = world.time().time();
         sky_.draw(view_proj, look);
-        glUseProgram(sh.program);
     }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    plain();
-    ColorSink clear(sh, true, drawn_);
+    ColorSink clear(plain(), true, drawn_);
     for (const Shape* s : shapes_)
         if (s->color.w < 0.999f) each_solid(*s, clear);
     draw_models(true, false, seen);

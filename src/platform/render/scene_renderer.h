@@ -76,6 +76,15 @@ private:
     void find_light(const World& world);
     void each_solid(const Shape& s, Sink& sink);
     void shadow_pass();
+    // What every build of the lit shader takes from the view being drawn.
+    struct FrameUniforms {
+        glm::mat4 view_proj{1.0f}, light_vp{1.0f};
+        glm::vec3 sun_dir{0.0f}, sun_color{0.0f}, sky{0.0f}, ground{0.0f}, eye{0.0f};
+        glm::vec3 fog_color{0.0f}, glow{0.0f}, fog{0.0f};
+        bool shadows = false;
+    };
+    // The build of the lit shader for a material's features, in use with this view's uniforms.
+    const LitProgram& use(unsigned features);
     void draw_models(bool blended, bool first_person, const model::ViewPlanes& seen);
     void draw_first_person(const View& view);
     void bind_joints(const model::DrawItem& item);
@@ -83,6 +92,8 @@ private:
     const GpuModel& gpu_of(const model::Model& m);
 
     LitShader lit_;
+    FrameUniforms frame_;
+    unsigned long frame_stamp_ = 0; // views drawn: what each build's uniforms are of
     Sky sky_;
     ShadowMap shadow_;
     GLuint joints_ubo_ = 0;

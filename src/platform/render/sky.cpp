@@ -54,45 +54,43 @@ uniform float u_time;
 uniform sampler2D u_clouds;
 out vec4 frag;
 
-// How much cloud a layer puts in front of the sky along `dir`: the layer is a plane `height`
-// metres up whose picture repeats every `span` metres and drifts with the wind.
-float layer(vec3 dir, float height, float span, vec2 wind, int channel, out float lit) {
+// How much cloud a layer puts in front of the sky along `dir`, and how lit it is: the layer
+// is a plane `height` metres up whose picture repeats every `span` metres and drifts with the
+// wind. One lookup a layer: a software renderer pays for every one on every sky pixel.
+vec2 layer(vec3 dir, float height, float span, vec2 wind, bool heaped) {
     vec2 at = dir.xz * (height / max(dir.y, 0.02)) + wind * u_time;
-    vec2 uv = at / span;
-    vec4 t = texture(u_clouds, uv);
-    float shape = channel == 0 ? t.r : t.g;
-    float grain = t.b - 0.5;
-    float d = smoothstep(1.0 - u_cover, 1.0 - u_cover * 0.45, shape + grain * 0.25);
-    // the side toward the sun is brighter: the picture a little sunward is thinner there
-    vec4 s = texture(u_clouds, uv + u_to_sun.xz * 0.015);
-    float ahead = channel == 0 ? s.r : s.g;
-    lit = clamp(0.75 + (shape - ahead) * 6.0, 0.45, 1.0);
-    return d;
+    vec4 t = texture(u_clouds, at / span);
+    float shape = (heaped ? t.r : t.g) + (t.b - 0.5) * 0.25;
+    float d = smoothstep(1.0 - u_cover, 1.0 - u_cover * 0.45, shape);
+    // thick middles darker than thin edges, the fine grain breaking both up
+    return vec2(d, 1.05 - 0.35 * d * d - 0.15 * t.b);
 }
 
 void main() {
     vec3 dir = normalize(v_far.xyz / v_far.w - v_near.xyz / v_near.w);
     float up = dir.y;
-    vec3 air = haze(dir, u_haze, u_haze_glow, u_to_sun);
+    float toward = max(dot(dir, u_to_sun), 0.0);
+    float t2 = toward * toward;
+    vec3 air = u_haze + u_haze_glow * (t2 * t2);
     vec3 c = mix(u_horizon, u_top, sqrt(clamp(up, 0.0, 1.0)));
     // the haze lies thickest along the horizon, where the far walls stand in it
-    c = mix(c, air, exp(-max(up, 0.0) * 14.0));
-    float toward = max(dot(dir, u_to_sun), 0.0);
+    float low = clamp(1.0 - up * 6.0, 0.0, 1.0);
+    c = mix(c, air, low * low * low);
     float clear = 1.0;
-    if (up > 0.0 && u_cover > 0.0) {
+    if (u_cover > 0.0) {
         float fade = smoothstep(0.02, 0.25, up); // cloud thins into the haze far off
-        float lit_low, lit_high;
-        float low = layer(dir, 900.0, 2600.0, vec2(6.5, 2.6), 0, lit_low) * fade;
-        float high = layer(dir, 2400.0, 9000.0, vec2(9.0, 4.5), 1, lit_high) * fade * 0.45;
-        vec3 glare = u_sun * 0.02 * pow(toward, 6.0);
-        c = mix(c, u_cloud * lit_high + glare, high * 0.8);
-        c = mix(c, u_cloud * lit_low + glare, low * 0.9);
-        clear = (1.0 - low * 0.9) * (1.0 - high * 0.6);
+        vec2 heaped = layer(dir, 900.0, 2600.0, vec2(6.5, 2.6), true) * vec2(fade, 1.0);
+        vec2 thin = layer(dir, 2400.0, 9000.0, vec2(9.0, 4.5), false) * vec2(fade * 0.45, 1.0);
+        c = mix(c, u_cloud * thin.y, thin.x * 0.8);
+        c = mix(c, u_cloud * heaped.y, heaped.x * 0.9);
+        clear = (1.0 - heaped.x * 0.9) * (1.0 - thin.x * 0.6);
     }
     // the disc, soft at its edge, and its glare; what cloud there is dims both
     float disc = smoothstep(u_sun_size - 0.00002, u_sun_size + 0.00002, toward);
-    c += u_sun * (disc * clear + 0.06 * pow(toward, 256.0) * (0.4 + 0.6 * clear));
-    frag = vec4(pow(c, vec3(1.0 / 2.2)), 1.0);
+    float g = t2 * t2;
+    g *= g; g *= g; g *= g; g *= g; g *= g; // toward to the 256th
+    c += u_sun * (disc * clear + 0.06 * g * (0.4 + 0.6 * clear));
+    frag = vec4(c, 1.0);
 }
 )";
 
@@ -129,7 +127,8 @@ bool Sky::init(GlslTarget target, std::string& err) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kCloudSize, kCloudSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  px.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // one level of detail at a time: soft clouds show no seam between levels
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

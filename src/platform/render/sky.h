@@ -7,7 +7,8 @@
 
 namespace outpost::render {
 
-// How a battlefield's sky looks at a moment. Colours are linear.
+// How a battlefield's sky looks at a moment. Colours are as the eye sees them (the sky is
+// drawn as they are, with no encoding of its own to pay for on every pixel).
 struct SkyLook {
     glm::vec3 horizon{0.0f}, top{0.0f};
     glm::vec3 haze{0.0f};      // the air's colour at the horizon, as far geometry fades into it

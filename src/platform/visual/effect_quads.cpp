@@ -84,13 +84,12 @@ void EffectQuads::shot(const Trace& t, float age, MuzzleFinder* muzzles, uint64_
         bool held = in_hand && muzzle.first_person;
         Sink over = held ? Sink{held_blended_.data(), held_blended_.size(), held_blended_count_}
                          : blended_sink();
-        Sink light = held ? Sink{held_added_.data(), held_added_.size(), held_added_count_}
-                          : added_sink();
+        Sink light =
+            held ? Sink{held_added_.data(), held_added_.size(), held_added_count_} : added_sink();
         // laid over the scene as well as added to it: on snow, light added is not seen
         facing(over, from, size * 0.8f, turn, faded({1.0f, 0.55f, 0.12f}, 0.85f * (1.0f - k)),
                EffectShape::Flash);
-        facing(light, from, size, turn, faded({1.0f, 0.78f, 0.35f}, 1.0f - k),
-               EffectShape::Flash);
+        facing(light, from, size, turn, faded({1.0f, 0.78f, 0.35f}, 1.0f - k), EffectShape::Flash);
         facing(light, from, size * 0.45f, turn, faded({1.0f, 1.0f, 0.8f}, 1.0f - k),
                EffectShape::Puff);
     }
@@ -115,9 +114,8 @@ void EffectQuads::hit(const Trace& t, float age, uint64_t n) {
         }
         if (age < kMistLife) {
             float k = age / kMistLife;
-            facing(blended_sink(), t.from + normal * (0.05f + 0.15f * k),
-                   0.18f + 0.4f * k, turn, faded({0.6f, 0.04f, 0.03f}, 0.7f * (1.0f - k)),
-                   EffectShape::Puff);
+            facing(blended_sink(), t.from + normal * (0.05f + 0.15f * k), 0.18f + 0.4f * k, turn,
+                   faded({0.6f, 0.04f, 0.03f}, 0.7f * (1.0f - k)), EffectShape::Puff);
         }
         return;
     }
@@ -129,11 +127,10 @@ void EffectQuads::hit(const Trace& t, float age, uint64_t n) {
         float a = 0.85f * (1.0f - k) * (1.0f - k);
         glm::vec3 at = t.from + normal * (0.1f + 0.3f * k) + glm::vec3(0, 0.2f * k, 0);
         glm::vec3 dust{0.52f, 0.47f, 0.4f};
-        facing(blended_sink(), at, 0.35f + 1.1f * k, turn, faded(dust, a),
-               EffectShape::Puff);
+        facing(blended_sink(), at, 0.35f + 1.1f * k, turn, faded(dust, a), EffectShape::Puff);
         glm::vec3 side = glm::normalize(glm::cross(normal, eye_.up) + eye_.right * 0.01f);
-        facing(blended_sink(), at + side * (0.12f + 0.2f * k), 0.25f + 0.8f * k,
-               turn + 1.3f, faded(dust * 1.15f, a * 0.8f), EffectShape::Puff);
+        facing(blended_sink(), at + side * (0.12f + 0.2f * k), 0.25f + 0.8f * k, turn + 1.3f,
+               faded(dust * 1.15f, a * 0.8f), EffectShape::Puff);
     }
 }
 
@@ -167,7 +164,8 @@ void EffectQuads::remember_scorches(const CombatTraces& traces) {
     uint64_t written = traces.written();
     // a new scene's ring starts again, and its scorches with it
     if (written < traces_seen_) scorch_count_ = scorch_next_ = traces_seen_ = 0;
-    uint64_t first = std::max(traces_seen_, written - std::min<uint64_t>(written, CombatTraces::kCapacity));
+    uint64_t first =
+        std::max(traces_seen_, written - std::min<uint64_t>(written, CombatTraces::kCapacity));
     for (uint64_t n = first; n < written; ++n) {
         const Trace& t = traces.ring()[n % CombatTraces::kCapacity];
         // a blast in the air leaves nothing; one on a surface scorches it
