@@ -63,7 +63,7 @@ vec2 layer(vec3 dir, float height, float span, vec2 wind, bool heaped) {
     float shape = (heaped ? t.r : t.g) + (t.b - 0.5) * 0.25;
     float d = smoothstep(1.0 - u_cover, 1.0 - u_cover * 0.45, shape);
     // thick middles darker than thin edges, the fine grain breaking both up
-    return vec2(d, 1.05 - 0.35 * d * d - 0.15 * t.b);
+    return vec2(d, 1.02 - 0.16 * d * d - 0.08 * t.b);
 }
 
 void main() {
