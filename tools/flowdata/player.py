@@ -63,8 +63,10 @@ def gun(g):
     look = held_look("models/guns/gun_%02d.glb" % g, HELD_CLIPS)
     arms = held_look("models/arms/arms.glb", [(state, "%s_%02d" % (clip, g))
                                               for state, clip in HELD_CLIPS])
-    # the hand a little ahead of the weapon root, so that a long gun's stock stays in view
-    return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": [0.04, -0.02, 0.22],
+    # the hand a little ahead of the weapon root, so that a long gun's stock stays in view; a
+    # pistol, held out in both hands, further still, so that it is not lost in them
+    at = [0.06, 0.0, 0.32] if g == 0 else [0.04, -0.02, 0.22]
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": at,
             "components": [firearm, look],
             "children": [{"name": "Arms", "components": [arms]}]}
 
