@@ -37,6 +37,14 @@ protected:
         return t;
     }
     void build(float now, MuzzleFinder* m = nullptr) { quads.build(traces, now, eye, m); }
+    // A shot at 1 s of a gun whose model a muzzle finder can be asked about.
+    Trace gun_shot(World& w) {
+        Trace t = shot({0, 1.6f, 0}, {0, 1.6f, 50});
+        t.time = 1;
+        t.gun = w.create_object("Gun");
+        traces.add(t);
+        return t;
+    }
     CombatTraces traces;
     EffectEye eye{{0, 1.6f, -20}, {1, 0, 0}, {0, 1, 0}};
     EffectQuads quads;
@@ -103,10 +111,7 @@ TEST_F(Quads, ATracerRunsFromTheMuzzleToWhereTheShotEndedAndNoFurther) {
 
 TEST_F(Quads, AGunInHandFlashesAtItsMuzzleNowNotWhereTheShotBegan) {
     auto world = make_world();
-    Trace t = shot({0, 1.6f, 0}, {0, 1.6f, 50});
-    t.time = 1;
-    t.gun = world->create_object("Gun");
-    traces.add(t);
+    Trace t = gun_shot(*world);
     FixedMuzzle m;
     m.at = {0.3f, 1.4f, 0.8f};
     build(1.01f, &m);
@@ -126,10 +131,7 @@ TEST_F(Quads, AGunInHandFlashesAtItsMuzzleNowNotWhereTheShotBegan) {
 
 TEST_F(Quads, AHeldGunsFlashIsInListsOfItsOwnAndItsTracerInTheWorlds) {
     auto world = make_world();
-    Trace t = shot({0, 1.6f, 0}, {0, 1.6f, 50});
-    t.time = 1;
-    t.gun = world->create_object("Gun");
-    traces.add(t);
+    Trace t = gun_shot(*world);
     FixedMuzzle m;
     m.at = {0.3f, 1.4f, 0.8f};
     m.first_person = true;

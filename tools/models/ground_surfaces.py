@@ -63,24 +63,29 @@ def sand_fine():
     return picture_png(rows)
 
 
-def sand_patches():
-    big = fractal_grid(PATCHES, 411, base=3, octaves=4)
-    packed = fractal_grid(PATCHES, 412, base=4, octaves=3)
-    gravel = fractal_grid(PATCHES, 413, base=4, octaves=4)
+def _patches(seed, light, first, second):
+    """A patch texture: brightness that swells and falls over tens of metres (`light`: its
+    least and its range), and two kinds of ground laid over it where their own noise rises
+    past a threshold, each (colour, threshold)."""
+    big = fractal_grid(PATCHES, seed, base=3, octaves=4)
+    one = fractal_grid(PATCHES, seed + 1, base=4, octaves=3)
+    two = fractal_grid(PATCHES, seed + 2, base=4, octaves=4)
     rows = []
     for y in range(PATCHES):
         row = []
         for x in range(PATCHES):
-            f = 0.82 + 0.36 * big[y][x]
+            f = light[0] + light[1] * big[y][x]
             c = (f, f, f)
-            # darker, redder ground where the sand is packed hard, paler where it is blown loose
-            k = max(0.0, min(1.0, (packed[y][x] - 0.5) * 3))
-            c = _mix(c, (0.8, 0.7, 0.6), k)
-            g = max(0.0, min(1.0, (gravel[y][x] - 0.6) * 3.5))
-            c = _mix(c, (0.72, 0.7, 0.67), g)
-            row.append(tuple(v * 0.5 for v in c))
+            for (colour, cut), noise in ((first, one), (second, two)):
+                c = _mix(c, colour, max(0.0, min(1.0, (noise[y][x] - cut) * 3.25)))
+            row.append(tuple(min(1.0, v) * 0.5 for v in c))
         rows.append(row)
     return picture_png(rows)
+
+
+def sand_patches():
+    # darker, redder ground where the sand is packed hard, grey where gravel lies bare
+    return _patches(411, (0.82, 0.36), ((0.8, 0.7, 0.6), 0.5), ((0.72, 0.7, 0.67), 0.6))
 
 
 def snow_fine():
@@ -104,22 +109,8 @@ def snow_fine():
 
 
 def snow_patches():
-    big = fractal_grid(PATCHES, 431, base=3, octaves=4)
-    blue = fractal_grid(PATCHES, 432, base=4, octaves=3)
-    trodden = fractal_grid(PATCHES, 433, base=4, octaves=4)
-    rows = []
-    for y in range(PATCHES):
-        row = []
-        for x in range(PATCHES):
-            f = 0.9 + 0.2 * big[y][x]
-            c = (f, f, f)
-            k = max(0.0, min(1.0, (blue[y][x] - 0.5) * 3))
-            c = _mix(c, (0.84, 0.9, 1.0), k)
-            g = max(0.0, min(1.0, (trodden[y][x] - 0.62) * 3.5))
-            c = _mix(c, (0.86, 0.86, 0.88), g)
-            row.append(tuple(min(1.0, v) * 0.5 for v in c))
-        rows.append(row)
-    return picture_png(rows)
+    # blue hollows out of the wind, grey where the snow is trodden
+    return _patches(431, (0.9, 0.2), ((0.84, 0.9, 1.0), 0.5), ((0.86, 0.86, 0.88), 0.62))
 
 
 _MADE = {}

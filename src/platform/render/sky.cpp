@@ -70,8 +70,7 @@ void main() {
     vec3 dir = normalize(v_far.xyz / v_far.w - v_near.xyz / v_near.w);
     float up = dir.y;
     float toward = max(dot(dir, u_to_sun), 0.0);
-    float t2 = toward * toward;
-    vec3 air = u_haze + u_haze_glow * (t2 * t2);
+    vec3 air = haze(dir, u_haze, u_haze_glow, u_to_sun);
     vec3 c = mix(u_horizon, u_top, sqrt(clamp(up, 0.0, 1.0)));
     // the haze lies thickest along the horizon, where the far walls stand in it
     float low = clamp(1.0 - up * 6.0, 0.0, 1.0);
@@ -87,8 +86,8 @@ void main() {
     }
     // the disc, soft at its edge, and its glare; what cloud there is dims both
     float disc = smoothstep(u_sun_size - 0.00002, u_sun_size + 0.00002, toward);
-    float g = t2 * t2;
-    g *= g; g *= g; g *= g; g *= g; g *= g; // toward to the 256th
+    float g = toward * toward;
+    g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; // toward to the 256th
     c += u_sun * (disc * clear + 0.06 * g * (0.4 + 0.6 * clear));
     frag = vec4(c, 1.0);
 }
