@@ -302,54 +302,85 @@ const LitProgram& SceneRenderer::use(unsigned features) {
     return p;
 }
 
+namespace {
+
+// The build of the lit shader a primitive's material asks for.
+unsigned features_of(const model::Material& mat, const model::Primitive& p) {
+    return (mat.base_texture >= 0 ? kBaseTexture : 0u) |
+           (p.has_tangents && mat.normal_texture >= 0 ? kNormalTexture : 0u) |
+           (mat.emissive_texture >= 0 ? kEmissiveTexture : 0u) |
+           (mat.patch_texture >= 0 ? kPatchTexture : 0u);
+}
+
+const model::Primitive& primitive_of(const model::DrawItem& it) {
+    return it.model->meshes[it.mesh].primitives[it.primitive];
+}
+
+const model::Material& material_of(const model::DrawItem& it) {
+    static const model::Material none;
+    int k = primitive_of(it).material;
+    return k >= 0 ? it.model->materials[static_cast<size_t>(k)] : none;
+}
+
+} // namespace
+
+void SceneRenderer::draw_item(const model::DrawItem& it, unsigned features) {
+    const model::Primitive& p = primitive_of(it);
+    const model::Material& mat = material_of(it);
+    const LitProgram& sh = use(features);
+    const GpuModel& g = gpu_of(*it.model);
+    g.bind();
+    glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(it.world));
+    glUniformMatrix3fv(sh.normal, 1, GL_FALSE, glm::value_ptr(normal_matrix(it.world)));
+    glUniform1i(sh.skinned, it.joint_offset >= 0 ? 1 : 0);
+    bind_joints(it);
+    // a tint is a colour as the eye sees it, like a shape's
+    glUniform4fv(sh.color, 1, glm::value_ptr(mat.base_color * linear(it.tint)));
+    glUniform3fv(sh.emissive, 1, glm::value_ptr(mat.emissive));
+    glUniform1i(sh.lit, 1);
+    glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
+    glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
+    glUniform1f(sh.cutoff, mat.alpha_cutoff);
+    glUniform1f(sh.metallic, mat.metallic);
+    glUniform1f(sh.roughness, mat.roughness);
+    glUniform1f(sh.patch_span, mat.patch_span);
+    const std::pair<int, int> textures[] = {{mat.base_texture, kBaseUnit},
+                                            {mat.normal_texture, kNormalUnit},
+                                            {mat.emissive_texture, kEmissiveUnit},
+                                            {mat.patch_texture, kPatchUnit}};
+    for (auto [image, unit] : textures) {
+        if (image < 0) continue;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, g.texture(image));
+    }
+    if (mat.double_sided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    g.draw(p);
+    ++drawn_;
+}
+
 void SceneRenderer::draw_models(bool blended, bool first_person, const model::ViewPlanes& seen) {
+    // what this pass draws and the build of the shader each asks for
+    drawing_.clear();
+    uint32_t present = 0;
     for (const model::DrawItem& it : list_.items) {
         if (it.blend != blended || (it.first_person_fov > 0) != first_person ||
             !seen.may_see(it.bounds))
             continue;
-        const model::Model& m = *it.model;
-        const model::Primitive& p = m.meshes[it.mesh].primitives[it.primitive];
-        model::Material mat =
-            p.material >= 0 ? m.materials[static_cast<size_t>(p.material)] : model::Material{};
-        struct {
-            int image;
-            unsigned feature;
-            int unit;
-        } textures[] = {{mat.base_texture, kBaseTexture, kBaseUnit},
-                        {p.has_tangents ? mat.normal_texture : -1, kNormalTexture, kNormalUnit},
-                        {mat.emissive_texture, kEmissiveTexture, kEmissiveUnit},
-                        {mat.patch_texture, kPatchTexture, kPatchUnit}};
-        unsigned features = 0;
-        for (const auto& t : textures)
-            if (t.image >= 0) features |= t.feature;
-        const LitProgram& sh = use(features);
-        const GpuModel& g = gpu_of(m);
-        g.bind();
-        glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(it.world));
-        glUniformMatrix3fv(sh.normal, 1, GL_FALSE, glm::value_ptr(normal_matrix(it.world)));
-        glUniform1i(sh.skinned, it.joint_offset >= 0 ? 1 : 0);
-        bind_joints(it);
-        // a tint is a colour as the eye sees it, like a shape's
-        glUniform4fv(sh.color, 1, glm::value_ptr(mat.base_color * linear(it.tint)));
-        glUniform3fv(sh.emissive, 1, glm::value_ptr(mat.emissive));
-        glUniform1i(sh.lit, 1);
-        glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
-        glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
-        glUniform1f(sh.cutoff, mat.alpha_cutoff);
-        glUniform1f(sh.metallic, mat.metallic);
-        glUniform1f(sh.roughness, mat.roughness);
-        glUniform1f(sh.patch_span, mat.patch_span);
-        for (const auto& t : textures) {
-            if (t.image < 0) continue;
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(t.unit));
-            glBindTexture(GL_TEXTURE_2D, g.texture(t.image));
-        }
-        if (mat.double_sided)
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-        g.draw(p);
-        ++drawn_;
+        unsigned f = features_of(material_of(it), primitive_of(it));
+        drawing_.emplace_back(&it, f);
+        present |= 1u << f;
+    }
+    if (blended) {
+        for (auto [it, f] : drawing_) draw_item(*it, f); // back to front, whatever the shader
+    } else {
+        // a build of the shader at a time: it changes a few times a view, not at every item
+        for (unsigned v = 0; v < kLitVariants; ++v)
+            if (present & (1u << v))
+                for (auto [it, f] : drawing_)
+                    if (f == v) draw_item(*it, f);
     }
     glActiveTexture(GL_TEXTURE0);
 }

@@ -86,6 +86,7 @@ private:
     // The build of the lit shader for a material's features, in use with this view's uniforms.
     const LitProgram& use(unsigned features);
     void draw_models(bool blended, bool first_person, const model::ViewPlanes& seen);
+    void draw_item(const model::DrawItem& it, unsigned features);
     void draw_first_person(const View& view);
     void bind_joints(const model::DrawItem& item);
     const GpuMesh* mesh_of(const Shape& s);
@@ -113,6 +114,7 @@ private:
     std::vector<DirectionalLight*> lights_;
     std::vector<Atmosphere*> airs_;
     std::vector<Shape*> shapes_;
+    std::vector<std::pair<const model::DrawItem*, unsigned>> drawing_; // a pass's items
 };
 
 } // namespace outpost::render
