@@ -95,7 +95,10 @@ void main() {
     // a factor about one, laid over the world: patches that run on across tiles
     base.rgb *= texture(u_patch_tex, v_world.xz / u_patch_span).rgb * 2.0;
 #endif
-    if (u_alpha_mode == 1 && base.a < u_cutoff) discard;
+#ifdef ALPHA_MASK
+    // only in this build: a shader that may discard is shaded before its depth is tested
+    if (base.a < u_cutoff) discard;
+#endif
     if (u_alpha_mode == 0) base.a = 1.0;
     vec3 c = base.rgb;
     if (u_lit == 1) {
@@ -148,7 +151,8 @@ bool LitShader::build(GlslTarget target, std::string& err) {
         for (auto [bit, name] : {std::pair{kBaseTexture, "HAS_BASE"},
                                  {kNormalTexture, "HAS_NORMAL"},
                                  {kEmissiveTexture, "HAS_EMISSIVE"},
-                                 {kPatchTexture, "HAS_PATCH"}})
+                                 {kPatchTexture, "HAS_PATCH"},
+                                 {kAlphaMask, "ALPHA_MASK"}})
             if (f & bit) defines += std::string("#define ") + name + "\n";
         LitProgram& v = variants[f];
         v.program = build_glsl_program(target, kVertex, defines + kHazeGlsl + kFragment, err);

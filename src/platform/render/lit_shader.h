@@ -8,14 +8,17 @@ namespace outpost::render {
 
 // What a material has besides its colours: each set of these is a build of the shader of its
 // own, so that a pixel pays only for the pictures its material has (a software renderer, and
-// many a phone, samples a picture behind a branch not taken all the same).
+// many a phone, samples a picture behind a branch not taken all the same), and only a cut-out
+// material's build may discard (one that may is shaded before its depth is tested, hidden or
+// not).
 enum LitFeature : unsigned {
     kBaseTexture = 1,
     kNormalTexture = 2, // with the mesh's tangents
     kEmissiveTexture = 4,
     kPatchTexture = 8,
+    kAlphaMask = 16,
 };
-constexpr unsigned kLitVariants = 16;
+constexpr unsigned kLitVariants = 32;
 
 // One build of the lit shader and where its uniforms are. `frame` is the view whose uniforms
 // it holds (SceneRenderer sets them on first use in each).

@@ -309,7 +309,8 @@ unsigned features_of(const model::Material& mat, const model::Primitive& p) {
     return (mat.base_texture >= 0 ? kBaseTexture : 0u) |
            (p.has_tangents && mat.normal_texture >= 0 ? kNormalTexture : 0u) |
            (mat.emissive_texture >= 0 ? kEmissiveTexture : 0u) |
-           (mat.patch_texture >= 0 ? kPatchTexture : 0u);
+           (mat.patch_texture >= 0 ? kPatchTexture : 0u) |
+           (mat.alpha == model::AlphaMode::Mask ? kAlphaMask : 0u);
 }
 
 const model::Primitive& primitive_of(const model::DrawItem& it) {
@@ -364,24 +365,22 @@ void SceneRenderer::draw_item(const model::DrawItem& it, unsigned features) {
 void SceneRenderer::draw_models(bool blended, bool first_person, const model::ViewPlanes& seen) {
     // what this pass draws and the build of the shader each asks for
     drawing_.clear();
-    uint32_t present = 0;
     for (const model::DrawItem& it : list_.items) {
         if (it.blend != blended || (it.first_person_fov > 0) != first_person ||
             !seen.may_see(it.bounds))
             continue;
         unsigned f = features_of(material_of(it), primitive_of(it));
         drawing_.emplace_back(&it, f);
-        present |= 1u << f;
     }
-    if (blended) {
-        for (auto [it, f] : drawing_) draw_item(*it, f); // back to front, whatever the shader
-    } else {
-        // a build of the shader at a time: it changes a few times a view, not at every item
-        for (unsigned v = 0; v < kLitVariants; ++v)
-            if (present & (1u << v))
-                for (auto [it, f] : drawing_)
-                    if (f == v) draw_item(*it, f);
+    if (!blended) {
+        // a build of the shader at a time, so that it changes a few times a view rather than
+        // at every item, and nearest first within each: what they hide is then not shaded
+        // (the ground, which lies behind everything, has a build of its own, drawn late)
+        std::sort(drawing_.begin(), drawing_.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second < b.second : a.first->depth < b.first->depth;
+        });
     }
+    for (auto [it, f] : drawing_) draw_item(*it, f); // the see-through back to front
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -438,6 +437,8 @@ void SceneRenderer::draw(const World& world, const View& view) {
     glDepthMask(GL_TRUE);
 
     for (auto& [k, c] : meshes_) c.used = false;
+    // what the eye holds first: the world behind it is then hidden before it is shaded
+    if (view.first_person) draw_first_person(view);
     // shapes: one plain material, rigid
     auto plain = [&]() -> const LitProgram& {
         const LitProgram& sh = use(0);
@@ -459,7 +460,6 @@ void SceneRenderer::draw(const World& world, const View& view) {
     // each draw and each vertex costs
     model::ViewPlanes seen(view_proj);
     draw_models(false, false, seen);
-    if (view.first_person) draw_first_person(view);
     if (air) {
         SkyLook look;
         look.horizon = air->sky_horizon;
