@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/ui/button.h"
@@ -10,9 +12,12 @@ using namespace outpost::testing;
 
 namespace {
 
-// A pause button (Escape), a fire button on the right half, a jump button on the left half.
+// The stick's area over the lower two thirds of the left half, a pause button (Escape), a
+// fire button on the right half, a jump button on the left half.
 const char* kHud = R"({"objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Stick", "components": [{"type": "Rect", "size": [0, 0], "anchor_min": [0, 0],
+      "anchor_max": [0.5, 0.66]}, {"type": "StickArea"}]},
     {"name": "Pause", "components": [{"type": "Rect", "size": [100, 100], "anchored_position": [0, 300]},
       {"type": "Image"}, {"type": "Button", "shortcut": "Escape"}]},
     {"name": "Fire", "components": [{"type": "Rect", "size": [100, 100], "anchored_position": [500, 0]},
@@ -136,6 +141,49 @@ TEST_F(MapperTest, FingersMoveOnTheLeftLookOnTheRightAndHoldOnScreenControls) {
     frame();
     EXPECT_FALSE(in().held(Control::Fire));
     EXPECT_FALSE(in().held(Control::Jump)); // an unusable button holds nothing
+}
+
+// A finger or the mouse reported far off the window (a script's 3e38, a device gone wrong)
+// counts as at the window's edge: the stick pushes and the look turns as far as a finger on
+// the screen could, instead of making the controls, and then the camera, not a number.
+TEST_F(MapperTest, PointsOffTheWindowCountAsItsEdge) {
+    const float nan = std::nanf("");
+    mapper.finger(1, PointerPhase::Down, {300, 500}, ui);
+    mapper.finger(1, PointerPhase::Move, {3e38f, nan}, ui);
+    mapper.finger(2, PointerPhase::Down, {900, 400}, ui);
+    mapper.finger(2, PointerPhase::Move, {-3e38f, 3e38f}, ui);
+    mapper.wheel(3e38f);
+    frame();
+    glm::vec2 move = in().axis2(Control::Move), look = in().axis2(Control::Look);
+    EXPECT_NEAR(glm::length(move), 1, 1e-4);
+    EXPECT_GT(move.x, 0.5f);
+    EXPECT_TRUE(std::isfinite(look.x) && std::isfinite(look.y));
+    EXPECT_NEAR(look.x, -900 * 0.15f, 1e-3); // to the left edge, at the touch look's 0.15 a pixel
+    EXPECT_TRUE(std::isfinite(in().axis(Control::Scroll)));
+
+    mapper.mouse_button(1, true, {640, 200}, ui); // takes the mouse
+    mapper.mouse_button(1, false, {640, 200}, ui);
+    mapper.mouse_motion({nan, 3e38f}, {3e38f, -3e38f});
+    frame();
+    look = in().axis2(Control::Look);
+    EXPECT_TRUE(std::isfinite(look.x) && std::isfinite(look.y)) << look.x << " " << look.y;
+    EXPECT_LE(std::fabs(look.x), InputState::kMaxTurn);
+}
+
+TEST_F(MapperTest, AFingerOffTheStickAreaOnTheLeftNeitherMovesNorLooks) {
+    // above the stick's area, as on a menu: no stick comes up there
+    mapper.finger(1, PointerPhase::Down, {300, 150}, ui);
+    mapper.finger(1, PointerPhase::Move, {380, 100}, ui);
+    frame();
+    EXPECT_FALSE(mapper.stick().active);
+    EXPECT_EQ(in().axis2(Control::Move), glm::vec2(0, 0));
+    EXPECT_EQ(in().axis2(Control::Look), glm::vec2(0, 0));
+    mapper.finger(1, PointerPhase::Up, {380, 100}, ui);
+    // on it, the stick is there while the finger holds it and gone once it lifts
+    mapper.finger(2, PointerPhase::Down, {300, 500}, ui);
+    EXPECT_TRUE(mapper.stick().active);
+    mapper.finger(2, PointerPhase::Up, {300, 500}, ui);
+    EXPECT_FALSE(mapper.stick().active);
 }
 
 TEST_F(MapperTest, TheMouseStandsInForAFingerWhenAsked) {

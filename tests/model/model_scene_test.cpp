@@ -270,3 +270,32 @@ TEST_F(Scene, AModelComingIntoViewPlaysItsShownClipOnceAndEachTimeItComesBack) {
     frame();
     EXPECT_EQ(scene.clips_of(*held)->current(), hit);
 }
+
+namespace {
+
+// Models read from files stop at a total, whatever each is within its own caps: many files,
+// each small enough, would run a phone out of memory together. The one past it is named, once,
+// and is not drawn; those before it are.
+class Totals : public WorldTest {};
+
+TEST_F(Totals, AModelThatWouldTakeTheLoadedPastTheirTotalIsRefused) {
+    std::string bytes, err;
+    ASSERT_TRUE(world().assets().read_file("models/figure.glb", bytes, err)) << err;
+    auto figure = model::load_model({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                    "models/figure.glb");
+    ASSERT_TRUE(figure.model) << figure.error;
+    size_t cap = figure.model->bytes() + 1000;
+    model::ModelScene scene(cap);
+    EXPECT_NE(scene.find(world(), "models/figure.glb"), nullptr);
+    EXPECT_EQ(scene.find(world(), "models/soldier_friend.glb"), nullptr);
+    EXPECT_EQ(scene.find(world(), "models/soldier_friend.glb"), nullptr);
+    EXPECT_NE(scene.find(world(), "models/figure.glb"), nullptr);
+    std::vector<std::string> errors = scene.take_errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("model 'models/soldier_friend.glb': its ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("bytes would take the models loaded past " + std::to_string(cap)),
+              std::string::npos)
+        << errors[0];
+}
+
+} // namespace

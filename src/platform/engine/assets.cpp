@@ -1,7 +1,6 @@
 #include "platform/engine/assets.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/files/whole_file.h"
 
 namespace outpost {
 
@@ -14,19 +13,16 @@ std::string Assets::path(std::string_view relative) const {
 
 bool Assets::read_file(std::string_view relative, std::string& out, std::string& err) const {
     // Asset names come from data files; keep them inside the data folder.
-    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string_view::npos) {
+    if (relative.empty() || relative.front() == '/' ||
+        relative.find("..") != std::string_view::npos) {
         err = "asset name '" + std::string(relative) + "' must be a path inside the data folder";
         return false;
     }
-    std::string full = path(relative);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        err = std::string(relative) + " cannot be read";
+    std::string why;
+    if (!read_whole_file(path(relative), kind_of(relative), out, why)) {
+        err = std::string(relative) + " " + why;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
     return true;
 }
 

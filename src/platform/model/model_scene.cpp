@@ -159,6 +159,14 @@ const ModelScene::Asset* ModelScene::find_asset(World& world, std::string_view n
         errors_.push_back(r.error);
         return nullptr;
     }
+    size_t size = r.model->bytes();
+    if (size > max_loaded_bytes_ - loaded_bytes_) {
+        errors_.push_back("model '" + asset + "': its " + std::to_string(size) +
+                          " bytes would take the models loaded past " +
+                          std::to_string(max_loaded_bytes_));
+        return nullptr;
+    }
+    loaded_bytes_ += size;
     a.model = std::move(r.model);
     a.spheres = mesh_spheres(*a.model);
     return &a;
@@ -244,6 +252,12 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         object = glm::translate(object, -mid);
     }
     float depth = glm::length(glm::vec3(object[3]) - eye);
+    float fade = 1;
+    if (c.near_fade > 0) {
+        // measured to the chest of a standing figure, so that one at the eye's side fades
+        float near = glm::length(glm::vec3(object[3]) + glm::vec3(0, 1.1f, 0) - eye);
+        fade = std::clamp((near - c.near_fade * 0.6f) / (c.near_fade * 0.4f), 0.0f, 1.0f);
+    }
     for (size_t n = 0; n < m.nodes.size(); ++n) {
         const Node& node = m.nodes[n];
         if (node.mesh < 0) continue;
@@ -254,6 +268,7 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         item.casts_shadow = c.casts_shadow;
         item.first_person_fov = c.first_person_fov;
         item.depth = depth;
+        item.fade = fade;
         if (node.skin >= 0) {
             const Skin& s = m.skins[static_cast<size_t>(node.skin)];
             item.joint_offset = static_cast<int32_t>(out.joints.size());

@@ -57,6 +57,7 @@ uniform int u_alpha_mode;
 uniform float u_cutoff;
 uniform float u_patch_span;
 uniform sampler2D u_patch_tex;
+uniform float u_fade;
 uniform sampler2D u_base_tex;
 uniform sampler2D u_normal_tex;
 uniform sampler2D u_emissive_tex;
@@ -95,9 +96,13 @@ void main() {
     // a factor about one, laid over the world: patches that run on across tiles
     base.rgb *= texture(u_patch_tex, v_world.xz / u_patch_span).rgb * 2.0;
 #endif
-#ifdef ALPHA_MASK
+#ifdef DISCARDS
     // only in this build: a shader that may discard is shaded before its depth is tested
-    if (base.a < u_cutoff) discard;
+    if (u_alpha_mode == 1 && base.a < u_cutoff) discard;
+    // a fading model leaves out a share of its pixels, scattered, and keeps its depth
+    if (u_fade < 1.0 &&
+        fract(sin(dot(floor(gl_FragCoord.xy), vec2(12.9898, 78.233))) * 43758.5453) >= u_fade)
+        discard;
 #endif
     if (u_alpha_mode == 0) base.a = 1.0;
     vec3 c = base.rgb;
@@ -152,7 +157,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
                                  {kNormalTexture, "HAS_NORMAL"},
                                  {kEmissiveTexture, "HAS_EMISSIVE"},
                                  {kPatchTexture, "HAS_PATCH"},
-                                 {kAlphaMask, "ALPHA_MASK"}})
+                                 {kDiscards, "DISCARDS"}})
             if (f & bit) defines += std::string("#define ") + name + "\n";
         LitProgram& v = variants[f];
         v.program = build_glsl_program(target, kVertex, defines + kHazeGlsl + kFragment, err);
@@ -169,6 +174,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
         v.two_sided = u("u_two_sided");
         v.alpha_mode = u("u_alpha_mode");
         v.cutoff = u("u_cutoff");
+        v.fade = u("u_fade");
         v.metallic = u("u_metallic");
         v.roughness = u("u_roughness");
         v.patch_span = u("u_patch_span");
@@ -190,6 +196,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
                                   {"u_shadow_tex", kShadowUnit},
                                   {"u_patch_tex", kPatchUnit}})
             glUniform1i(u(name), unit);
+        glUniform1f(v.fade, 1.0f);
     }
     glUseProgram(0);
     depth_program = build_glsl_program(target, kVertex, kDepthFragment, err);

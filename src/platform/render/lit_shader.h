@@ -8,15 +8,15 @@ namespace outpost::render {
 
 // What a material has besides its colours: each set of these is a build of the shader of its
 // own, so that a pixel pays only for the pictures its material has (a software renderer, and
-// many a phone, samples a picture behind a branch not taken all the same), and only a cut-out
-// material's build may discard (one that may is shaded before its depth is tested, hidden or
-// not).
+// many a phone, samples a picture behind a branch not taken all the same), and only the build
+// for a cut-out material or a fading model may discard (one that may is shaded before its
+// depth is tested, hidden or not).
 enum LitFeature : unsigned {
     kBaseTexture = 1,
     kNormalTexture = 2, // with the mesh's tangents
     kEmissiveTexture = 4,
     kPatchTexture = 8,
-    kAlphaMask = 16,
+    kDiscards = 16, // a cut-out material, or a model fading near the camera
 };
 constexpr unsigned kLitVariants = 32;
 
@@ -26,7 +26,7 @@ struct LitProgram {
     GLuint program = 0;
     GLint model = -1, normal = -1, view_proj = -1, light_vp = -1, skinned = -1;
     GLint color = -1, emissive = -1, lit = -1, two_sided = -1, alpha_mode = -1, cutoff = -1;
-    GLint metallic = -1, roughness = -1, patch_span = -1;
+    GLint fade = -1, metallic = -1, roughness = -1, patch_span = -1;
     GLint sun_dir = -1, sun_color = -1, sky_ambient = -1, ground_ambient = -1, shadows = -1;
     GLint eye = -1, fog_color = -1, fog = -1, haze_glow = -1;
     unsigned long frame = 0;

@@ -51,6 +51,7 @@ private:
     clock::time_point last_;
     double behind_ = 0;
     int steps_ = 0;
+    int settle_frames_ = 0; // drawn after the bot is done, for its screen to fade in whole
     long long stepped_ = 0;
 };
 

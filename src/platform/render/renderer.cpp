@@ -1,13 +1,18 @@
 #include "platform/render/renderer.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/files/written_file.h"
+#include "platform/frontend/ad_screen.h"
 #include "platform/render/title_card.h"
+#include "platform/render/turn_card.h"
+#include "platform/ui/stick_area.h"
 #include "platform/video/video_player.h"
 
 namespace outpost::render {
@@ -31,11 +36,32 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
 }
 
 Renderer::Renderer(const RendererConfig& config)
-    : config_(config), sprites_(config.sprite_folder), ui_(quads_, font_, sprites_) {}
+    : config_(config), sprites_(config.sprite_folder),
+      ui_(quads_, Fonts{font_, display_}, sprites_, skin_) {}
 
 bool Renderer::init(std::string& err) {
-    return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err) &&
-           effects_.init(err);
+    if (!font_.load(config_.font_file, err) || !quads_.init(err) || !scene_.init(err) ||
+        !effects_.init(err))
+        return false;
+    // Without its skin or its display face the interface is still all there, drawn plainer.
+    std::string why;
+    display_read_ =
+        !config_.display_font_file.empty() && display_.load(config_.display_font_file, why);
+    if (!display_read_) {
+        if (!why.empty()) errors_.push_back(why + "; titles are set in the body face");
+        display_.load(config_.font_file, why);
+    }
+    if (!config_.skin_folder.empty() && !skin_.load(config_.skin_folder, why))
+        errors_.push_back(why + "; the interface is drawn without it");
+    return true;
+}
+
+std::vector<std::string> Renderer::take_errors() {
+    std::vector<std::string> out = scene_.take_errors();
+    out.insert(out.begin(), errors_.begin(), errors_.end());
+    errors_.clear();
+    for (std::string& s : sprites_.take_errors()) out.push_back(std::move(s));
+    return out;
 }
 
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
@@ -66,17 +92,32 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     }
 
     quads_.begin(win);
+    layout_ui(world, win, layout_, cutouts_);
+    last_.cutouts = cutouts_;
+    last_.own.clear();
+    if (upright(win)) {
+        // the game under the card goes on as it may, unseen and untouched
+        last_.ui = nullptr;
+        last_.ads = AdScreen{};
+        last_.own = draw_turn_card(quads_, ui_, win, inside_cutouts(win, cutouts_));
+        quads_.flush();
+        return;
+    }
     videos_.clear();
     world.find_components(videos_);
     for (const VideoPlayer* v : videos_)
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
-    layout_ui(world, win, layout_);
     ui_.draw(layout_, mapper);
     FrameContext frame{world, layout_, win, scene_, quads_, ui_};
     for (auto& o : overlays_) o->draw(frame);
-    if (mapper) ui_.stick(mapper->stick());
+    bool stick_area = std::any_of(layout_.items.begin(), layout_.items.end(), [](const UiItem& i) {
+        return i.object->get_component<StickArea>() != nullptr;
+    });
+    if (mapper && stick_area) ui_.stick(mapper->stick());
     quads_.flush();
+    last_.ui = &layout_;
+    last_.ads = ad_screen(world, win, cutouts_);
 }
 
 std::string layout_file_for(const std::string& png) {
@@ -86,19 +127,12 @@ std::string layout_file_for(const std::string& png) {
     return base + ".layout.json";
 }
 
-std::string Renderer::layout_json() const {
-    nlohmann::json items = nlohmann::json::array();
-    for (const UiItem& i : layout_.items)
-        items.push_back({{"path", i.object->path()},
-                         {"x", i.box.pos.x},
-                         {"y", i.box.pos.y},
-                         {"w", i.box.size.x},
-                         {"h", i.box.size.y}});
-    nlohmann::json doc{{"width", size_.x}, {"height", size_.y}, {"items", items}};
-    return doc.dump(1) + "\n";
+std::string Renderer::layout_json() {
+    last_.size = size_;
+    return render::layout_json(last_, ui_);
 }
 
-bool Renderer::screenshot(const std::string& file, std::string& err) const {
+bool Renderer::screenshot(const std::string& file, std::string& err) {
     int w = size_.x, h = size_.y;
     if (w <= 0 || h <= 0) {
         err = "nothing has been drawn yet";
@@ -113,15 +147,20 @@ bool Renderer::screenshot(const std::string& file, std::string& err) const {
     for (int y = 0; y < h; ++y)
         std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row,
                     flipped.data() + static_cast<size_t>(y) * row);
-    if (!stbi_write_png(file.c_str(), w, h, 3, flipped.data(), static_cast<int>(row))) {
-        err = "cannot write the screenshot '" + file + "'";
+    std::string png, why;
+    auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data),
+                                              static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 3, flipped.data(), static_cast<int>(row)) ||
+        !write_whole_file(file, png, why)) {
+        err = "cannot write the screenshot '" + file + "'" + (why.empty() ? "" : " (" + why + ")");
         return false;
     }
     std::string lf = layout_file_for(file);
-    std::ofstream out(lf);
-    out << layout_json();
-    if (!out) {
-        err = "cannot write the screenshot's layout '" + lf + "'";
+    if (!write_whole_file(lf, layout_json(), why)) {
+        err = "cannot write the screenshot's layout '" + lf + "' (" + why + ")";
+        std::remove(file.c_str()); // a picture without its layout is half a screenshot
         return false;
     }
     return true;

@@ -304,15 +304,6 @@ const LitProgram& SceneRenderer::use(unsigned features) {
 
 namespace {
 
-// The build of the lit shader a primitive's material asks for.
-unsigned features_of(const model::Material& mat, const model::Primitive& p) {
-    return (mat.base_texture >= 0 ? kBaseTexture : 0u) |
-           (p.has_tangents && mat.normal_texture >= 0 ? kNormalTexture : 0u) |
-           (mat.emissive_texture >= 0 ? kEmissiveTexture : 0u) |
-           (mat.patch_texture >= 0 ? kPatchTexture : 0u) |
-           (mat.alpha == model::AlphaMode::Mask ? kAlphaMask : 0u);
-}
-
 const model::Primitive& primitive_of(const model::DrawItem& it) {
     return it.model->meshes[it.mesh].primitives[it.primitive];
 }
@@ -321,6 +312,17 @@ const model::Material& material_of(const model::DrawItem& it) {
     static const model::Material none;
     int k = primitive_of(it).material;
     return k >= 0 ? it.model->materials[static_cast<size_t>(k)] : none;
+}
+
+// The build of the lit shader an item asks for: its material's pictures, and whether it may
+// leave pixels out (a cut-out material, a model fading near the camera).
+unsigned features_of(const model::DrawItem& it) {
+    const model::Material& mat = material_of(it);
+    return (mat.base_texture >= 0 ? kBaseTexture : 0u) |
+           (primitive_of(it).has_tangents && mat.normal_texture >= 0 ? kNormalTexture : 0u) |
+           (mat.emissive_texture >= 0 ? kEmissiveTexture : 0u) |
+           (mat.patch_texture >= 0 ? kPatchTexture : 0u) |
+           (mat.alpha == model::AlphaMode::Mask || it.fade < 1 ? kDiscards : 0u);
 }
 
 } // namespace
@@ -342,6 +344,7 @@ void SceneRenderer::draw_item(const model::DrawItem& it, unsigned features) {
     glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
     glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
     glUniform1f(sh.cutoff, mat.alpha_cutoff);
+    glUniform1f(sh.fade, it.fade);
     glUniform1f(sh.metallic, mat.metallic);
     glUniform1f(sh.roughness, mat.roughness);
     glUniform1f(sh.patch_span, mat.patch_span);
@@ -369,7 +372,7 @@ void SceneRenderer::draw_models(bool blended, bool first_person, const model::Vi
         if (it.blend != blended || (it.first_person_fov > 0) != first_person ||
             !seen.may_see(it.bounds))
             continue;
-        unsigned f = features_of(material_of(it), primitive_of(it));
+        unsigned f = features_of(it);
         drawing_.emplace_back(&it, f);
     }
     if (!blended) {

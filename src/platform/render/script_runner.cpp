@@ -1,22 +1,25 @@
 #include "platform/render/script_runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include "platform/console/console.h"
 #include "platform/engine/reflect/codec.h"
+#include "platform/files/whole_file.h"
 #include "platform/render/play_game.h"
 #include "platform/render/script_devices.h"
 
 namespace outpost::render {
 
 int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
-    std::ifstream in(file);
-    if (!in) {
-        std::fprintf(stderr, "error: cannot read script '%s'\n", file.c_str());
+    std::string text, why;
+    if (!read_whole_file(file, FileKind::Script, text, why)) {
+        std::fprintf(stderr, "error: script '%s' %s\n", file.c_str(), why.c_str());
         return 2;
     }
+    std::istringstream in(text);
     Console console(g.world, stdout, stderr);
     ScriptDevices devices;
     g.devices.set_window(glm::vec2(g.window.size()));
@@ -35,6 +38,22 @@ int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
                             g.draw();
                             return g.renderer.screenshot(std::string(words[0]), err);
                         });
+    // unseen SECONDS: the world and the window's time go on for that long without a picture
+    // drawn (a wait that nothing looks at, such as for ads to load).
+    console.add_command(
+        "unseen", [&](std::span<const std::string_view> words, Console&, std::string& err) {
+            double s = 0;
+            if (words.size() != 1 || !codec::parse_double(words[0], s) || s < 0 || s > 3600) {
+                err = "usage: unseen SECONDS (0 to 3600)";
+                return false;
+            }
+            g.with_devices = devices.used;
+            for (long long n = std::llround(std::ceil(s / kFrameTime - 1e-9)); n > 0; --n) {
+                g.window.pump(nullptr);
+                g.step();
+            }
+            return true;
+        });
     // bot keys|touch LEVELS [SECONDS]: the bot plays through those devices until LEVELS level
     // runs have ended, within SECONDS of frames (default 900).
     console.add_command(

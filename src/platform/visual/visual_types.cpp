@@ -4,6 +4,7 @@
 #include "platform/engine/reflect/type_info.h"
 #include "platform/math/triangle_mesh.h"
 #include "platform/visual/atmosphere.h"
+#include "platform/visual/camera_drift.h"
 #include "platform/visual/directional_light.h"
 #include "platform/visual/model.h"
 #include "platform/visual/shape.h"
@@ -68,6 +69,7 @@ void Model::describe(Describe<Model>& d) {
         .field("clips", &Model::clips)
         .field("fade", &Model::fade)
         .field("turn", &Model::turn)
+        .field("near_fade", &Model::near_fade)
         .field("first_person_fov", &Model::first_person_fov);
 }
 
@@ -77,6 +79,7 @@ void register_visual_types() {
     r.add<DirectionalLight>("DirectionalLight");
     r.add<Model>("Model");
     r.add<Atmosphere>("Atmosphere");
+    r.add<CameraDrift>("CameraDrift");
 }
 
 } // namespace outpost
