@@ -20,7 +20,7 @@ struct DrawItem {
     int32_t joint_count = 0;
     bool casts_shadow = true;
     bool blend = false; // drawn after the opaque ones, back to front
-    float fade = 1; // below 1: that share of its pixels drawn (a model near the camera)
+    float fade = 1;     // below 1: that share of its pixels drawn (a model near the camera)
     // Above 0: drawn in front of the world with this vertical field of view (a gun in hand).
     float first_person_fov = 0;
     float depth = 0; // distance from the camera, for that order
