@@ -40,9 +40,10 @@ MATERIALS = {
     "sand": ((1.0, 1.0, 1.0), "sand", 0.0, 1.0, 0.25), "snow": (SNOW, "snow", 0.0, 0.9, 0.25),
     "sand_ground": ((1.0, 1.0, 1.0), "sand_fine", 0.0, 1.0, 1 / FINE_METRES, "sand_patches"),
     "snow_ground": ((1.0, 1.0, 1.0), "snow_fine", 0.0, 0.9, 1 / FINE_METRES, "snow_patches"),
-    # the land beyond the walls, only seen far off: the walls' plainer grain under the patches
-    "sand_far": ((1.0, 1.0, 1.0), "sand", 0.0, 1.0, 0.25, "sand_patches"),
-    "snow_far": (SNOW, "snow", 0.0, 0.9, 0.25, "snow_patches"),
+    # the land beyond the walls, only seen far off and through the haze: the walls' plainer
+    # grain and no patches, a picture less to look up on each of its pixels
+    "sand_far": ((0.97, 0.95, 0.92), "sand", 0.0, 1.0, 0.25),
+    "snow_far": (SNOW, "snow", 0.0, 0.9, 0.25),
     "adobe": ((0.95, 0.85, 0.72), "brick", 0.0, 0.95, 0.5),
     "mud": ((0.85, 0.72, 0.55), "sand", 0.0, 1.0, 0.5),
     "wood": ((1.0, 1.0, 1.0), "wood", 0.0, 0.85, 0.7),
