@@ -29,6 +29,7 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
     glClear(GL_DEPTH_BUFFER_BIT);
     View high = view;
     high.atmosphere = false;
+    high.first_person = false;
     scene.draw(world, high);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
