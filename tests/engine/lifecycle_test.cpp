@@ -56,6 +56,24 @@ TEST_F(Lifecycle, InactiveObjectsComeToLifeWhenFirstActivated) {
     EXPECT_THAT(trace(), ElementsAre("s.enable", "s.frame"));
 }
 
+TEST_F(Lifecycle, AnInterruptionReachesStartedEnabledComponentsOnActiveObjectsOnly) {
+    load(R"({"objects": [
+        {"name": "a", "components": [{"type": "Probe", "label": "a"}]},
+        {"name": "off", "components": [{"type": "Probe", "label": "off"}]},
+        {"name": "hidden", "components": [{"type": "Probe", "label": "hidden"}]}]})");
+    trace().clear();
+    world().interrupt(); // before any start: nobody has begun to play
+    EXPECT_TRUE(trace().empty());
+    frames(1);
+    world().find("off")->get_component<Probe>()->set_enabled(false);
+    world().find("hidden")->set_active(false);
+    trace().clear();
+    world().interrupt();
+    EXPECT_THAT(trace(), ElementsAre("a.interrupt"));
+    // between frames: nothing of a frame ran, and the clock did not move
+    EXPECT_EQ(world().time().frame, 1u);
+}
+
 TEST_F(Lifecycle, RemovalIsDeferredToTheEndOfTheFrame) {
     load(R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": "a"}]}]})");
     frames(1);

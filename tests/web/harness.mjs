@@ -117,8 +117,9 @@ function commandLine(args, files) {
 }
 
 export class WebRun {
-  constructor({ bundle, pageFile, out, chromium, puppeteer, shotcheck }) {
+  constructor({ bundle, pageFile, out, chromium, puppeteer, shotcheck, server }) {
     Object.assign(this, { bundle, pageFile, out, chromium, puppeteer, shotcheck });
+    this.serverScript = server ?? join(here, 'serve.mjs');
     this.profile = join(out, 'profile');
     this.lines = []; // every console line of every page, in order
     this.browser = null;
@@ -126,7 +127,7 @@ export class WebRun {
   }
 
   async startServer() {
-    const { child, match } = await startUntil(process.execPath, [join(here, 'serve.mjs'), this.bundle],
+    const { child, match } = await startUntil(process.execPath, [this.serverScript, this.bundle],
       /serving (http:\/\/127\.0\.0\.1:\d+\/)/, 'the web server', 10000);
     this.server = child;
     this.url = match[1];
@@ -143,14 +144,17 @@ export class WebRun {
   }
 
   // Ends chromium at once, as a closed browser or a killed tab would, and starts it again on
-  // the same profile. Whatever reached IndexedDB is still there; nothing else is.
-  async restartBrowser() {
+  // the same profile. Whatever reached IndexedDB is still there; nothing else is. With
+  // `fresh` the profile goes too: a browser that has never seen the page (no cache, no
+  // service worker, no saves).
+  async restartBrowser({ fresh = false } = {}) {
     this.browser?.disconnect().catch(() => {});
     const pid = this.chromiumProcess.pid;
     const gone = new Promise((r) => this.chromiumProcess.once('exit', r));
     endGroup(pid);
     await gone;
     this.page = null;
+    if (fresh) rmSync(this.profile, { recursive: true, force: true });
     await this.startBrowser();
   }
 
@@ -158,10 +162,13 @@ export class WebRun {
   // profile, and resolves once the page has loaded. `args` replaces the program's command
   // line (e.g. ['console', '/tmp/script.txt']) and `files` ({path: text}) are written into
   // its file system before main, for tests that drive the game through its console.
-  async open(query = '', { profile = PHONE, args, files = {} } = {}) {
+  // `before(page)` runs once the tab is there and before it goes to the address (network or
+  // processor throttling, request logs).
+  async open(query = '', { profile = PHONE, args, files = {}, before } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(profile);
     if (args) this.commandLine = await page.evaluateOnNewDocument(commandLine, args, files);
+    if (before) await before(page);
     const mark = this.lines.length;
     page.on('console', (msg) => this.log(msg.text()));
     page.on('pageerror', (e) => this.log(`pageerror: ${e.message}`));
@@ -268,7 +275,9 @@ export class WebRun {
 // fails it (1) on any error with the page's last console lines, and always ends the browser
 // and the server. `timeoutMs` bounds the whole test, below ctest's own limit. `folder` and
 // `pageFile` serve another page than the bundle's.
-export async function webTest(name, body, { timeoutMs = 100000, folder, pageFile = 'outpost.html' } = {}) {
+// `server` is another server script than serve.mjs (the benchmark serves an older bundle as
+// it was served).
+export async function webTest(name, body, { timeoutMs = 100000, folder, pageFile = 'outpost.html', server } = {}) {
   const bundle = folder ?? resolve(process.env.OUTPOST_WEB_BUNDLE ?? join(here, '..', '..', 'build', 'web'));
   if (!existsSync(join(bundle, pageFile))) {
     skip(`no browser bundle in ${bundle} (scripts/setup.sh web builds it)`);
@@ -285,7 +294,8 @@ export async function webTest(name, body, { timeoutMs = 100000, folder, pageFile
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
 
-  const run = new WebRun({ bundle, pageFile, out, chromium, puppeteer, shotcheck: process.env.OUTPOST_SHOTCHECK });
+  const run = new WebRun({ bundle, pageFile, out, chromium, puppeteer, shotcheck: process.env.OUTPOST_SHOTCHECK,
+    server });
   let timer;
   try {
     await Promise.race([

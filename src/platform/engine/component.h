@@ -21,6 +21,8 @@ struct SequenceState;
 //   on_frame   every frame while enabled on an active object
 //   on_disable each time it stops being enabled on an active object (also before removal)
 //   on_destroy once, when it is removed (only if on_create ran)
+//   on_interrupt when the application loses the player's attention (World::interrupt),
+//              while started and enabled on an active object
 class Component : public Pooled {
 public:
     Component() = default;
@@ -34,6 +36,7 @@ public:
     virtual void on_frame() {}
     virtual void on_disable() {}
     virtual void on_destroy() {}
+    virtual void on_interrupt() {}
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);

@@ -132,6 +132,16 @@ void World::step(double frame_time) {
     in_frame_ = false;
 }
 
+void World::interrupt() {
+    Busy busy(*this);
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy())
+            c->on_interrupt();
+    }
+}
+
 // --- objects -------------------------------------------------------------------------------
 
 void World::register_component(Component* c) {

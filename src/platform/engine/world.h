@@ -83,6 +83,10 @@ public:
 
     void step(double frame_time);
     bool in_frame() const { return in_frame_; }
+    // The player's attention went elsewhere (the page hidden, a call, the window left): every
+    // started, enabled component on an active object hears it through on_interrupt, in
+    // creation order, between frames. Nothing of a frame runs.
+    void interrupt();
 
     // While the world runs hooks, removals wait; when the outermost hook returns outside a
     // frame they happen at once, so a removal asked for between frames is done when it

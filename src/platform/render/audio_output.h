@@ -24,6 +24,8 @@ public:
     bool is_open() const { return device_ != 0; }
     // Takes what the world plays now (the audio thread waits meanwhile).
     void sync(const World& world, SoundBank& bank);
+    // Silences the card (the mixer keeps its voices) or lets it play again.
+    void set_paused(bool paused);
 
 private:
     static void feed(void* self, uint8_t* stream, int len);

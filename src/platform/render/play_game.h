@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
 #include "platform/render/device_hands.h"
+#include "platform/frontend/frame_pacer.h"
+#include "platform/frontend/frame_stats.h"
 #include "platform/render/play.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -39,6 +42,10 @@ struct PlayGame {
     std::unique_ptr<PlayPilot> pilot; // at the devices instead of a person
     long long drawn = 0;
     double draw_seconds = 0; // wall time inside the renderer, all frames
+    FrameStats intervals;    // between shown frames
+    std::chrono::steady_clock::time_point last_shown{};
+    // False while the GL context is lost: the game goes on being stepped, nothing is drawn.
+    bool gpu_ready = true;
 
     PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap);
 
@@ -53,8 +60,10 @@ struct PlayGame {
 bool hands_kind(std::string_view word, DeviceHands::Kind& out);
 bool start_pilot(PlayGame& g, const PilotMaker& make, DeviceHands::Kind kind, std::string& err);
 
-// Frames drawn per second and the renderer's milliseconds a frame, on standard error.
-void report_fps(PlayGame& g, double seconds);
+// Frames drawn per second, the renderer's milliseconds a frame and how the intervals between
+// frames spread, on standard error; with the live loop's pacer, how often a picture was left
+// out to keep the game's pace and how the game's time kept up with real time.
+void report_fps(PlayGame& g, double seconds, const FramePacer* pacer = nullptr);
 void report(const std::vector<std::string>& lines);
 
 } // namespace outpost::render

@@ -29,6 +29,7 @@ out vec4 frag;
 void main() {
     if (u_mode == 1) frag = texture(u_tex, v_uv) * v_color;
     else if (u_mode == 2) frag = vec4(v_color.rgb, v_color.w * texture(u_tex, v_uv).r);
+    else if (u_mode == 3) frag = vec4(texture(u_tex, v_uv).rgb, 1.0);
     else frag = v_color;
 }
 )";
@@ -36,6 +37,13 @@ void main() {
 constexpr int kFloats = 8; // x y u v r g b a
 
 } // namespace
+
+void QuadBatch::release() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (program_) glDeleteProgram(program_);
+    vbo_ = vao_ = program_ = 0;
+}
 
 bool QuadBatch::init(std::string& err) {
     program_ = build_program(kVertex, kFragment, err);

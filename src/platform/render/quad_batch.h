@@ -9,14 +9,20 @@
 
 namespace outpost::render {
 
-// How a quad's texture is read: not at all, as colour, or as coverage (a font's glyphs).
-enum class QuadMode : int { Color = 0, Texture = 1, Coverage = 2 };
+// How a quad's texture is read: not at all, as colour, as coverage (a font's glyphs), or as
+// an opaque picture whose own alpha is left out (the 3D view drawn off screen).
+enum class QuadMode : int { Color = 0, Texture = 1, Coverage = 2, Opaque = 3 };
 
 // Flat 2D quads in window pixels (top-left origin), gathered and drawn in order with
 // alpha blending; a change of texture flushes what is gathered.
 class QuadBatch {
 public:
+    QuadBatch() = default;
+    ~QuadBatch() { release(); }
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
     bool init(std::string& err);
+    void release();
     void begin(glm::vec2 window);
     void quad(const PixelBox& box, glm::vec4 color, GLuint texture = 0,
               QuadMode mode = QuadMode::Color, glm::vec2 uv0 = {0, 0}, glm::vec2 uv1 = {1, 1});

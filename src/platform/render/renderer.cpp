@@ -37,6 +37,17 @@ bool Renderer::init(std::string& err) {
            effects_.init(err);
 }
 
+bool Renderer::restore_gpu(std::string& err) {
+    font_.release();
+    sprites_.release();
+    quads_.release();
+    scene_.release();
+    effects_.release();
+    view_.release();
+    view_failed_ = false;
+    return quads_.init(err) && scene_.init(err) && effects_.init(err);
+}
+
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
     size_ = size;
     glm::vec2 win(size);
@@ -55,7 +66,13 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     }
     glm::vec3 eye = cam ? glm::vec3(glm::inverse(cam->view_matrix())[3]) : glm::vec3(0.0f);
     scene_.prepare(world, eye);
-    glViewport(0, 0, size.x, size.y);
+    glm::ivec2 view_px = scale_.view_size(size);
+    bool scaled = cam && view_px != size && !view_failed_;
+    if (scaled && !view_.begin(view_px)) {
+        view_failed_ = true;
+        scaled = false;
+    }
+    if (!scaled) glViewport(0, 0, size.x, size.y);
     glm::vec4 bg = cam ? cam->background : glm::vec4(0, 0, 0, 1);
     glClearColor(bg.x, bg.y, bg.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -65,6 +82,13 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     }
 
     quads_.begin(win);
+    if (scaled) {
+        view_.end();
+        glViewport(0, 0, size.x, size.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // the picture's rows go from the bottom up, the window's boxes from the top down
+        quads_.quad({{0, 0}, win}, glm::vec4(1), view_.texture(), QuadMode::Opaque, {0, 1}, {1, 0});
+    }
     videos_.clear();
     world.find_components(videos_);
     for (const VideoPlayer* v : videos_)

@@ -10,7 +10,9 @@
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/quad_batch.h"
+#include "platform/frontend/render_scale.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/render/ui_renderer.h"
@@ -30,11 +32,19 @@ struct RendererConfig {
 
 // One frame of the window, in this order: the main camera's view of the shapes (cleared to
 // its background), playing videos over it, the interfaces of enabled canvases, the
-// overlays of later layers, and the touch stick.
+// overlays of later layers, and the touch stick. Below a render scale of 1 the camera's
+// view is drawn off screen at that share of the window and stretched over it; everything
+// after it is drawn at the window's own resolution.
 class Renderer {
 public:
     explicit Renderer(const RendererConfig& config);
     bool init(std::string& err);
+    // Makes every GL object again from what is loaded (shaders, meshes, models' buffers and
+    // textures, the shadow map, the font's and the sprites' textures, the off-screen view),
+    // as after a context was lost and given back. The game's state is not touched.
+    bool restore_gpu(std::string& err);
+    RenderScale& scale() { return scale_; }
+    const RenderScale& scale() const { return scale_; }
 
     void render(World& world, glm::ivec2 size, const InputMapper* mapper);
     // The interface as last laid out; its objects hold until the world steps again.
@@ -61,6 +71,9 @@ private:
     UiRenderer ui_;
     UiLayout layout_;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
+    RenderScale scale_;
+    OffscreenTarget view_;
+    bool view_failed_ = false; // this GL cannot draw off screen: the view goes to the window
     // What a frame finds, kept so that its room is not asked for again each frame.
     std::vector<Camera*> cameras_;
     std::vector<VideoPlayer*> videos_;

@@ -35,9 +35,10 @@ void main() {
 
 } // namespace
 
-Sky::~Sky() {
+void Sky::release() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
+    vao_ = program_ = 0;
 }
 
 bool Sky::init(GlslTarget target, std::string& err) {

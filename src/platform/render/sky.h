@@ -12,8 +12,9 @@ namespace outpost::render {
 // depth buffer is still clear.
 class Sky {
 public:
-    ~Sky();
+    ~Sky() { release(); }
     bool init(GlslTarget target, std::string& err);
+    void release();
     void draw(const glm::mat4& view_proj, glm::vec3 horizon, glm::vec3 top) const;
 
 private:

@@ -7,8 +7,13 @@
 namespace outpost::render {
 
 Sprites::~Sprites() {
+    release();
+}
+
+void Sprites::release() {
     for (auto& [n, t] : textures_)
         if (t) glDeleteTextures(1, &t);
+    textures_.clear();
 }
 
 GLuint Sprites::texture(const std::string& name) {

@@ -17,6 +17,8 @@ public:
 
     // 0 when there is no picture for the name.
     GLuint texture(const std::string& name);
+    // Lets go of every texture; each is read again when next asked for.
+    void release();
 
 private:
     std::string folder_;
