@@ -12,7 +12,7 @@ preset="${1:-default}"
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
   libsdl2-dev libstb-dev libtinygltf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
-  python3 strace chromium espeak-ng sox pocketsphinx pocketsphinx-en-us
+  python3 strace chromium espeak-ng sox vorbis-tools pocketsphinx pocketsphinx-en-us
   clang libclang-rt-14-dev)
 
 # node and npm (for the model validator) only when there is no npm: a node installed from

@@ -13,6 +13,14 @@
 
 namespace outpost {
 
+namespace {
+// Where a scene's file is below the data folder.
+std::string scene_file(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+}
+} // namespace
+
+
 Assets& world_assets(World& w) { return w.assets(); }
 
 namespace {
@@ -122,7 +130,18 @@ void World::step(double frame_time) {
     run_timed_removals();
     scheduler_.resume_due();
     process_removals();
-    if (pending_load_) {
+    if (pending_load_ && !pending_load_->data && !assets_.awaited(scene_file(pending_load_->name))) {
+        // its files are in: read it now, or end the wait with why it cannot be
+        std::string err;
+        pending_load_->data = scene_data(pending_load_->name, err);
+        if (!pending_load_->data) {
+            pending_load_->async->done = true;
+            pending_load_->async->error = err;
+            log_.write("error: " + err);
+            pending_load_.reset();
+        }
+    }
+    if (pending_load_ && pending_load_->data) {
         bool ready = !pending_load_->async || pending_load_->async->requested_frame < time_.frame;
         if (ready) {
             std::unique_ptr<PendingLoad> load = std::move(pending_load_);
@@ -430,7 +449,7 @@ const SceneData* World::scene_data(std::string_view name, std::string& err) {
         err = "no scene called '" + std::string(name) + "'";
         return nullptr;
     }
-    std::string file = "scenes/" + std::string(name) + ".json";
+    std::string file = scene_file(name);
     std::string text;
     if (!assets_.read_file(file, text, err)) {
         err = "no scene called '" + std::string(name) + "' (" + err + ")";
@@ -465,7 +484,10 @@ SceneLoad World::load_scene_async(std::string_view key) {
     op.state_->requested_frame = time_.frame;
     auto load = std::make_unique<PendingLoad>();
     std::string err;
-    if (!resolve_scene(key, load->name, load->index, err) || !(load->data = scene_data(load->name, err))) {
+    bool known = resolve_scene(key, load->name, load->index, err);
+    // a scene still on its way is read once it has come
+    bool waits = known && assets_.awaited(scene_file(load->name));
+    if (!known || (!waits && !(load->data = scene_data(load->name, err)))) {
         op.state_->done = true;
         op.state_->error = err;
         log_.write("error: " + err);

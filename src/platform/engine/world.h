@@ -168,7 +168,8 @@ public:
     std::string load_scene(std::string_view name_or_index);
     std::string load_scene(int build_index);
     // Done in a later frame. A load asked for before that replaces it, and it is then done
-    // with an error saying so.
+    // with an error saying so. A scene whose files have not arrived yet (Assets: packages)
+    // waits for them, done only once they are in and it has loaded.
     SceneLoad load_scene_async(std::string_view name_or_index);
     // Loads scene JSON given as text (tests, tools).
     std::string load_scene_text(std::string_view json, std::string name = "Test", int build_index = -1);
@@ -182,7 +183,7 @@ private:
     friend class Component;
 
     struct PendingLoad {
-        const SceneData* data = nullptr;
+        const SceneData* data = nullptr; // nullptr: its files have not arrived yet
         std::unique_ptr<SceneData> owned;
         std::string name;
         int index = -1;

@@ -2,17 +2,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/frontend/master_bus.h"
+#include "platform/frontend/sound_stream.h"
+#include "platform/frontend/wav.h"
 
 namespace outpost {
 
 class SoundBank;
 class World;
-struct SoundData;
 
 // Mixes what the world's audio sources play into stereo output. The world's model keeps
 // the clock of each sound; the mixer follows it, starting a voice when a source starts or
@@ -64,6 +66,13 @@ private:
         float lowpass = 1;     // one-pole step of its distance low-pass (1: open)
         glm::vec2 filtered{0}; // the low-pass's state
         bool placed = false;   // a one-shot heard from a point of its own
+        // its own way through a streamed sound (made on the main thread, with the voice)
+        std::unique_ptr<SoundStream> stream = nullptr;
+        float sample(size_t frame, int channel) {
+            return stream ? stream->at(frame, channel)
+                          : data->samples[frame * static_cast<size_t>(data->channels) +
+                                          static_cast<size_t>(channel)];
+        }
     };
     struct SourceState {
         uint64_t one_shots_started = 0;

@@ -30,6 +30,7 @@ void report(const std::vector<std::string>& lines) {
 PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
     : world(w), renderer(rc),
       bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
+    bank.wait_for(&w.assets(), "audio");
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<AdOverlay>());
 }

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/frontend/wav.h"
+
+namespace outpost {
+
+// Reads an Ogg Vorbis file's bytes, one or two channels, decoded whole. False with `err` for
+// anything else or a damaged file.
+bool read_vorbis(std::string_view bytes, SoundData& out, std::string& err);
+// Checks an Ogg Vorbis file and keeps it compressed for streaming: `out` gets its rate,
+// channels and length, and the bytes themselves; nothing is decoded yet.
+bool open_vorbis_stream(std::shared_ptr<const std::string> bytes, SoundData& out, std::string& err);
+// A sound file's bytes of either kind the game ships, told apart by their first bytes: Ogg
+// Vorbis or RIFF WAVE.
+bool read_sound(std::string_view bytes, SoundData& out, std::string& err);
+bool is_vorbis(std::string_view bytes);
+
+} // namespace outpost
