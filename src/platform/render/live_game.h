@@ -86,6 +86,9 @@ void back_end_render_scale(RenderScale& scale);
 // The most an automatic scale may draw: in the browser 1.5 device pixels to the page's
 // pixel (the screen's own density is more than the eye takes in at play), else 1.
 float highest_render_scale();
+// Where the data comes in packages after the game has started (the browser), the world's
+// assets expect every package that has not come yet; natively everything is there.
+void expect_late_data(World& world);
 // The most pixels an automatic scale draws the view with, whatever the screen's size.
 inline constexpr double kViewPixelBudget = 1.0e6;
 

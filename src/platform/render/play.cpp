@@ -39,6 +39,7 @@ int play_in_window(World& world, const PlayOptions& o) {
     else
         render::back_end_render_scale(scale);
     g->mapper.set_mouse_is_finger(o.touch);
+    render::expect_late_data(world);
     err = world.load_scene(0);
     if (!err.empty()) {
         std::fprintf(stderr, "error: %s\n", err.c_str());

@@ -25,6 +25,8 @@ bool live_game_outlasts_run() {
     return false;
 }
 
+void expect_late_data(World&) {}
+
 void back_end_render_scale(RenderScale& scale) {
     scale.set_fixed(1);
 }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/console/console.h"
+#include "platform/engine/packages.h"
 #include "platform/render/live_game.h"
 #include "platform/render/script_devices.h"
 
@@ -60,6 +61,23 @@ PlayGame* browser_game() {
 
 LiveGame* browser_live() {
     return browser_run ? &browser_run->live : nullptr;
+}
+
+void expect_late_data(World& world) {
+    std::string list, err;
+    // a bundle of one package has no list
+    if (!world.assets().read_file("packages.json", list, err)) return;
+    auto here = [](std::string_view name) {
+        std::string n(name);
+        return EM_ASM_INT(
+                   {
+                       var p = typeof window === 'object' && window['outpostPackages'];
+                       return !p || p[UTF8ToString($0)] === 'here' ? 1 : 0;
+                   },
+                   n.c_str()) == 1;
+    };
+    if (!expect_later_packages(world.assets(), list, here, err))
+        std::fprintf(stderr, "play: %s; every file is taken to be here\n", err.c_str());
 }
 
 float highest_render_scale() {
@@ -124,17 +142,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void outpost_page_state(int visible, int focused
     }
 }
 
+// A package the page fetched is in the game's files: what waited for it goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void outpost_package_arrived(const char* name) {
+    if (outpost::render::PlayGame* g = outpost::render::browser_game())
+        g->world.assets().package_arrived(name);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void outpost_gpu_lost() {
     if (outpost::render::LiveGame* live = outpost::render::browser_live()) live->gpu_lost();
     std::printf("play: the graphics context was lost; the game waits for it\n");
     std::fflush(stdout);
 }
 
-// The page has already forgotten the lost context's objects (outpost_forget_gl_objects), so
-// that letting go of them deletes nothing in the new one.
+// The objects of the lost context are forgotten first (app/web/page_library.js), so that
+// letting go of them deletes nothing in the new one.
+extern "C" void outpost_forget_gl_objects();
+
 extern "C" EMSCRIPTEN_KEEPALIVE int outpost_gpu_restored() {
     outpost::render::LiveGame* live = outpost::render::browser_live();
     if (!live) return 0;
+    outpost_forget_gl_objects();
     std::string err;
     bool ok = live->gpu_restored(err);
     if (ok)
