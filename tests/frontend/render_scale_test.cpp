@@ -79,6 +79,21 @@ TEST(RenderScale, AutomaticStepsBackUpOnlyAfterLongFastRunsAndWaitsLongerWhenItH
     EXPECT_EQ(s.value(kPhone), 1.0f);
 }
 
+TEST(RenderScale, ADisplaysFramesAtThirtyAreOnTimeAndMostlySixtyIsRoomToSpare) {
+    RenderScale s;
+    s.set_automatic(1, 0.25f);
+    frames(s, 30 * 4, 0.05);
+    float low = s.value(kPhone);
+    frames(s, 30 * 40, 1.0 / 30); // a steady 30 a second: holds, neither down nor up
+    EXPECT_EQ(s.value(kPhone), low);
+    // at 60 with a fifth of the frames a display frame late: room to spare, and it climbs
+    for (int w = 0; w < 8; ++w) {
+        frames(s, 24, 1.0 / 60);
+        frames(s, 6, 1.0 / 30);
+    }
+    EXPECT_GT(s.value(kPhone), low);
+}
+
 TEST(RenderScale, PausesAreNotFramesAndTheBudgetCapsBigWindows) {
     RenderScale s;
     s.set_automatic(1, 0.25f, 1.0e6);

@@ -126,11 +126,29 @@ export class WebRun {
     this.page = null;
   }
 
-  async startServer() {
-    const { child, match } = await startUntil(process.execPath, [this.serverScript, this.bundle],
+  // The server prints each request it answers (`served` keeps them: "GET /outpost.wasm?v=..."),
+  // so that a test can tell what reached the network.
+  async startServer({ port = 0 } = {}) {
+    const { child, match } = await startUntil(process.execPath,
+      [this.serverScript, this.bundle, '--log', '--port', String(port)],
       /serving (http:\/\/127\.0\.0\.1:\d+\/)/, 'the web server', 10000);
     this.server = child;
     this.url = match[1];
+    this.served = [];
+    let rest = '';
+    child.stdout.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const l of lines) if (l.startsWith('served ')) this.served.push(l.split(' ').slice(1, 3).join(' '));
+    });
+  }
+
+  // Ends the server, as when the phone has no network: nothing answers at its address.
+  async stopServer() {
+    const gone = new Promise((r) => this.server.once('exit', r));
+    endGroup(this.server.pid);
+    await gone;
+    this.server = null;
   }
 
   async startBrowser() {

@@ -81,7 +81,14 @@ void RenderScale::frame_shown(double seconds) {
         step(kDown);
         return;
     }
-    if (p90 < kFastSeconds && ++fast_windows_ >= fast_needed_ && current_ < highest_) {
+    std::nth_element(sorted.begin(), sorted.begin() + kWindow / 2, sorted.end());
+    double median = sorted[kWindow / 2];
+    // room to spare: most frames within a display frame of 60 Hz and hardly any late
+    if (median >= kFastSeconds) {
+        fast_windows_ = 0;
+        return;
+    }
+    if (++fast_windows_ >= fast_needed_ && current_ < highest_) {
         fast_windows_ = 0;
         windows_since_up_ = 0;
         step(kUp);

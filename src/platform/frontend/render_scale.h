@@ -40,13 +40,13 @@ public:
     float lowest_seen() const { return low_seen_; }
     float highest_seen() const { return high_seen_; }
 
-    // A frame slower than this is late for 30 frames a second (two frames of a 60 Hz
-    // display, and a little more for the display's own jitter).
-    static constexpr double kLateSeconds = 0.0334;
+    // A frame slower than this is late for 30 frames a second: two frames of a 60 Hz
+    // display, and a little more for its jitter (a frame shown at 30 a second is on time).
+    static constexpr double kLateSeconds = 0.0345;
 
 private:
     static constexpr int kWindow = 30;                // frames judged together
-    static constexpr double kFastSeconds = 0.020;     // a frame with room to spare
+    static constexpr double kFastSeconds = 0.020;     // most frames within one of 60 Hz: room to spare
     static constexpr double kGapSeconds = 0.25;       // a pause, not a frame: not judged
     static constexpr float kDown = 0.85f, kUp = 1.1f;
     void step(float factor);

@@ -19,6 +19,13 @@ public:
     bool begin(glm::ivec2 size);
     // Draws go to the window again.
     void end() const;
+    // Stretches the picture over the window's framebuffer (`window` pixels), or over the box
+    // from `at` of `window` pixels (from the window's bottom left), filtered, in place of what
+    // it held there: no clear is needed before it.
+    void show(glm::ivec2 window, glm::ivec2 at = {0, 0}) const;
+    // The other way: the window's box from `at` of `window` pixels, shrunk into the picture
+    // (what a world drawn in a box is seen against). Draws go into the picture after it.
+    void take(glm::ivec2 window, glm::ivec2 at) const;
     GLuint texture() const { return color_; }
     glm::ivec2 size() const { return size_; }
     // Lets go of the GL objects (a context that was lost has none left to delete).

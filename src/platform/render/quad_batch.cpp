@@ -29,7 +29,6 @@ out vec4 frag;
 void main() {
     if (u_mode == 1) frag = texture(u_tex, v_uv) * v_color;
     else if (u_mode == 2) frag = vec4(v_color.rgb, v_color.w * texture(u_tex, v_uv).r);
-    else if (u_mode == 3) frag = vec4(texture(u_tex, v_uv).rgb, 1.0);
     else frag = v_color;
 }
 )";

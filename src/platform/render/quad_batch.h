@@ -9,9 +9,8 @@
 
 namespace outpost::render {
 
-// How a quad's texture is read: not at all, as colour, as coverage (a font's glyphs), or as
-// an opaque picture whose own alpha is left out (the 3D view drawn off screen).
-enum class QuadMode : int { Color = 0, Texture = 1, Coverage = 2, Opaque = 3 };
+// How a quad's texture is read: not at all, as colour, or as coverage (a font's glyphs).
+enum class QuadMode : int { Color = 0, Texture = 1, Coverage = 2 };
 
 // Flat 2D quads in window pixels (top-left origin), gathered and drawn in order with
 // alpha blending; a change of texture flushes what is gathered.

@@ -18,14 +18,24 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
     auto h = static_cast<GLsizei>(box.size.y);
     auto y = static_cast<GLint>(window.y - box.pos.y - box.size.y);
     if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    glClear(GL_DEPTH_BUFFER_BIT);
     View high = view;
     high.atmosphere = false;
-    scene.draw(world, high);
-    glDisable(GL_SCISSOR_TEST);
+    glm::ivec2 small(std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale))),
+                     std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale))));
+    if (scale < 1 && boxed && boxed->begin(small)) {
+        // drawn over what the box held, as it is at full resolution
+        boxed->take({w, h}, {x, y});
+        glClear(GL_DEPTH_BUFFER_BIT);
+        scene.draw(world, high);
+        boxed->show({w, h}, {x, y});
+    } else {
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        scene.draw(world, high);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
 }
 
@@ -44,6 +54,7 @@ bool Renderer::restore_gpu(std::string& err) {
     scene_.release();
     effects_.release();
     view_.release();
+    boxed_.release();
     view_failed_ = false;
     return quads_.init(err) && scene_.init(err) && effects_.init(err);
 }
@@ -81,14 +92,11 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
         effects_.draw(world, cam->view_matrix(), cam->projection_matrix(), scene_.models());
     }
 
-    quads_.begin(win);
     if (scaled) {
-        view_.end();
+        view_.show(size);
         glViewport(0, 0, size.x, size.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        // the picture's rows go from the bottom up, the window's boxes from the top down
-        quads_.quad({{0, 0}, win}, glm::vec4(1), view_.texture(), QuadMode::Opaque, {0, 1}, {1, 0});
     }
+    quads_.begin(win);
     videos_.clear();
     world.find_components(videos_);
     for (const VideoPlayer* v : videos_)
@@ -96,7 +104,8 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
 
     layout_ui(world, win, layout_);
     ui_.draw(layout_, mapper);
-    FrameContext frame{world, layout_, win, scene_, quads_, ui_};
+    FrameContext frame{world, layout_, win, scene_, quads_, ui_, scaled ? scale_.value(size) : 1.0f,
+                       &boxed_};
     for (auto& o : overlays_) o->draw(frame);
     if (mapper) ui_.stick(mapper->stick());
     quads_.flush();

@@ -73,6 +73,7 @@ private:
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     RenderScale scale_;
     OffscreenTarget view_;
+    OffscreenTarget boxed_; // a world in a box (the minimap), at the same scale
     bool view_failed_ = false; // this GL cannot draw off screen: the view goes to the window
     // What a frame finds, kept so that its room is not asked for again each frame.
     std::vector<Camera*> cameras_;

@@ -174,7 +174,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int outpost_gpu_restored() {
 }
 
 // What the page's tests and the benchmark read of the running game, as JSON: fixed steps
-// taken, frames drawn, pictures left out to keep pace, game seconds lost to stalls, the game
+// taken, frames drawn (and the seconds spent issuing them), pictures left out to keep pace, game seconds lost to stalls, the game
 // clock, the render scale now and its range so far, and the 3D view's size in pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_stats() {
     static std::string answer;
@@ -186,6 +186,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_stats() {
     glm::ivec2 view = rs.view_size(size);
     nlohmann::json j{{"stepped", live->pacer().steps()},
                      {"drawn", g.drawn},
+                     {"draw_seconds", g.draw_seconds},
                      {"dropped", live->pacer().draws_dropped()},
                      {"lost", live->pacer().seconds_lost()},
                      {"time", g.world.time().time()},
