@@ -37,16 +37,32 @@ webTest('render_scale', async (run) => {
   await toLevelOne(run);
   const before = await until(run, 'the small page is drawn near its full resolution', (s) => s.scale > 0.5, 30000);
   const cdp = await run.page.target().createCDPSession();
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  // work of a fixed size, 12 ms of it unthrottled (a loop timed by the clock would not grow)
   await run.page.evaluate(() => {
+    const spin = (n) => {
+      let x = 0;
+      for (let i = 0; i < n; ++i) x = (x * 1664525 + 1013904223) % 4294967296;
+      return x;
+    };
+    let n = 1e5;
+    for (;;) {
+      const t = performance.now();
+      spin(n);
+      const ms = performance.now() - t;
+      if (ms > 20) {
+        window.perFrame = Math.round((n * 12) / ms);
+        break;
+      }
+      n *= 2;
+    }
     const work = () => {
-      const until = performance.now() + 12;
-      while (performance.now() < until);
+      window.spun = spin(window.perFrame);
       if (window.slowPhone) requestAnimationFrame(work);
     };
     window.slowPhone = true;
     requestAnimationFrame(work);
   });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   const low = await until(run, 'the scale falls under 4x throttling', (s) => s.scale < before.scale - 0.05, 30000);
   console.log(`under 4x: ${JSON.stringify(low)}`);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
