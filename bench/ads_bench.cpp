@@ -2,7 +2,6 @@
 // ads loaded costs each frame, the repeating load attempts and the networks' pump included.
 #include <benchmark/benchmark.h>
 
-#include "ads/AdsManager.h"
 #include "frame_counter.h"
 #include "game_types.h"
 #include "platform/world_setup.h"
@@ -11,7 +10,6 @@ namespace {
 
 void BM_AdsSteadyFrame(benchmark::State& state) {
     outpost::register_all_types();
-    outpost::AdsManager::Instance = nullptr;
     auto world = outpost::make_world();
     if (!world->load_scene("AdsTest").empty()) {
         state.SkipWithError("no AdsTest scene");
@@ -22,7 +20,6 @@ void BM_AdsSteadyFrame(benchmark::State& state) {
         outpost::bench::AllocsPerFrame allocs(state);
         for (auto _ : state) world->step(1.0 / 60.0);
     }
-    outpost::AdsManager::Instance = nullptr;
 }
 BENCHMARK(BM_AdsSteadyFrame);
 

@@ -11,7 +11,6 @@
 #include "bot/Autoplay.h"
 #include "game_types.h"
 #include "platform/world_setup.h"
-#include "presentation/VideoSplashHandler.h"
 
 namespace {
 
@@ -34,7 +33,6 @@ void BM_AutoplayLevels(benchmark::State& state) {
     double sim = 0, wall = 0;
     std::vector<long> rss;
     for (auto _ : state) {
-        outpost::VideoSplashHandler::isShown = false;
         auto world = outpost::make_world();
         outpost::bot::AutoplayOptions o;
         o.levels = static_cast<int>(state.range(1));

@@ -28,10 +28,8 @@ constexpr float kHeadRange = 15.0f; // nearer than this it aims for the head
 constexpr float kCloseIn = 25.0f;   // farther than this it walks up to its target
 constexpr float kBackOff = 5.0f;    // nearer than this it steps back
 constexpr float kCornerReached = 0.6f;
-constexpr double kLongestHide = 4.0;  // seconds in one cover at most
-constexpr double kWobblePeriod = 0.4; // seconds between two turns of a wandering aim
-constexpr double kLongestBurst = 2.0; // seconds the trigger is held for one burst at most
-constexpr double kShotShown = 0.1;    // seconds from a pull until its round is off the HUD
+constexpr double kLongestHide = 4.0; // seconds in one cover at most
+constexpr double kShotShown = 0.1;   // seconds from a pull until its round is off the HUD
 
 // A press is one frame down and one frame up, so that each counts as a new press.
 float press_edge(bool want, bool& was) {
@@ -53,21 +51,10 @@ bool read_rounds(std::string_view s, int& magazine, int& reserve) {
     return m.ec == std::errc() && r.ec == std::errc();
 }
 
-// The view's forward direction for the given angles.
-glm::vec3 forward_of(ViewAngles a) {
-    float y = glm::radians(a.yaw), p = glm::radians(a.pitch);
-    return {std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
-}
-
-// Seeds the hand's own generator from the bot's seed, apart from its other draws.
-uint64_t slips_seed(uint64_t seed) {
-    return seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull;
-}
-
 } // namespace
 
 FightPilot::FightPilot(uint64_t seed, BotSkill skill)
-    : random_(seed), skill_(skill_params(skill)), slips_(slips_seed(seed)) {}
+    : random_(seed), skill_(skill_params(skill)), aim_hand_(seed, skill_), trigger_hand_(skill_) {}
 
 const char* FightPilot::plan_name(Plan p) {
     switch (p) {
@@ -87,7 +74,7 @@ const char* FightPilot::plan_name(Plan p) {
 
 void FightPilot::start_level(SceneObject& player) {
     player_ = &player;
-    hand_.reset();
+    look_hand_.reset();
     plan_ = Plan::Wait;
     full_magazine_ = 0;
     crouched_ = false;
@@ -103,8 +90,7 @@ void FightPilot::start_level(SceneObject& player) {
     cover_rest_until_ = 0;
     last_shot_ = -100;
     low_since_ = -1;
-    burst_until_ = -1;
-    next_burst_ = 0;
+    trigger_hand_.reset();
     has_last_known_ = false;
     roam_until_ = -1;
 }
@@ -195,43 +181,6 @@ void FightPilot::hunt(World& w, glm::vec3 feet, const Foe* foe) {
     sprint_ = left > 15.0f && foe->distance > kCloseIn && health_ > 0.3f;
 }
 
-glm::vec3 FightPilot::aimed_at(double now, float dt, glm::vec3 eye, glm::vec3 point, bool fresh,
-                               bool settling) {
-    if (skill_.aim_error <= 0 && skill_.aim_wobble <= 0 && skill_.tracking_lag <= 0) return point;
-    if (fresh) {
-        trailed_ = point;
-        float a = slips_.range(0.0f, glm::two_pi<float>());
-        aim_off_ = glm::vec2(std::cos(a), std::sin(a)) * skill_.aim_error;
-        wobble_to_ = glm::vec2(0.0f);
-        next_wobble_ = now + kWobblePeriod;
-    } else if (skill_.tracking_lag > 0) {
-        trailed_ += (point - trailed_) * std::min(1.0f, dt / skill_.tracking_lag);
-    } else {
-        trailed_ = point;
-    }
-    if (settling) {
-        if (now >= next_wobble_ && skill_.aim_wobble > 0) {
-            float a = slips_.range(0.0f, glm::two_pi<float>());
-            wobble_to_ = glm::vec2(std::cos(a), std::sin(a)) * skill_.aim_wobble;
-            next_wobble_ = now + kWobblePeriod;
-        }
-        float k = skill_.aim_settle > 0 ? std::min(1.0f, dt / skill_.aim_settle) : 1.0f;
-        aim_off_ += (wobble_to_ - aim_off_) * k;
-    }
-    ViewAngles at = angles_of(trailed_ - eye);
-    at.yaw += aim_off_.x;
-    at.pitch += aim_off_.y;
-    return eye + forward_of(at) * glm::distance(eye, trailed_);
-}
-
-bool FightPilot::in_burst(double now) {
-    if (burst_until_ < 0) return false;
-    if (magazine_ > burst_until_ && magazine_ > 0 && now < burst_end_) return true;
-    burst_until_ = -1;
-    next_burst_ = now + skill_.burst_pause;
-    return false;
-}
-
 void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     plan_ = Plan::Fight;
     double now = w.time().now;
@@ -239,7 +188,7 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     if (fresh) {
         target_ = foe.object;
         target_since_ = now;
-        burst_until_ = -1;
+        trigger_hand_.drop_burst();
     }
     SceneObject* cam = camera_.get();
     glm::vec3 eye = cam ? cam->transform().position() : feet + glm::vec3(0, 1.6f, 0);
@@ -247,30 +196,27 @@ void FightPilot::fight(World& w, glm::vec3 feet, const Foe& foe) {
     // Until it has taken in the new foe, the view stays where it was.
     bool reacted = now - target_since_ >= skill_.reaction;
     glm::vec3 point =
-        aimed_at(now, w.time().delta, eye, head ? foe.head : foe.body, fresh, reacted);
+        aim_hand_.aimed_at(now, w.time().delta, eye, head ? foe.head : foe.body, fresh, reacted);
     aim_ = reacted ? angles_of(point - eye) : view_;
     turn_rate_ = kFightTurn;
     // The sights are on where it means to aim, as far as it can tell.
     float off = cam ? angle_between(cam->transform().forward(), point - eye) : 180.0f;
     float tolerance = std::max(0.3f, glm::degrees(std::atan((head ? 0.1f : 0.22f) / foe.distance)));
-    // Let go every third frame, so that a gun that fires once per pull fires again.
+    // A pull that fires is when the last round went, for the count of aimed shots.
     auto pull = [&] {
-        fire_ = (++fire_frames_ % 3) != 0;
+        fire_ = trigger_hand_.pull();
         if (fire_) last_shot_ = now;
     };
     if (magazine_ == 0) {
         want_reload_ = true;
-    } else if (in_burst(now)) {
+    } else if (trigger_hand_.in_burst(now, magazine_)) {
         pull();
-    } else if (now - target_since_ >= skill_.reaction + kReaction && now >= next_burst_ &&
+    } else if (now - target_since_ >= skill_.reaction + kReaction && trigger_hand_.rested(now) &&
                off <= tolerance && cam && player_ &&
                sight_.shootable(w, eye, eye + cam->transform().forward() * (foe.distance + 1),
                                 *player_)) {
         pull();
-        if (skill_.burst > 0 && magazine_ > 0) {
-            burst_until_ = std::max(0, magazine_ - skill_.burst);
-            burst_end_ = now + kLongestBurst;
-        }
+        trigger_hand_.start_burst(now, magazine_);
     }
     if (foe.distance > kCloseIn) {
         float heading = 0, left = 0;
@@ -387,7 +333,7 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     glm::vec3 eye = cam_obj->transform().position();
     glm::vec3 feet = player->transform().position();
     view_ = angles_of(cam_obj->transform().forward());
-    hand_.observe(view_, now - last_shot_ > 0.4);
+    look_hand_.observe(view_, now - last_shot_ > 0.4);
     glm::vec2 half_map(0.0f);
     if (SceneObject* map = screen.shown("Canvas/Hud/Minimap"))
         if (const Rect* r = map->get_component<Rect>()) half_map = r->size * 0.5f;
@@ -448,7 +394,7 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
     noted_ = plan_;
 
     InputState& in = w.input();
-    glm::vec2 look = hand_.steer(aim_, turn_rate_);
+    glm::vec2 look = look_hand_.steer(aim_, turn_rate_);
     in.set(Control::Look, look.x, look.y);
     in.set(Control::Move, move_.x, move_.y);
     in.set(Control::Fire, fire_ ? 1.0f : 0.0f);
@@ -466,7 +412,7 @@ void FightPilot::tick(World& w, ScreenReader& screen, Transcript* notes) {
 void FightPilot::release(World& w) {
     w.input().clear();
     reload_was_ = crouch_was_ = jump_was_ = use_was_ = false;
-    hand_.reset();
+    look_hand_.reset();
 }
 
 } // namespace outpost::bot

@@ -4,9 +4,11 @@
 
 #include <glm/glm.hpp>
 
+#include "bot/AimHand.h"
 #include "bot/Foes.h"
 #include "bot/LookHand.h"
 #include "bot/SkillParams.h"
+#include "bot/TriggerHand.h"
 #include "platform/engine/random.h"
 #include "platform/engine/ref.h"
 
@@ -24,7 +26,8 @@ class Transcript;
 // player's controls (move, look, fire, reload, use, sprint, crouch, jump). It asks a friend
 // along at the start, walks the navigation mesh toward the enemies the minimap shows, turns
 // to the ones it can see and fires, and hides behind cover while it reloads under fire.
-// Its skill says how quickly and how truly it does so.
+// Its skill says how quickly and how truly it does so. It chooses what to do and where to
+// aim; its hands turn that into the look and fire controls as a person of that skill would.
 class FightPilot {
 public:
     explicit FightPilot(uint64_t seed, BotSkill skill = BotSkill::expert);
@@ -48,12 +51,6 @@ private:
     glm::vec2 to_move_axes(glm::vec3 world_dir, float view_yaw) const;
     void hunt(World& w, glm::vec3 feet, const Foe* foe);
     void fight(World& w, glm::vec3 feet, const Foe& foe);
-    // Where a person of the bot's skill aims at a foe whose `point` it means to hit: behind
-    // a moving foe, and off by an error that settles once `settling`. `fresh`: a new foe.
-    glm::vec3 aimed_at(double now, float dt, glm::vec3 eye, glm::vec3 point, bool fresh,
-                       bool settling);
-    // Whether the trigger stays down for a burst under way.
-    bool in_burst(double now);
     bool hide(World& w, glm::vec3 feet);
     void wait_about(World& w, glm::vec3 feet);
     // Walks up to a friend and asks him along with the use action.
@@ -61,13 +58,12 @@ private:
 
     Random random_;
     SkillParams skill_;
-    // The slips of a person's hand, apart from the bot's other choices so that a skill
-    // without them draws the same numbers as before.
-    Random slips_;
     Ref<SceneObject> player_;
     Ref<SceneObject> player_seen_;
     Ref<SceneObject> camera_;
-    LookHand hand_;
+    LookHand look_hand_;
+    AimHand aim_hand_;
+    TriggerHand trigger_hand_;
     FoeSight sight_;
     Plan plan_ = Plan::Wait;
     Plan noted_ = Plan::Wait;
@@ -110,7 +106,6 @@ private:
     double last_shot_ = -100;
     double strafe_until_ = 0;
     float strafe_ = 0;
-    int fire_frames_ = 0;
     int aimed_shots_ = 0;
     glm::vec3 cover_{0.0f};
     bool has_cover_ = false;
@@ -118,15 +113,6 @@ private:
     double cover_rest_until_ = 0; // no new cover before this, after one that did not serve
     std::vector<glm::vec3> threats_;
     double low_since_ = -1; // rounds have run low since, or -1
-
-    // the hand of a person (none for the expert)
-    glm::vec3 trailed_{0.0f};   // where the eye follows the foe, behind it when it moves
-    glm::vec2 aim_off_{0.0f};   // degrees of yaw and pitch the aim is off
-    glm::vec2 wobble_to_{0.0f}; // where the wandering aim is drifting to
-    double next_wobble_ = 0;
-    int burst_until_ = -1; // magazine count at which the burst under way ends
-    double burst_end_ = 0; // the latest it ends, whatever the count
-    double next_burst_ = 0;
 
     // where to look when nothing shows
     glm::vec3 last_known_{0.0f};

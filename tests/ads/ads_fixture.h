@@ -12,21 +12,10 @@ namespace outpost::testing {
 
 constexpr int kFps = 60;
 
-// A world with the ad networks' call journal on and the manager's statics reset, before and
-// after, since they outlive each test's world.
+// A world with the ad networks' call journal on.
 class AdsWorld : public WorldTest {
 protected:
-    AdsWorld() {
-        reset_statics();
-        nets().sim().record_calls(true);
-    }
-    ~AdsWorld() override { reset_statics(); }
-
-    static void reset_statics() {
-        AdsManager::Instance = nullptr;
-        AdsManager::isAdsRemoved = false;
-        AdsManager::isNetConnected = false;
-    }
+    AdsWorld() { nets().sim().record_calls(true); }
 
     AdNetworks& nets() { return ad_networks(world()); }
     std::vector<std::string> calls() { return nets().sim().take_calls(); }

@@ -1,16 +1,10 @@
 #include "bot_fixture.h"
 
-#include "flow/GuiManager.h"
 #include "platform/prefs/prefs_store.h"
-#include "presentation/VideoSplashHandler.h"
 
 namespace outpost::testing {
 
 BotTest::BotTest() {
-    VideoSplashHandler::isShown = false;
-    GuiManager::FGunDamage = 0;
-    GuiManager::FGunForce = 0;
-    GuiManager::FGunRange = 0;
     out_ = open_memstream(&buffer_, &size_);
 }
 

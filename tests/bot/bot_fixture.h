@@ -12,8 +12,7 @@
 namespace outpost::testing {
 
 // The shipped game with the bot at its controls, from the splash, and the transcript it
-// writes kept in memory. The game's static values (the splash shown once, the shop's
-// weapon values) outlive worlds, so they start over with each test.
+// writes kept in memory.
 class BotTest : public WorldTest {
 protected:
     BotTest();

@@ -30,6 +30,7 @@ protected:
         world_->log().remove_sink(&log_);
         world_ = make_world();
         world_->log().add_sink(&log_);
+        shop_gun_zero();
         load(R"({"settings": {"navigation": {"cell_size": 0.3}}, "objects": [
           {"prefab": "FPSPlayer", "name": "FPS Player", "position": [0, 0, 0]},
           {"name": "Canvas", "components": [{"type": "GuiManager", "GunAmmoText": "ammo"}],

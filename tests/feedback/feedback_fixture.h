@@ -1,6 +1,5 @@
 #pragma once
-// Worlds for the combat feedback. The published `instance` fields and the shop's weapon
-// values are static and outlive each world, so every test starts and ends with them clear.
+// Worlds for the combat feedback.
 #include <string>
 
 #include "feedback/EnemyController.h"
@@ -11,19 +10,8 @@
 
 namespace outpost::testing {
 
-inline void clear_feedback_statics() {
-    canvasactive::instance.reset();
-    EnemyController::instance.reset();
-    GuiManager::FGunDamage = 0;
-    GuiManager::FGunForce = 0;
-    GuiManager::FGunRange = 0;
-}
-
 class FeedbackTest : public WorldTest {
 protected:
-    FeedbackTest() { clear_feedback_statics(); }
-    ~FeedbackTest() override { clear_feedback_statics(); }
-
     int coins() { return world().prefs().get("TotalCurrency"); }
     float now() { return world().time().time(); }
     bool shown(const std::string& path) {

@@ -18,12 +18,6 @@ namespace {
 
 class ShippedSoldier : public KitTest {
 protected:
-    ShippedSoldier() {
-        canvasactive::instance.reset();
-        EnemyController::instance.reset();
-    }
-    ~ShippedSoldier() override { clear_feedback_statics(); }
-
     // A soldier of the shipped prefab at the top of the scene, as a wave spawns it, standing
     // still 6 m ahead of the player.
     SceneObject* wave_soldier(glm::vec3 at = {0, 0, 6}) {

@@ -66,10 +66,6 @@ const Heard kAllOff{false, true, false, true, 0, false};
 class ShippedSwitches : public FeedbackTest {
 protected:
     ShippedSwitches() { AudioListener::volume = 0.5f; } // neither switch writes it
-    ~ShippedSwitches() override {
-        AudioListener::volume = 1;
-        SoundManager::instance.reset();
-    }
     AudioSource& click() { return *sounds(world()).buttonsound; }
     AudioSource& music() { return *sounds(world()).Gamemusic; }
     int panel() { return GuiManager::instance->currentpanel; }
@@ -181,8 +177,8 @@ TEST_F(ShippedSwitches, SwitchesSetInTheMenuHoldInEverySceneAfterARestart) {
     on_file.prefs = reopened.store.get();
     for (const char* scene : kScenes) {
         SCOPED_TRACE(scene);
-        AudioListener::volume = 0.5f;
         auto again = make_world(on_file);
+        AudioListener::volume = 0.5f;
         load_shipped(*again, scene);
         EXPECT_EQ(heard(*again), kAllOff);
     }

@@ -7,12 +7,6 @@
 
 namespace outpost::testing {
 
-FlowTest::FlowTest() {
-    GuiManager::FGunDamage = 0;
-    GuiManager::FGunForce = 0;
-    GuiManager::FGunRange = 0;
-}
-
 PrefsStore& FlowTest::prefs() {
     return world().prefs();
 }

@@ -11,12 +11,9 @@ class PrefsStore;
 
 namespace outpost::testing {
 
-// A world for the game flow: the shipped scenes from the data folder, the store, and the
-// shop's static values reset, since they outlive every world.
+// A world for the game flow: the shipped scenes from the data folder and the store.
 class FlowTest : public WorldTest {
 protected:
-    FlowTest();
-
     PrefsStore& prefs();
     // Loads a scene of the build list by name and fails the test on an error.
     void load_scene(const std::string& name);

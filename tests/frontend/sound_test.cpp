@@ -100,14 +100,12 @@ class MixerTest : public WorldTest {
 protected:
     static constexpr int kRate = 1000;
     void SetUp() override {
-        AudioListener::volume = 1;
         put_clip("steady", 1.0f, std::vector<float>(kRate, 0.5f));
         std::vector<float> ramp(kRate);
         for (int i = 0; i < kRate; ++i)
             ramp[static_cast<size_t>(i)] = static_cast<float>(i) / kRate;
         put_clip("ramp", 1.0f, ramp);
     }
-    void TearDown() override { AudioListener::volume = 1; }
     void put_clip(const std::string& name, float length, std::vector<float> samples,
                   const std::string& group = "", int rate = kRate) {
         auto c = std::make_unique<AudioClip>();

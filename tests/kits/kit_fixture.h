@@ -32,9 +32,12 @@ inline std::string soldier_at(const std::string& name, glm::vec3 at,
 
 class KitTest : public WorldTest {
 protected:
+    KitTest() { shop_gun_zero(); }
+
     // The shop's values of gun 0 before any upgrade, as the road through the shop leaves
     // them (and as the weapon set-up gives them to the chosen gun, gun 0 on a new store).
-    KitTest() {
+    // A new world starts them over, so a test that makes one sets them again.
+    static void shop_gun_zero() {
         GuiManager::FGunDamage = 20;
         GuiManager::FGunForce = 200;
         GuiManager::FGunRange = 300;

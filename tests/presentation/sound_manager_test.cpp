@@ -63,8 +63,7 @@ const Heard kAllOn{true, false, true, false, 1, true};
 
 class Sounds : public WorldTest {
 protected:
-    Sounds() { AudioListener::volume = 0.5f; } // static: set to something neither switch writes
-    ~Sounds() override { AudioListener::volume = 1; }
+    Sounds() { AudioListener::volume = 0.5f; } // something neither switch writes
 
     AudioSource& music() { return *world().find_any("Music")->get_component<AudioSource>(); }
     AudioSource& click() { return *world().find_any("Click")->get_component<AudioSource>(); }
@@ -198,8 +197,8 @@ TEST_F(Sounds, TheSwitchesHoldAfterARestart) {
     }
     for (int index : {0, 2}) {
         SCOPED_TRACE(index);
-        AudioListener::volume = 0.5f;
         auto again = make_world(on_store);
+        AudioListener::volume = 0.5f;
         load_at(*again, index);
         again->step(1.0 / 60);
         EXPECT_EQ(heard(*again), (Heard{false, true, false, true, 0, false}));

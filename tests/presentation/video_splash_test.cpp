@@ -20,11 +20,9 @@ constexpr double kDt = 1.0 / 60.0;
 class Splash : public WorldTest {
 protected:
     Splash() {
-        VideoSplashHandler::isShown = false; // static: a test must not see an earlier one's run
         put_clip("short", 3.0, 90);
         put_clip("empty", 10.0, 0);
     }
-    ~Splash() override { VideoSplashHandler::isShown = false; }
 
     void put_clip(const std::string& name, double length, int64_t frames) {
         auto c = std::make_unique<VideoClip>();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/build_list.h"
+#include "platform/engine/first_values.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/prefs/memory_prefs.h"
 
@@ -72,6 +73,8 @@ const std::string& SceneLoad::error() const {
 World::World(WorldConfig config)
     : random_(config.seed), prefs_(config.prefs),
       assets_(config.data_dir.empty() ? default_data_dir() : config.data_dir, this), scheduler_(log_) {
+    // A world is a run of the game: what the last one left in statics is not this one's.
+    restore_first_values();
     if (!prefs_) {
         own_prefs_ = std::make_unique<MemoryPrefs>();
         prefs_ = own_prefs_.get();

@@ -76,6 +76,8 @@ private:
 //      in an earlier frame
 class World {
 public:
+    // Puts the statics kept with their first values (first_values.h) back to them: each world
+    // is a run of the game of its own. Scene loads within the world leave them as they are.
     explicit World(WorldConfig config = {});
     ~World();
     World(const World&) = delete;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/engine/first_values.h"
 #include "platform/engine/reflect/codec.h"
 #include "platform/engine/reflect/type_info.h"
 #include "platform/engine/scheduler.h"
@@ -72,8 +73,12 @@ public:
         return *this;
     }
 
+    // A static of the type: the console reads and writes it through the type, and every new
+    // world starts it from the value it has now (its first one: a type registers before
+    // anything writes its statics).
     template <class V>
     Describe& static_field(std::string name, V* variable) {
+        keep_first_value(variable);
         FieldInfo f;
         f.name = std::move(name);
         f.type = &type_desc_of<V>();
