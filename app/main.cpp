@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!render_scale.empty() && !parse_render_scale(render_scale, play)) {
-            std::fprintf(stderr, "error: --render-scale wants 'auto' or a share from 0.25 to 1, "
-                                 "not '%s'\n",
+            std::fprintf(stderr,
+                         "error: --render-scale wants 'auto' or a share from 0.25 to 1, "
+                         "not '%s'\n",
                          render_scale.c_str());
             return 2;
         }

@@ -1,5 +1,5 @@
-// The implementations of the stb parts the window and the sound use, which Debian ships compiled for the
-// native build only.
+// The implementations of the stb parts the window and the sound use, which Debian ships compiled
+// for the native build only.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_TRUETYPE_IMPLEMENTATION

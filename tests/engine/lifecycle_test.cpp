@@ -26,7 +26,8 @@ TEST_F(Lifecycle, HooksRunAtTheirMoments) {
     EXPECT_THAT(trace(), ElementsAre("a.create", "a.enable", "b.create", "b.enable"));
     trace().clear();
     frames(2);
-    EXPECT_THAT(trace(), ElementsAre("a.start", "b.start", "a.frame", "b.frame", "a.frame", "b.frame"));
+    EXPECT_THAT(trace(),
+                ElementsAre("a.start", "b.start", "a.frame", "b.frame", "a.frame", "b.frame"));
     trace().clear();
     SceneObject* a = world().find("a");
     a->get_component<Probe>()->set_enabled(false);
@@ -147,7 +148,8 @@ TEST_F(Lifecycle, FrameOrderIsFixed) {
     trace().clear();
     frames(1);
     // the victim, removed by an earlier frame hook, gets no frame of its own
-    EXPECT_THAT(trace(), ElementsAre("start", "v.start", "frame", "delayed", "v.disable", "v.destroy"));
+    EXPECT_THAT(trace(),
+                ElementsAre("start", "v.start", "frame", "delayed", "v.disable", "v.destroy"));
     EXPECT_EQ(world().scene_name(), "Next");
     EXPECT_NE(world().find("next"), nullptr);
 }

@@ -21,8 +21,9 @@ class Packages : public ::testing::Test {
 protected:
     Packages() {
         dir_ = std::filesystem::temp_directory_path() /
-               ("outpost_packages_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("outpost_packages_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         write("scenes/build.json", R"({"scenes": ["Menu", "Field"]})");
         write("scenes/Menu.json", R"({"objects": [{"name": "menu"}]})");
@@ -109,17 +110,18 @@ TEST_F(Packages, TheListExpectsEveryLaterPackageNotHereAlready) {
         "common": {"files": ["prefabs/Crate.json"], "needs": []},
         "field": {"files": ["scenes/Field.json"], "needs": ["common"]}}})";
     std::string err;
-    ASSERT_TRUE(expect_later_packages(world_->assets(), list,
-                                      [](std::string_view p) { return p == "common"; }, err))
+    ASSERT_TRUE(expect_later_packages(
+        world_->assets(), list, [](std::string_view p) { return p == "common"; }, err))
         << err;
     Assets& a = world_->assets();
-    EXPECT_EQ(a.awaited("scenes/Menu.json"), nullptr);  // the first is always here
+    EXPECT_EQ(a.awaited("scenes/Menu.json"), nullptr);   // the first is always here
     EXPECT_EQ(a.awaited("prefabs/Crate.json"), nullptr); // came before the game asked
     ASSERT_NE(a.awaited("scenes/Field.json"), nullptr);
     EXPECT_EQ(*a.awaited("scenes/Field.json"), "field");
-    for (const char* bad : {"", "[]", R"({"first": "menu"})",
-                            R"({"first": "menu", "packages": {"x": {"files": [1]}}})",
-                            R"({"first": "menu", "packages": {"x": {"files": [], "needs": "y"}}})"}) {
+    for (const char* bad :
+         {"", "[]", R"({"first": "menu"})",
+          R"({"first": "menu", "packages": {"x": {"files": [1]}}})",
+          R"({"first": "menu", "packages": {"x": {"files": [], "needs": "y"}}})"}) {
         err.clear();
         Assets fresh(dir_.string(), nullptr);
         EXPECT_FALSE(expect_later_packages(fresh, bad, nullptr, err)) << bad;

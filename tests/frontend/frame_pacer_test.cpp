@@ -75,7 +75,8 @@ TEST(FramePacer, AStallIsNotCaughtUpWholeAndIsCounted) {
     // what is still owed comes in the next few frames, then one step a frame again
     int steps = 0;
     for (int i = 0; i < 6; ++i) steps += p.plan(0.002).steps;
-    EXPECT_EQ(steps, static_cast<int>(FramePacer::kMaxBehind / FramePacer::kStep) - FramePacer::kMaxSteps);
+    EXPECT_EQ(steps,
+              static_cast<int>(FramePacer::kMaxBehind / FramePacer::kStep) - FramePacer::kMaxSteps);
     EXPECT_EQ(p.plan(1.0 / 60).steps, 1);
 }
 

@@ -42,14 +42,14 @@ TEST(Vorbis, StreamingReadsTheSameSamplesAsDecodingWholeWhereverItJumps) {
     EXPECT_EQ(whole.rate, 22050);
     EXPECT_EQ(whole.channels, 1);
     EXPECT_NEAR(static_cast<double>(whole.frames()) / whole.rate, 7.27, 0.05);
-    ASSERT_TRUE(open_vorbis_stream(std::make_shared<const std::string>(bytes), streamed, err)) << err;
+    ASSERT_TRUE(open_vorbis_stream(std::make_shared<const std::string>(bytes), streamed, err))
+        << err;
     EXPECT_TRUE(streamed.streamed());
     EXPECT_TRUE(streamed.samples.empty()); // nothing decoded yet
     EXPECT_EQ(streamed.frames(), whole.frames());
     SoundStream s(streamed);
     // straight through, across every block
-    for (size_t i = 0; i < whole.frames(); ++i)
-        ASSERT_FLOAT_EQ(s.at(i, 0), whole.samples[i]) << i;
+    for (size_t i = 0; i < whole.frames(); ++i) ASSERT_FLOAT_EQ(s.at(i, 0), whole.samples[i]) << i;
     // a loop's end and start in turn, then jumps back and forth
     size_t n = whole.frames();
     for (size_t i : {n - 1, size_t{0}, n - 1, size_t{1}, size_t{50000}, size_t{3000}, size_t{3001},

@@ -14,13 +14,15 @@ std::string Assets::path(std::string_view relative) const {
 
 bool Assets::read_file(std::string_view relative, std::string& out, std::string& err) const {
     // Asset names come from data files; keep them inside the data folder.
-    if (relative.empty() || relative.front() == '/' || relative.find("..") != std::string_view::npos) {
+    if (relative.empty() || relative.front() == '/' ||
+        relative.find("..") != std::string_view::npos) {
         err = "asset name '" + std::string(relative) + "' must be a path inside the data folder";
         return false;
     }
     if (const std::string* p = awaited(relative)) {
         ++awaited_reads_;
-        err = std::string(relative) + " has not arrived yet (it comes with the package '" + *p + "')";
+        err =
+            std::string(relative) + " has not arrived yet (it comes with the package '" + *p + "')";
         return false;
     }
     std::string full = path(relative);

@@ -76,7 +76,7 @@ private:
     SceneObject* object_ = nullptr;
     LifeSlot* life_ = nullptr;
     const TypeInfo* type_ = nullptr;
-    uint64_t serial_ = 0; // creation order across the world
+    uint64_t serial_ = 0;                // creation order across the world
     SequenceState* sequences_ = nullptr; // running sequences, newest first
     bool enabled_ = true;
     bool created_ = false;
@@ -105,7 +105,9 @@ SequenceHandle start_named_sequence(Component& c, Sequence s, uint32_t name);
 #include "platform/engine/scene_object.h"
 
 namespace outpost {
-inline bool component_alive(const Component* c) { return !c->is_removed(); }
+inline bool component_alive(const Component* c) {
+    return !c->is_removed();
+}
 
 template <class T>
 T* Component::get_component() const {

@@ -21,8 +21,9 @@ std::string scene_file(std::string_view name) {
 }
 } // namespace
 
-
-Assets& world_assets(World& w) { return w.assets(); }
+Assets& world_assets(World& w) {
+    return w.assets();
+}
 
 namespace {
 
@@ -72,7 +73,8 @@ const std::string& SceneLoad::error() const {
 
 World::World(WorldConfig config)
     : random_(config.seed), prefs_(config.prefs),
-      assets_(config.data_dir.empty() ? default_data_dir() : config.data_dir, this), scheduler_(log_) {
+      assets_(config.data_dir.empty() ? default_data_dir() : config.data_dir, this),
+      scheduler_(log_) {
     // A world is a run of the game: what the last one left in statics is not this one's.
     restore_first_values();
     if (!prefs_) {
@@ -91,7 +93,9 @@ World::~World() {
     services_.clear();
 }
 
-void World::set_time_scale(float s) { time_.scale = s > 0 ? s : 0; }
+void World::set_time_scale(float s) {
+    time_.scale = s > 0 ? s : 0;
+}
 
 // --- frame ---------------------------------------------------------------------------------
 
@@ -118,7 +122,8 @@ void World::step(double frame_time) {
 
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c->started_ && c->created_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy()) {
+        if (!c->started_ && c->created_ && c->enabled_ && !c->removed_ &&
+            c->object_->active_in_hierarchy()) {
             c->started_ = true;
             c->on_start();
         }
@@ -126,14 +131,16 @@ void World::step(double frame_time) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy()) c->on_frame();
+        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy())
+            c->on_frame();
     }
     for (auto& [t, s] : services_) s->after_frame_hooks(*this);
     scheduler_.run_due_calls();
     run_timed_removals();
     scheduler_.resume_due();
     process_removals();
-    if (pending_load_ && !pending_load_->data && !assets_.awaited(scene_file(pending_load_->name))) {
+    if (pending_load_ && !pending_load_->data &&
+        !assets_.awaited(scene_file(pending_load_->name))) {
         // its files are in: read it now, or end the wait with why it cannot be
         std::string err;
         pending_load_->data = scene_data(pending_load_->name, err);
@@ -331,7 +338,8 @@ void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneO
         }
     }
     ApplyCtx ctx(*this, data, made);
-    auto apply = [&](const ObjectData& od, Component* c, const TypeInfo* type, const nlohmann::json& fields) {
+    auto apply = [&](const ObjectData& od, Component* c, const TypeInfo* type,
+                     const nlohmann::json& fields) {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             const TypeInfo* owner = nullptr;
             const FieldInfo* f = type->find_field(it.key(), &owner);
@@ -339,7 +347,8 @@ void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneO
             std::string err;
             // checked when the file was read; a failure here is a fault of ours
             if (!f->type->read_json(f->address(self), it.value(), ctx, err))
-                log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name + "': " + err);
+                log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name +
+                           "': " + err);
             else if (f->after_write)
                 f->after_write(self);
         }
@@ -357,7 +366,8 @@ void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneO
                     }
             }
         for (size_t k = 0; k < od.components.size(); ++k)
-            apply(od, comps[first_added[i] + k].get(), od.components[k].type, od.components[k].fields);
+            apply(od, comps[first_added[i] + k].get(), od.components[k].type,
+                  od.components[k].fields);
     }
 }
 
@@ -400,8 +410,12 @@ SceneObject* find_in(const std::vector<std::unique_ptr<SceneObject>>& objects, s
 }
 } // namespace
 
-SceneObject* World::find(std::string_view k) const { return find_in(objects_, k, false); }
-SceneObject* World::find_any(std::string_view k) const { return find_in(objects_, k, true); }
+SceneObject* World::find(std::string_view k) const {
+    return find_in(objects_, k, false);
+}
+SceneObject* World::find_any(std::string_view k) const {
+    return find_in(objects_, k, true);
+}
 
 SceneObject* World::find_with_tag(std::string_view tag) const {
     for (auto& o : objects_)
@@ -421,12 +435,15 @@ size_t World::count_with_tag(std::string_view tag) const {
     return n;
 }
 
-SceneObject* World::main_camera() const { return find_with_tag("MainCamera"); }
+SceneObject* World::main_camera() const {
+    return find_with_tag("MainCamera");
+}
 
 // --- scenes --------------------------------------------------------------------------------
 
 bool World::resolve_scene(std::string_view key, std::string& name, int& index, std::string& err) {
-    bool numeric = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool numeric = !key.empty() &&
+                   std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (numeric) {
         long long i = std::atoll(std::string(key).c_str());
         if (i < 0 || i >= static_cast<long long>(build_list_.size())) {
@@ -448,7 +465,8 @@ bool World::resolve_scene(std::string_view key, std::string& name, int& index, s
 const SceneData* World::scene_data(std::string_view name, std::string& err) {
     for (auto& [n, d] : scene_cache_)
         if (n == name) return d.get();
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos) {
         err = "no scene called '" + std::string(name) + "'";
         return nullptr;
     }
@@ -465,7 +483,9 @@ const SceneData* World::scene_data(std::string_view name, std::string& err) {
     return scene_cache_.back().second.get();
 }
 
-std::string World::load_scene(int build_index) { return load_scene(std::to_string(build_index)); }
+std::string World::load_scene(int build_index) {
+    return load_scene(std::to_string(build_index));
+}
 
 std::string World::load_scene(std::string_view key) {
     auto load = std::make_unique<PendingLoad>();

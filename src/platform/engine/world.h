@@ -39,8 +39,8 @@ public:
 
 struct WorldConfig {
     uint64_t seed = 1;
-    std::string data_dir;          // empty: OUTPOST_DATA from the environment, else the build's
-    PrefsStore* prefs = nullptr;   // not owned; nullptr: an in-memory store of the world's own
+    std::string data_dir;        // empty: OUTPOST_DATA from the environment, else the build's
+    PrefsStore* prefs = nullptr; // not owned; nullptr: an in-memory store of the world's own
 };
 
 // A shared view of an asynchronous scene load.
@@ -174,7 +174,8 @@ public:
     // waits for them, done only once they are in and it has loaded.
     SceneLoad load_scene_async(std::string_view name_or_index);
     // Loads scene JSON given as text (tests, tools).
-    std::string load_scene_text(std::string_view json, std::string name = "Test", int build_index = -1);
+    std::string load_scene_text(std::string_view json, std::string name = "Test",
+                                int build_index = -1);
     int scene_index() const { return scene_index_; }
     const std::string& scene_name() const { return scene_name_; }
     // Reads and checks a scene file without loading it.
@@ -201,7 +202,8 @@ private:
     void process_removals();
     void tear_down(SceneObject* o);
     void tear_down(Component* c);
-    bool resolve_scene(std::string_view name_or_index, std::string& name, int& index, std::string& err);
+    bool resolve_scene(std::string_view name_or_index, std::string& name, int& index,
+                       std::string& err);
     void set_pending_load(std::unique_ptr<PendingLoad> load);
     void perform_load(PendingLoad& load);
     // Lists of objects that building uses, one set a nesting depth (a prefab inside a prefab,

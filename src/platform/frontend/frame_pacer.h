@@ -10,9 +10,9 @@ namespace outpost {
 class FramePacer {
 public:
     static constexpr double kStep = 1.0 / 60.0;
-    static constexpr int kMaxSteps = 8;         // a frame's worth: 133 ms of game time
-    static constexpr int kMaxDropsInRow = 3;    // the picture still moves when behind
-    static constexpr double kMaxBehind = 0.5;   // owed beyond this is lost, not caught up
+    static constexpr int kMaxSteps = 8;       // a frame's worth: 133 ms of game time
+    static constexpr int kMaxDropsInRow = 3;  // the picture still moves when behind
+    static constexpr double kMaxBehind = 0.5; // owed beyond this is lost, not caught up
 
     struct Plan {
         int steps = 0;

@@ -14,7 +14,8 @@ void FrameStats::add(double seconds) {
 
 double FrameStats::quantile_ms(double q) const {
     if (count_ == 0) return 0;
-    auto want = static_cast<long long>(std::ceil(std::clamp(q, 0.0, 1.0) * static_cast<double>(count_)));
+    auto want =
+        static_cast<long long>(std::ceil(std::clamp(q, 0.0, 1.0) * static_cast<double>(count_)));
     long long seen = 0;
     for (int i = 0; i < kBins; ++i) {
         seen += bins_[static_cast<size_t>(i)];

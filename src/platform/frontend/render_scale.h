@@ -45,9 +45,9 @@ public:
     static constexpr double kLateSeconds = 0.0345;
 
 private:
-    static constexpr int kWindow = 30;                // frames judged together
-    static constexpr double kFastSeconds = 0.020;     // most frames within one of 60 Hz: room to spare
-    static constexpr double kGapSeconds = 0.25;       // a pause, not a frame: not judged
+    static constexpr int kWindow = 30;            // frames judged together
+    static constexpr double kFastSeconds = 0.020; // most frames within one of 60 Hz: room to spare
+    static constexpr double kGapSeconds = 0.25;   // a pause, not a frame: not judged
     static constexpr float kDown = 0.85f, kUp = 1.1f;
     void step(float factor);
     void seen();
@@ -57,8 +57,8 @@ private:
     double budget_ = 0;
     std::array<float, kWindow> recent_{};
     int filled_ = 0;
-    int fast_windows_ = 0;     // windows in a row with room to spare
-    int fast_needed_ = 4;      // before a step up; doubles when one is taken back
+    int fast_windows_ = 0; // windows in a row with room to spare
+    int fast_needed_ = 4;  // before a step up; doubles when one is taken back
     int windows_since_up_ = 1000;
     int downs_ = 0, ups_ = 0;
     float low_seen_ = 1, high_seen_ = 1;

@@ -104,8 +104,8 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
 
     layout_ui(world, win, layout_);
     ui_.draw(layout_, mapper);
-    FrameContext frame{world, layout_, win, scene_, quads_, ui_, scaled ? scale_.value(size) : 1.0f,
-                       &boxed_};
+    FrameContext frame{
+        world, layout_, win, scene_, quads_, ui_, scaled ? scale_.value(size) : 1.0f, &boxed_};
     for (auto& o : overlays_) o->draw(frame);
     if (mapper) ui_.stick(mapper->stick());
     quads_.flush();

@@ -6,13 +6,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/frontend/input_mapper.h"
+#include "platform/frontend/render_scale.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/quad_batch.h"
-#include "platform/frontend/render_scale.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/render/ui_renderer.h"
@@ -73,7 +73,7 @@ private:
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     RenderScale scale_;
     OffscreenTarget view_;
-    OffscreenTarget boxed_; // a world in a box (the minimap), at the same scale
+    OffscreenTarget boxed_;    // a world in a box (the minimap), at the same scale
     bool view_failed_ = false; // this GL cannot draw off screen: the view goes to the window
     // What a frame finds, kept so that its room is not asked for again each frame.
     std::vector<Camera*> cameras_;

@@ -71,8 +71,8 @@ void expect_late_data(World& world) {
         std::string n(name);
         return EM_ASM_INT(
                    {
-                       var p = typeof window === 'object' && window['outpostPackages'];
-                       return !p || p[UTF8ToString($0)] === 'here' ? 1 : 0;
+                       var p = typeof window == = 'object' && window['outpostPackages'];
+                       return !p || p[UTF8ToString($0)] == = 'here' ? 1 : 0;
                    },
                    n.c_str()) == 1;
     };
@@ -174,8 +174,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int outpost_gpu_restored() {
 }
 
 // What the page's tests and the benchmark read of the running game, as JSON: fixed steps
-// taken, frames drawn (and the seconds spent issuing them), pictures left out to keep pace, game seconds lost to stalls, the game
-// clock, the render scale now and its range so far, and the 3D view's size in pixels.
+// taken, frames drawn (and the seconds spent issuing them), pictures left out to keep pace, game
+// seconds lost to stalls, the game clock, the render scale now and its range so far, and the 3D
+// view's size in pixels.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_stats() {
     static std::string answer;
     outpost::render::LiveGame* live = outpost::render::browser_live();
