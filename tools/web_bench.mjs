@@ -51,10 +51,14 @@ const LINKS = {
 };
 
 const out = [];
+function load() {
+  return readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+}
 function table(title, head, rows) {
-  out.push('', `### ${title}${opt.label ? ` (${opt.label})` : ''}`, '', `| ${head.join(' | ')} |`,
+  out.push('', `### ${title}${opt.label ? ` (${opt.label})` : ''}`, '', `load average when done: ${load()}`, '',
+    `| ${head.join(' | ')} |`,
     `|${head.map(() => '---').join('|')}|`, ...rows.map((r) => `| ${r.join(' | ')} |`));
-  console.log(out.slice(-rows.length - 4).join('\n'));
+  console.log(out.slice(-rows.length - 6).join('\n'));
 }
 
 const kb = (n) => (n / 1024).toFixed(1);
@@ -123,8 +127,13 @@ async function sizesAndLoads(run) {
     for (const [name, link] of Object.entries(LINKS)) {
       if (!opt.parts.has('load') && name !== 'unthrottled') continue;
       await run.restartBrowser({ fresh: true });
+      const from = run.lines.length;
       const first = await visit(run, link, '?prefs=memory');
       await packagesIn(run, 240000);
+      // a bundle with a service worker: the first visit ends once it keeps the build
+      if (readFileSync(join(opt.bundle, 'outpost.html'), 'utf8').includes('serviceWorker')) {
+        await run.waitForLog('is kept on this device', { from, timeoutMs: 120000 });
+      }
       await new Promise((r) => setTimeout(r, 500));
       const firstWire = first.net.responses().filter((r) => !r.fromCache).reduce((s, r) => s + (r.wire ?? 0), 0);
       if (name === 'unthrottled') for (const r of first.net.responses()) fetched.set(new URL(r.url).pathname, r);

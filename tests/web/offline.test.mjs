@@ -1,5 +1,6 @@
-// The game kept on the phone: after a first visit the service worker holds this build, a
-// second start fetches nothing of the bundle from the network, and with the network gone
+// The game kept on the phone: after a first visit the browser could install it (its manifest
+// and service worker), the service worker holds this build, a second start fetches nothing
+// of the bundle from the network, and with the network gone
 // (the server ended) the page still starts, reaches the menu and plays a level.
 import { PHONE_LANDSCAPE, stats, toLevelOne, whereIs } from './game.mjs';
 import { webTest } from './harness.mjs';
@@ -9,6 +10,12 @@ const BUNDLE = /\.(js|wasm|data|pack)\?v=/;
 webTest('offline', async (run) => {
   let from = await run.open('?prefs=memory', { profile: PHONE_LANDSCAPE });
   await run.waitForLog('is kept on this device', { from });
+  // installable: a manifest with its icons, a service worker that answers for the page
+  const cdp = await run.page.target().createCDPSession();
+  const { installabilityErrors: why } = await cdp.send('Page.getInstallabilityErrors');
+  const manifest = await cdp.send('Page.getAppManifest');
+  console.log(`manifest ${manifest.url}: installability errors ${JSON.stringify(why)}`);
+  if (why.length || !manifest.data) throw new Error(`the browser would not install the game: ${JSON.stringify(why)}`);
   const firstVisit = run.served.filter((r) => BUNDLE.test(r));
   if (firstVisit.length < 8) throw new Error(`the first visit fetched only ${firstVisit.join(', ')}`);
   await run.page.close();
