@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
     if (play_cmd->parsed()) {
         play.pilot = bot_pilot(opts.seed);
         play.minimap = minimap_pictures;
+        // the gameplay scenes, from build index 2 on; the splash and the menu play upright too
+        play.sideways_only = [](const World& w) { return w.scene_index() >= 2; };
         play.keep_alive.push_back(saves);
         return run_play(*session->world, play);
     }

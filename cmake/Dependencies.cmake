@@ -34,6 +34,12 @@ add_library(outpost_stb INTERFACE)
 target_include_directories(outpost_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(outpost_stb INTERFACE ${STB_LIB})
 find_file(OUTPOST_FONT_FILE DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+# Titles and figures are set in a display face; the skin's icons come from an icon font, read
+# only by its generator (tools/gen_skin.cpp).
+find_file(OUTPOST_DISPLAY_FONT_FILE BebasNeue-Bold.otf PATHS /usr/share/fonts/opentype/bebas-neue
+          REQUIRED)
+find_file(OUTPOST_ICON_FONT_FILE MaterialIcons-Regular.ttf
+          PATHS /usr/share/fonts/truetype/material-design-icons-iconfont)
 
 if(OUTPOST_TESTS)
   find_package(GTest REQUIRED)

@@ -82,6 +82,8 @@ target_compile_options(outpost_stb PRIVATE -w)
 # Files the bundle carries, at these paths in its file system.
 set(OUTPOST_FONT_FILE "/fonts/DejaVuSans.ttf")
 set(OUTPOST_WEB_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(OUTPOST_DISPLAY_FONT_FILE "/fonts/BebasNeue-Bold.otf")
+set(OUTPOST_WEB_DISPLAY_FONT_SOURCE /usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf)
 
 # tinygltf is one header in /usr/include, which emscripten must not search as a whole: the
 # build folder gets a folder of its own holding only that header.

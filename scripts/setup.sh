@@ -11,7 +11,8 @@ preset="${1:-default}"
 
 packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
-  libsdl2-dev libstb-dev libtinygltf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
+  libsdl2-dev libstb-dev libtinygltf-dev fonts-dejavu-core fonts-bebas-neue
+  fonts-material-design-icons-iconfont libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
   python3 strace chromium espeak-ng sox vorbis-tools pocketsphinx pocketsphinx-en-us
   clang libclang-rt-14-dev)
 

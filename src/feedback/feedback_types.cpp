@@ -1,6 +1,8 @@
 #include "feedback/feedback_types.h"
 
 #include "feedback/EnemyController.h"
+#include "feedback/HitDirection.h"
+#include "feedback/KillConfirm.h"
 #include "feedback/MiniMapMath.h"
 #include "feedback/canvasactive.h"
 #include "platform/engine/reflect/describe.h"
@@ -11,6 +13,8 @@ void register_feedback_types() {
     registry().add<MiniMapMath>("MiniMapMath");
     registry().add<canvasactive>("canvasactive");
     registry().add<EnemyController>("EnemyController");
+    registry().add<KillConfirm>("KillConfirm");
+    registry().add<HitDirection>("HitDirection");
 }
 
 } // namespace outpost

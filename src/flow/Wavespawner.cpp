@@ -4,11 +4,11 @@
 
 #include "flow/GuiManager.h"
 #include "flow/wave_clock.h"
+#include "kits/npc/FactionRegistry.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/reflect/valid.h"
 #include "platform/engine/scene_data.h"
 #include "platform/engine/world.h"
-#include "kits/npc/FactionRegistry.h"
 
 namespace outpost {
 

@@ -1,8 +1,8 @@
 #include "flow/WeaponController.h"
 
+#include "kits/fps/WeaponInventory.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
-#include "kits/fps/WeaponInventory.h"
 
 namespace outpost {
 

@@ -2,8 +2,11 @@
 
 #include "flow/DestroyRagdoll.h"
 #include "flow/GuiManager.h"
+#include "flow/HudReadout.h"
+#include "flow/LevelBadges.h"
 #include "flow/LevelManager.h"
 #include "flow/ScManager.h"
+#include "flow/ShopReadout.h"
 #include "flow/StoreLinks.h"
 #include "flow/Wavespawner.h"
 #include "flow/WeaponController.h"
@@ -22,6 +25,9 @@ void register_flow_types() {
     Registry& r = registry();
     r.add<GuiManager>("GuiManager");
     r.add<StoreLinks>("StoreLinks");
+    r.add<LevelBadges>("LevelBadges");
+    r.add<ShopReadout>("ShopReadout");
+    r.add<HudReadout>("HudReadout");
     r.add<LevelManager>("LevelManager");
     r.add<Wavespawner>("Wavespawner");
     r.add<ScManager>("ScManager");

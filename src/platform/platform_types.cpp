@@ -1,8 +1,8 @@
 #include "platform/platform_types.h"
 
+#include "platform/anim/anim_types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
-#include "platform/anim/anim_types.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/nav/nav_types.h"
 #include "platform/physics/physics_types.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/stick_area.h"
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 #include "platform/visual/visual_types.h"
@@ -25,6 +26,7 @@ void register_platform_types() {
     r.add<Text>("Text");
     r.add<Canvas>("Canvas");
     r.add<Button>("Button");
+    r.add<StickArea>("StickArea");
     r.add<AudioSource>("AudioSource");
     r.add<AudioListener>("AudioListener");
     r.add<VideoPlayer>("VideoPlayer");

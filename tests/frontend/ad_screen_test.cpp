@@ -18,9 +18,8 @@ protected:
     // An interstitial of 5 s on screen from now on.
     std::shared_ptr<pelico::InterstitialAd> shown_interstitial() {
         auto ad = nets().pelico().create_interstitial("unit");
-        ad->on_closed.attach(this, [this](pelico::InterstitialAd&, const pelico::EventArgs&) {
-            ++closed;
-        });
+        ad->on_closed.attach(
+            this, [this](pelico::InterstitialAd&, const pelico::EventArgs&) { ++closed; });
         ad->load_ad({});
         run_seconds(0.6);
         ad->show();
@@ -55,7 +54,8 @@ TEST_F(AdScreenTest, BannersSitAtTheirPlaceOnceLoadedAndUntilHidden) {
         {pelico::AdSize::banner(), P::BottomRight, {{960, 670}, {320, 50}}},
         {pelico::AdSize::banner(), P::Center, {{480, 335}, {320, 50}}},
         {pelico::AdSize::smart_banner(), P::Bottom, {{0, 670}, {1280, 50}}},
-        {pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth), P::Top,
+        {pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth),
+         P::Top,
          {{0, 0}, {1280, 50}}},
     };
     for (const Case& c : cases) {
@@ -85,14 +85,68 @@ TEST_F(AdScreenTest, AShownAdCoversAllAndCountsDownToItsEnd) {
     EXPECT_FALSE(s.rewarded);
     EXPECT_DOUBLE_EQ(s.seconds_left, 5.0);
     EXPECT_TRUE(s.covers({10, 700}));
-    // the close button in the top right corner
-    EXPECT_GT(s.close.pos.x, 1280 - 100);
-    EXPECT_LT(s.close.pos.y, 40);
+    // the close button in the top right corner, as big as a thumb on a phone at least
+    EXPECT_FLOAT_EQ(s.close.size.x, 720 * 50.0f / 390.0f);
+    EXPECT_FLOAT_EQ(s.close.pos.x + s.close.size.x, 1280 - 16);
+    EXPECT_FLOAT_EQ(s.close.pos.y, 16);
     run_seconds(2);
     EXPECT_NEAR(screen().seconds_left, 3.0, 1e-3);
     run_seconds(3.1);
     EXPECT_FALSE(screen().full);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AdScreenTest, BannersAndTheCloseButtonKeepClearOfTheCutOuts) {
+    // a notch on the left of a phone held sideways, the status bar's strip at the top
+    Insets notch{90, 30, 40, 0};
+    auto banner = nets().pelico().create_banner_view(
+        "b", pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth),
+        pelico::AdPosition::Top);
+    banner->load_ad({});
+    run_seconds(0.6);
+    AdScreen s = ad_screen(world(), kWindow, notch);
+    ASSERT_EQ(s.banners.size(), 1u);
+    EXPECT_EQ(s.banners[0].pos, glm::vec2(90, 30));
+    EXPECT_EQ(s.banners[0].size, glm::vec2(1280 - 90 - 40, 50));
+    shown_interstitial();
+    s = ad_screen(world(), kWindow, notch);
+    EXPECT_FLOAT_EQ(s.close.pos.x + s.close.size.x, 1280 - 40 - 16);
+    EXPECT_FLOAT_EQ(s.close.pos.y, 30 + 16);
+    // touches find it where it is drawn
+    EXPECT_TRUE(touches.pointer(world(), kWindow, 1, PointerPhase::Down, s.close.centre(), notch));
+    EXPECT_TRUE(touches.pointer(world(), kWindow, 1, PointerPhase::Up, s.close.centre(), notch));
+    EXPECT_TRUE(ad_screen(world(), kWindow, notch).closing);
+}
+
+const char* kScreen = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Screen", "components": [{"type": "Rect", "anchor_min": [0, 0], "anchor_max": [1, 1],
+      "size": [0, 0], "bleed": true}, {"type": "Image"}], "children": [
+      {"name": "Back", "components": [{"type": "Rect", "size": [200, 88], "anchor_min": [0, 1],
+        "anchor_max": [0, 1], "pivot": [0, 1]}, {"type": "Image"}, {"type": "Button"}]}]}]}
+]})";
+
+TEST_F(AdScreenTest, TheInterfaceLaysOutInTheSafeAreaBelowABannerWhileOneShows) {
+    load(kScreen);
+    Insets notch{90, 0, 0, 0};
+    UiLayout ui;
+    auto back = [&] { return ui.find(world().find_any("Canvas/Screen/Back"))->box; };
+    layout_ui(world(), kWindow, ui, notch);
+    EXPECT_EQ(back().pos, glm::vec2(90, 0));
+    // a backdrop reaches the window's edges all the same
+    EXPECT_EQ(ui.find(world().find_any("Canvas/Screen"))->box.size, kWindow);
+    auto banner = nets().pelico().create_banner_view(
+        "b", pelico::AdSize::current_orientation_anchored_adaptive(pelico::AdSize::kFullWidth),
+        pelico::AdPosition::Top);
+    banner->load_ad({});
+    run_seconds(0.6);
+    layout_ui(world(), kWindow, ui, notch);
+    EXPECT_EQ(back().pos, glm::vec2(90, 50));
+    EXPECT_EQ(ui.safe.pos, glm::vec2(90, 50));
+    EXPECT_EQ(ui.safe.size, glm::vec2(1280 - 90, 720 - 50));
+    banner->hide();
+    layout_ui(world(), kWindow, ui, notch);
+    EXPECT_EQ(back().pos, glm::vec2(90, 0));
 }
 
 TEST_F(AdScreenTest, ARewardedVideoSaysSo) {

@@ -10,9 +10,12 @@ using namespace outpost::testing;
 
 namespace {
 
-// A pause button (Escape), a fire button on the right half, a jump button on the left half.
+// The stick's area over the lower two thirds of the left half, a pause button (Escape), a
+// fire button on the right half, a jump button on the left half.
 const char* kHud = R"({"objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Stick", "components": [{"type": "Rect", "size": [0, 0], "anchor_min": [0, 0],
+      "anchor_max": [0.5, 0.66]}, {"type": "StickArea"}]},
     {"name": "Pause", "components": [{"type": "Rect", "size": [100, 100], "anchored_position": [0, 300]},
       {"type": "Image"}, {"type": "Button", "shortcut": "Escape"}]},
     {"name": "Fire", "components": [{"type": "Rect", "size": [100, 100], "anchored_position": [500, 0]},
@@ -136,6 +139,22 @@ TEST_F(MapperTest, FingersMoveOnTheLeftLookOnTheRightAndHoldOnScreenControls) {
     frame();
     EXPECT_FALSE(in().held(Control::Fire));
     EXPECT_FALSE(in().held(Control::Jump)); // an unusable button holds nothing
+}
+
+TEST_F(MapperTest, AFingerOffTheStickAreaOnTheLeftNeitherMovesNorLooks) {
+    // above the stick's area, as on a menu: no stick comes up there
+    mapper.finger(1, PointerPhase::Down, {300, 150}, ui);
+    mapper.finger(1, PointerPhase::Move, {380, 100}, ui);
+    frame();
+    EXPECT_FALSE(mapper.stick().active);
+    EXPECT_EQ(in().axis2(Control::Move), glm::vec2(0, 0));
+    EXPECT_EQ(in().axis2(Control::Look), glm::vec2(0, 0));
+    mapper.finger(1, PointerPhase::Up, {380, 100}, ui);
+    // on it, the stick is there while the finger holds it and gone once it lifts
+    mapper.finger(2, PointerPhase::Down, {300, 500}, ui);
+    EXPECT_TRUE(mapper.stick().active);
+    mapper.finger(2, PointerPhase::Up, {300, 500}, ui);
+    EXPECT_FALSE(mapper.stick().active);
 }
 
 TEST_F(MapperTest, TheMouseStandsInForAFingerWhenAsked) {

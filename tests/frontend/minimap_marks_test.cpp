@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/camera.h"
-#include "kits/minimap/minimap_pictures.h"
 #include "kits/minimap/MinimapIcon.h"
+#include "kits/minimap/minimap_pictures.h"
+#include "platform/engine/camera.h"
 #include "support/world_fixture.h"
 
 using namespace outpost;

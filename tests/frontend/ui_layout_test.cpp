@@ -92,10 +92,14 @@ TEST(UiLayout, PlacesRectsByAnchorsPivotAndSize) {
     }
 }
 
-TEST(UiLayout, CanvasScaleWeighsWidthAndHeightAlike) {
+TEST(UiLayout, CanvasScaleFollowsTheShortSides) {
     EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, {1280, 720}), 1);
     EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, {2560, 1440}), 2);
-    EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, {2560, 720}), std::sqrt(2.0f));
+    // a wider window gains room, not size; a 4:3 one is as tall
+    EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, {2560, 720}), 1);
+    EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, {1024, 768}), 768.0f / 720.0f);
+    // upright, the window's short side is its width
+    EXPECT_FLOAT_EQ(canvas_scale({1280, 720}, {1170, 2532}), 1170.0f / 720.0f);
     EXPECT_FLOAT_EQ(canvas_scale({0, 720}, {1280, 720}), 1); // a broken reference size draws at 1:1
 }
 

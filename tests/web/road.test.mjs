@@ -1,5 +1,5 @@
-// A player's road on a phone, by taps where a player taps: the page upright shows the menu
-// fitted to that shape; turned on its side, the splash's menu, the shop and its interstitial,
+// A player's road on a phone, by taps where a player taps: the page upright shows the card
+// that asks for the phone to be turned; turned on its side, the splash's menu, the shop and its interstitial,
 // the battlefield's level select, level 1 with foes walking in under the HUD, the pause with
 // its interstitial, and the way back into the fight. As in the window's road, the player is
 // made invulnerable, so that the foes walking in do not end the road.

@@ -16,6 +16,12 @@ if(XVFB_RUN)
     set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120
                          RESOURCE_LOCK virtual_x_server)
   endforeach()
+  # Every screen at every shape keeps the layout rules (tools/layout_check.py).
+  add_test(NAME layout.screens
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/layout/run.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
+            ${CMAKE_CURRENT_BINARY_DIR}/layout)
+  set_tests_properties(layout.screens PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}"
+                       TIMEOUT 180 RESOURCE_LOCK virtual_x_server)
 else()
   # Say so, or a machine without it runs a suite with no window tests and reports all passed.
   message(WARNING "xvfb-run not found: the window tests (tests/window) are not registered; "

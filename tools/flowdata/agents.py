@@ -41,6 +41,10 @@ def agent_prefab(name, faction, asset):
                               ("run", "run", RUN_GROUND_SPEED), ("walk", "walk", WALK_GROUND_SPEED),
                               ("AI.orderedMove", "crouch"), ("idle", "idle")],
                       once=("die", "hit", "reload"))
+    if friendly:
+        # a friend following close behind never fills the first-person view: drawn fading
+        # out within 1.5 m of the camera (only drawn so; sight and hits are as ever)
+        look["near_fade"] = 1.5
     model = {"name": "Model", "id": "model", "components": [clips, look]}
     # the rifle is drawn in the model's hands; this is where its shots are heard from
     rifle = {"name": "Rifle", "id": "rifle", "position": [0.2, 1.3, 0.35], "components": [

@@ -1,13 +1,15 @@
 """Every file written under data/, in the order it is written."""
 
-from . import agents, arenas, gameplay, gun_table, hit_feedback, menu, player, soldier, sound
-from . import tiers, window
+from . import agents, arenas, backdrop, gameplay, gun_names, gun_table, hit_feedback, menu, palette, player
+from . import soldier, sound, tiers, window
 
 
 def outputs():
     """(path under data/, content) pairs: text is written as it is, any other value as JSON."""
     files = [
         ("text/GunUpgrades.txt", gun_table.gun_table()),
+        ("text/GunNames.txt", gun_names.gun_names()),
+        ("skin/palette.json", palette.palette()),
         ("prefabs/FPSPlayer.json", player.player_prefab()),
         ("prefabs/Soldier.json", hit_feedback.with_hit_feedback(soldier.soldier_prefab())),
         ("scenes/MainMenu.json",
@@ -27,5 +29,7 @@ def outputs():
         ("prefabs/HostileAgent.json",
          agents.agent_prefab("HostileAgent", 2, "models/soldier_foe_4.glb")),
         ("scenes/NpcArena.json", arenas.npc_arena()),
-        ("scenes/WindowBench.json", arenas.window_bench())]
+        ("scenes/WindowBench.json", arenas.window_bench()),
+        ("scenes/Overlook0.json", backdrop.overlook(0)),
+        ("scenes/Overlook1.json", backdrop.overlook(1))]
     return files

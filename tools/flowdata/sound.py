@@ -4,7 +4,7 @@ SoundManager sits on the Canvas beside GuiManager, so that every button reaches 
 music and the click are sources of their own.
 """
 
-from .interface import GUI, SHADE, button, screen, title
+from .interface import GUI, SHADE, back, button, screen, title
 from .tree import find_id, find_object
 
 
@@ -54,14 +54,15 @@ def sound_manager(canvas, objects):
 def switch_buttons():
     # Each switch shows one of its two buttons: the one that says how it stands and turns it
     # the other way.
-    return [button("SoundOn", "Sound: on", "SoundON", pos=(0, 90), id="sound_on",
-                   component="SoundManager"),
-            button("SoundOff", "Sound: off", "SoundOFF", pos=(0, 90), id="sound_off",
-                   active=False, component="SoundManager"),
-            button("MusicOn", "Music: on", "MusicON", pos=(0, 0), id="music_on",
-                   component="SoundManager"),
-            button("MusicOff", "Music: off", "MusicOFF", pos=(0, 0), id="music_off",
-                   active=False, component="SoundManager")]
+    size = (420, 88)
+    return [button("SoundOn", "Sound: on", "SoundON", size=size, pos=(0, 110), id="sound_on",
+                   component="SoundManager", icon_name="sound_on"),
+            button("SoundOff", "Sound: off", "SoundOFF", size=size, pos=(0, 110), id="sound_off",
+                   active=False, component="SoundManager", icon_name="sound_off"),
+            button("MusicOn", "Music: on", "MusicON", size=size, pos=(0, 0), id="music_on",
+                   component="SoundManager", icon_name="music_on"),
+            button("MusicOff", "Music: off", "MusicOFF", size=size, pos=(0, 0), id="music_off",
+                   active=False, component="SoundManager", icon_name="music_off")]
 
 
 def click_on_every_button(objects):
@@ -82,10 +83,10 @@ def with_sound_switches(scene, back_to):
     at = next(i for i, o in enumerate(screens) if o.get("id") == "s12")
     if find_id([screens[at]], "sound_on") is None:
         screens[at] = screen("Settings", 12, [title("Settings")] + switch_buttons() + [
-            button("Back", "Back", "setuipanel", back_to, size=(180, 60), pos=(-520, 300))],
-            backdrop=SHADE)
+            back("setuipanel", back_to)], backdrop=SHADE)
     if back_to == 6:
         pause = find_object(screens, "Pause")
-        pause["children"].append(button("Settings", "Settings", "Setting", pos=(0, -210)))
+        pause["children"].append(button("Settings", "Settings", "Setting", pos=(0, -200),
+                                        icon_name="settings"))
     click_on_every_button(scene["objects"])
     return scene

@@ -1,35 +1,44 @@
-"""What the window needs of the menu and the gameplay scenes.
+"""What the window needs of the gameplay scenes: on-screen controls of a touch screen and the
+stick's area, the pause on Escape, and a crosshair.
 
-On-screen controls of a touch screen, the pause on Escape, a crosshair, and room at the top
-for the banner that the ad network shows there (50 reference units, the window's strip).
+The controls keep clear of what the fight needs in view: the crosshair in the middle and the
+gun in hand, drawn right of the middle and low (215 to 345 units right of the middle, up to
+225 units from the bottom, whatever the window's shape, since both the view and the interface
+scale with the window's height). Right of it, along the window's right edge, reload low and
+fire above the gun, with jump and melee over it; use and the view's toggle stand left of fire,
+above the gun's top. The stick works the lower left, under the minimap.
 """
 
-from .interface import image, rect, text, ui
+from .interface import icon, image, rect, text, ui
+from .palette import c
 from .tree import find_object
 
 
-BANNER_ROOM = 58  # the banner's 50 and a margin
-TOUCH = [0.12, 0.15, 0.2, 0.55]
-FIRE = [0.7, 0.16, 0.12, 0.7]
-
-
-def touch_button(name, label, control, pos, size=100, color=TOUCH):
+def touch_button(name, label, control, pos, icon_name, size=100, color=None):
     # Added after the click on every button: a control held down plays no click.
-    return ui(name, [rect((size, size), pos, (1, 0)), image("touch", color=color),
-                     text(label, 20 if size < 140 else 28),
-                     {"type": "Button", "actions": [], "control": control}])
+    assert size >= 84
+    return ui(name, [rect((size, size), pos, (1, 0)), image("touch", color=color or c("touch")),
+                     {"type": "Button", "actions": [], "control": control}],
+              [icon(icon_name, size * 0.42, (0, size * 0.1)),
+               ui("Label", [rect((size, 26), (0, -size * 0.26)), text(label, 24, color=c("ink"))])])
 
 
 def touch_controls():
-    """Right of the screen, under the thumb: fire, and jump, reload, use and the camera's
-    toggle beside it, the melee blow above reload and left of the minimap; the left half is
-    the movement stick."""
-    return [touch_button("FireButton", "FIRE", "fire", (-150, 250), 160, FIRE),
-            touch_button("JumpButton", "JUMP", "jump", (-320, 150)),
-            touch_button("ReloadButton", "RELOAD", "reload", (-320, 290)),
-            touch_button("MeleeButton", "MELEE", "melee", (-320, 430)),
-            touch_button("UseButton", "USE", "use", (-460, 150)),
-            touch_button("CameraButton", "VIEW", "camera-toggle", (-460, 290))]
+    # within 600 units of the bottom: the safe area is 630 high on a phone under a banner with
+    # its home bar below
+    return [touch_button("ReloadButton", "RELOAD", "reload", (-80, 80), "reload"),
+            touch_button("FireButton", "FIRE", "fire", (-95, 302), "fire", 150, c("fire")),
+            touch_button("JumpButton", "JUMP", "jump", (-80, 440), "jump"),
+            touch_button("MeleeButton", "MELEE", "melee", (-80, 550), "melee"),
+            touch_button("UseButton", "USE", "use", (-250, 300), "use"),
+            touch_button("CameraButton", "VIEW", "camera-toggle", (-250, 415), "view")]
+
+
+def stick_area():
+    """The lower left, up to the minimap: a finger put down there works the stick."""
+    return ui("StickArea", [{"type": "Rect", "size": [0, 0], "anchored_position": [0, 0],
+                             "anchor_min": [0, 0], "anchor_max": [0.36, 0.48]},
+                            {"type": "StickArea"}])
 
 
 def crosshair():
@@ -39,45 +48,22 @@ def crosshair():
         ui("Upright", [rect((2, 28)), image("crosshair", color=white)])])
 
 
-def top_gap(r, height=720):
-    """How far the top edge of a rectangle anchored at one point stays from the top."""
-    if r.get("anchor_min") != r.get("anchor_max"):
-        return None
-    top = r["anchor_min"][1] * height + r["anchored_position"][1] + r["size"][1] / 2
-    return height - top
-
-
-def clear_of_banner(objects):
-    """Moves down what the banner's strip would hide: the rectangles directly on the canvas
-    and on its screens that come nearer the top than the banner reaches."""
-    for o in objects:
-        r = next((c for c in o.get("components", []) if c["type"] == "Rect"), None)
-        gap = top_gap(r) if r else None
-        if gap is None:
-            clear_of_banner(o.get("children", []))
-        elif gap < BANNER_ROOM:
-            y = r["anchored_position"][1] - (BANNER_ROOM - gap)
-            r["anchored_position"][1] = int(y) if y == int(y) else y
-
-
 def shortcut(objects, name, key):
     o = find_object(objects, name)
     next(c for c in o["components"] if c["type"] == "Button")["shortcut"] = key
 
 
 def window_menu(scene):
-    canvas = find_object(scene["objects"], "Canvas")
-    clear_of_banner(canvas["children"])
     return scene
 
 
 def window_gameplay(scene):
-    """Escape pauses and resumes; the HUD gets the touch controls and a crosshair."""
+    """Escape pauses and resumes; the HUD gets the stick's area, the touch controls and a
+    crosshair."""
     canvas = find_object(scene["objects"], "Canvas")
     screens = canvas["children"]
     hud = find_object(screens, "Hud")
     shortcut(hud["children"], "PauseButton", "Escape")
     shortcut(find_object(screens, "Pause")["children"], "Resume", "Escape")
-    hud["children"] += [crosshair()] + touch_controls()
-    clear_of_banner(screens)
+    hud["children"] = [stick_area()] + hud["children"] + [crosshair()] + touch_controls()
     return scene

@@ -53,8 +53,16 @@ void PlayerCharacter::zoom(float dt) {
 void PlayerCharacter::ApplyDamage(const DamageInfo& hit) {
     if (dead || invulnerable || !(hit.amount > 0)) return;
     hitPoints = std::max(0.0f, hitPoints - hit.amount);
-    if (CombatTraces* traces = CombatTraces::of(world()))
-        traces->hurt(world().time().time(), hit.amount);
+    if (CombatTraces* traces = CombatTraces::of(world())) {
+        // where it came from: the shooter, else back along the bullet's way
+        glm::vec3 from = hit.point - hit.direction * 10.0f;
+        bool known = glm::length(hit.direction) > 0.5f;
+        if (const SceneObject* a = hit.attacker.get()) {
+            from = a->transform().position();
+            known = true;
+        }
+        traces->hurt(world().time().time(), hit.amount, known ? &from : nullptr);
+    }
     if (hitPoints <= 0) die();
 }
 

@@ -4,14 +4,23 @@
 #include "kits/game_link.h"
 #include "kits/soldier/SoldierHitBox.h"
 #include "platform/engine/scene_object.h"
+#include "platform/visual/combat_traces.h"
 
 namespace outpost {
 
 void classify_soldier_hit(SceneObject& hit_object, float weapon_damage) {
     if (hit_object.layer() != 0 || !hit_object.compare_tag("HitBox")) return;
     bool head = hit_object.name() == "NeckHead";
-    if (SoldierHitBox* box = hit_object.get_component<SoldierHitBox>())
+    if (SoldierHitBox* box = hit_object.get_component<SoldierHitBox>()) {
+        const SoldierHealth* soldier =
+            box->soldier ? box->soldier.get() : hit_object.get_component_in_parent<SoldierHealth>();
+        bool was_alive = soldier && !soldier->dead;
         box->ApplyDamage(head ? weapon_damage : static_cast<float>(game_link::shop_gun().damage));
+        // the HUD confirms a kill that this hit made
+        if (was_alive && soldier->dead)
+            if (CombatTraces* traces = CombatTraces::of(hit_object.world()))
+                traces->player_kill(hit_object.world().time().time());
+    }
     flag_soldier_hit(hit_object, head);
 }
 

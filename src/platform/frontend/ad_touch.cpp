@@ -8,11 +8,11 @@
 
 namespace outpost {
 
-bool AdTouch::pointer(World& world, glm::vec2 window, int64_t id, PointerPhase phase,
-                      glm::vec2 pos) {
+bool AdTouch::pointer(World& world, glm::vec2 window, int64_t id, PointerPhase phase, glm::vec2 pos,
+                      Insets cutouts) {
     auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.id == id; });
     if (phase == PointerPhase::Move) return held != held_.end();
-    AdScreen screen = ad_screen(world, window);
+    AdScreen screen = ad_screen(world, window, cutouts);
     if (phase == PointerPhase::Down) {
         if (held != held_.end()) held_.erase(held); // a lost release
         if (!screen.covers(pos)) return false;

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/frontend/input_mapper.h"
+#include "platform/frontend/ui_layout.h"
 
 namespace outpost {
 
@@ -16,7 +17,8 @@ class World;
 class AdTouch {
 public:
     // Whether the pointer event was the ads' (then the game must not see it).
-    bool pointer(World& world, glm::vec2 window, int64_t id, PointerPhase phase, glm::vec2 pos);
+    bool pointer(World& world, glm::vec2 window, int64_t id, PointerPhase phase, glm::vec2 pos,
+                 Insets cutouts = {});
     void release_all() { held_.clear(); }
 
 private:

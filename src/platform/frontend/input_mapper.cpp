@@ -7,6 +7,7 @@
 #include "platform/frontend/key_bindings.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/stick_area.h"
 
 namespace outpost {
 
@@ -112,9 +113,12 @@ void InputMapper::pointer_down(int64_t id, glm::vec2 pos, const UiLayout& ui) {
         pointers_.push_back({id, Role::Button, b, pos, pos});
         return;
     }
+    bool on_stick = std::any_of(ui.items.begin(), ui.items.end(), [&](const UiItem& i) {
+        return i.object->get_component<StickArea>() && i.box.contains(pos);
+    });
     bool left = pos.x < window_.x * 0.5f;
-    if (left && std::none_of(pointers_.begin(), pointers_.end(),
-                             [](const Pointer& p) { return p.role == Role::Stick; }))
+    if (on_stick && std::none_of(pointers_.begin(), pointers_.end(),
+                                 [](const Pointer& p) { return p.role == Role::Stick; }))
         pointers_.push_back({id, Role::Stick, nullptr, pos, pos});
     else if (!left)
         pointers_.push_back({id, Role::Look, nullptr, pos, pos});

@@ -26,9 +26,9 @@ enum class PointerPhase { Down, Move, Up };
 // else takes the mouse for looking (hidden cursor), where the left button fires and the
 // right one zooms, until Escape gives it back. The wheel scrolls.
 // Fingers, and the mouse when it stands in for one: a touch on a button presses it (a
-// button with a `control` holds that control while pressed); elsewhere a touch on the left
-// half of the window is a movement stick around where it went down, and a drag on the
-// right half looks around.
+// button with a `control` holds that control while pressed); elsewhere a touch on a laid-out
+// StickArea is a movement stick around where it went down, and a drag on the right half of
+// the window looks around.
 // Keys: see key_bindings(); a key also clicks the topmost button whose `shortcut` it is.
 class InputMapper {
 public:

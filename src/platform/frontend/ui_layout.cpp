@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/world.h"
+#include "platform/frontend/ad_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -24,7 +25,7 @@ RefBox place_rect(const RefBox& parent, const Rect& r) {
 
 float canvas_scale(glm::vec2 reference, glm::vec2 window) {
     if (!(reference.x > 0 && reference.y > 0) || !(window.x > 0 && window.y > 0)) return 1;
-    float s = std::sqrt((window.x / reference.x) * (window.y / reference.y));
+    float s = std::min(window.x, window.y) / std::min(reference.x, reference.y);
     return std::isfinite(s) && s > 0 ? s : 1;
 }
 
@@ -33,9 +34,9 @@ namespace {
 struct Walk {
     UiLayout& out;
     float scale;
-    float height; // window height in pixels
+    glm::vec2 origin; // the safe area's bottom-left corner in window pixels, y up
 
-    // A canvas's own object spans the whole window whatever its Rect says.
+    // A canvas's own object spans the safe area whatever its Rect says.
     void visit(SceneObject& o, const RefBox& parent, bool root) {
         RefBox box = parent;
         if (Rect* r = o.get_component<Rect>()) {
@@ -44,8 +45,10 @@ struct Walk {
             item.object = &o;
             item.scale = scale;
             item.serial = o.serial();
-            item.box.pos = {box.min.x * scale, height - (box.min.y + box.size.y) * scale};
+            glm::vec2 min = origin + box.min * scale;
+            item.box.pos = {min.x, out.window.y - min.y - box.size.y * scale};
             item.box.size = box.size * scale;
+            if (r->bleed) item.box = {{0, 0}, out.window};
             out.items.push_back(item);
         }
         for (Transform* t : o.transform().children()) {
@@ -64,8 +67,36 @@ bool under_canvas(const SceneObject& o) {
 
 } // namespace
 
-void layout_ui(const World& world, glm::vec2 window, UiLayout& out) {
+PixelBox inside_cutouts(glm::vec2 window, const Insets& c) {
+    glm::vec2 pos{std::max(0.0f, c.left), std::max(0.0f, c.top)};
+    glm::vec2 end{window.x - std::max(0.0f, c.right), window.y - std::max(0.0f, c.bottom)};
+    return {pos, glm::max(end - pos, glm::vec2(1.0f))};
+}
+
+namespace {
+
+// The safe area less what a banner at its top or bottom edge takes.
+PixelBox clear_of_banners(PixelBox safe, const AdScreen& ads) {
+    for (const PixelBox& b : ads.banners) {
+        float top = safe.pos.y, bottom = safe.pos.y + safe.size.y;
+        if (b.pos.y <= top + 1 && b.pos.y + b.size.y > top) {
+            float cut = b.pos.y + b.size.y - top;
+            safe.pos.y += cut;
+            safe.size.y -= cut;
+        } else if (b.pos.y + b.size.y >= bottom - 1 && b.pos.y < bottom) {
+            safe.size.y -= bottom - b.pos.y;
+        }
+    }
+    safe.size = glm::max(safe.size, glm::vec2(1.0f));
+    return safe;
+}
+
+} // namespace
+
+void layout_ui(const World& world, glm::vec2 window, UiLayout& out, Insets cutouts) {
     out.window = window;
+    out.cutouts = cutouts;
+    out.safe = clear_of_banners(inside_cutouts(window, cutouts), ad_screen(world, window, cutouts));
     out.items.clear();
     std::vector<Canvas*> roots;
     world.find_components(roots);
@@ -73,10 +104,12 @@ void layout_ui(const World& world, glm::vec2 window, UiLayout& out) {
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sort_order < b->sort_order;
     });
+    const PixelBox& safe = out.safe;
+    glm::vec2 origin{safe.pos.x, window.y - safe.pos.y - safe.size.y};
     for (Canvas* c : roots) {
         float s = canvas_scale(c->reference_size, window);
-        Walk walk{out, s, window.y};
-        walk.visit(c->object(), RefBox{{0, 0}, window / s}, true);
+        Walk walk{out, s, origin};
+        walk.visit(c->object(), RefBox{{0, 0}, safe.size / s}, true);
     }
 }
 

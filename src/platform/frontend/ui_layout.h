@@ -27,14 +27,21 @@ struct RefBox {
     glm::vec2 size{0.0f};
 };
 
+// How far in from each edge of the window the device's cut-outs reach (a notch, rounded
+// corners, the status bar), in window pixels.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Where a rectangle lands inside its parent's box: its anchors span a part of the parent,
 // `size` is added to that span, and its pivot sits `anchored_position` away from the
 // anchors' point at the pivot.
 RefBox place_rect(const RefBox& parent, const Rect& r);
 
 // Window pixels per reference unit for a canvas of `reference` size in a window of `window`
-// pixels: width and height count alike, so the reference size fits either way about evenly
-// and anchors stretch to the window's own shape.
+// pixels: the short sides match, so a control or a text keeps its share of the window's short
+// side (what a thumb and an eye go by) whatever the shape, and the long side gains room that
+// anchors spread over.
 float canvas_scale(glm::vec2 reference, glm::vec2 window);
 
 // One laid-out object of an interface. The pointers hold until the world steps again.
@@ -51,12 +58,19 @@ struct UiItem {
 // off hides everything under it.
 struct UiLayout {
     glm::vec2 window{0.0f};
+    // What the canvases were laid out in: the window less the cut-outs, and less a banner of
+    // the ads at its top or bottom while one shows.
+    PixelBox safe;
+    Insets cutouts;
     std::vector<UiItem> items;
 
     const UiItem* find(const SceneObject* o) const;
 };
 
-void layout_ui(const World& world, glm::vec2 window, UiLayout& out);
+void layout_ui(const World& world, glm::vec2 window, UiLayout& out, Insets cutouts = {});
+
+// The window less the cut-outs.
+PixelBox inside_cutouts(glm::vec2 window, const Insets& cutouts);
 
 // The button a touch at a window point reaches: the topmost image, text or button there, or
 // the nearest button above it in the hierarchy; none when that one takes no clicks.

@@ -20,6 +20,7 @@ struct DrawItem {
     int32_t joint_count = 0;
     bool casts_shadow = true;
     bool blend = false; // drawn after the opaque ones, back to front
+    float fade = 1;     // below 1: that share of its pixels drawn (a model near the camera)
     float depth = 0;    // distance from the camera, for that order
     // A sphere in the world (centre xyz, radius w) that holds what it draws, so that a view
     // can leave out what it cannot see; a negative radius: not known, always drawn.

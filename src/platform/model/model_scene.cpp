@@ -241,6 +241,12 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         object = glm::translate(object, -mid);
     }
     float depth = glm::length(glm::vec3(object[3]) - eye);
+    float fade = 1;
+    if (c.near_fade > 0) {
+        // measured to the chest of a standing figure, so that one at the eye's side fades
+        float near = glm::length(glm::vec3(object[3]) + glm::vec3(0, 1.1f, 0) - eye);
+        fade = std::clamp((near - c.near_fade * 0.6f) / (c.near_fade * 0.4f), 0.0f, 1.0f);
+    }
     for (size_t n = 0; n < m.nodes.size(); ++n) {
         const Node& node = m.nodes[n];
         if (node.mesh < 0) continue;
@@ -250,6 +256,7 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         item.tint = c.tint;
         item.casts_shadow = c.casts_shadow;
         item.depth = depth;
+        item.fade = fade;
         if (node.skin >= 0) {
             const Skin& s = m.skins[static_cast<size_t>(node.skin)];
             item.joint_offset = static_cast<int32_t>(out.joints.size());

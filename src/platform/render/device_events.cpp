@@ -7,6 +7,7 @@
 #include "platform/frontend/ad_touch.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
+#include "platform/render/turn_card.h"
 
 namespace outpost::render {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int64_t kMousePointer = -1; // fingers have SDL's ids, which are never negative
 
 void relayout(DeviceTarget& t) {
-    layout_ui(t.world, t.window, t.ui);
+    layout_ui(t.world, t.window, t.ui, t.cutouts);
 }
 
 } // namespace
@@ -31,6 +32,8 @@ void DeviceTarget::release_all() {
 }
 
 void route_event(const SDL_Event& e, DeviceTarget& t) {
+    // Upright, the window shows only the card that asks for it to be turned.
+    if (upright(t.window)) return;
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -48,7 +51,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
         bool to_ads = !t.mapper.mouse_captured() || full_screen_ad(t.world);
         if (e.button.button == SDL_BUTTON_LEFT && to_ads &&
             t.ads.pointer(t.world, t.window, kMousePointer,
-                          down ? PointerPhase::Down : PointerPhase::Up, pos))
+                          down ? PointerPhase::Down : PointerPhase::Up, pos, t.cutouts))
             break;
         if (full_screen_ad(t.world)) break;
         t.mapper.mouse_button(e.button.button == SDL_BUTTON_LEFT    ? 1
@@ -61,7 +64,8 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
     case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         glm::vec2 pos = glm::vec2(e.motion.x, e.motion.y) * t.to_px;
-        if (t.ads.pointer(t.world, t.window, kMousePointer, PointerPhase::Move, pos)) break;
+        if (t.ads.pointer(t.world, t.window, kMousePointer, PointerPhase::Move, pos, t.cutouts))
+            break;
         t.mapper.mouse_motion(pos, glm::vec2(e.motion.xrel, e.motion.yrel));
         break;
     }
@@ -78,7 +82,7 @@ void route_event(const SDL_Event& e, DeviceTarget& t) {
                                                       : PointerPhase::Move;
         auto id = static_cast<int64_t>(e.tfinger.fingerId);
         glm::vec2 pos = glm::vec2(e.tfinger.x, e.tfinger.y) * t.window;
-        if (t.ads.pointer(t.world, t.window, id, phase, pos)) break;
+        if (t.ads.pointer(t.world, t.window, id, phase, pos, t.cutouts)) break;
         if (phase == PointerPhase::Down && full_screen_ad(t.world)) break;
         t.mapper.finger(id, phase, pos, t.ui);
         if (phase != PointerPhase::Move) relayout(t);

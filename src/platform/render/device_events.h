@@ -1,13 +1,14 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/frontend/ui_layout.h"
+
 union SDL_Event;
 
 namespace outpost {
 class AdTouch;
 class InputMapper;
 class World;
-struct UiLayout;
 } // namespace outpost
 
 namespace outpost::render {
@@ -22,6 +23,7 @@ struct DeviceTarget {
     UiLayout& ui;        // laid out anew after each event that may have clicked a button
     glm::vec2 window{0}; // drawable pixels
     glm::vec2 to_px{1};  // window units of mouse events to drawable pixels
+    Insets cutouts;      // the device's, which the interface and the ads keep clear of
 
     // The window's drawable size, for the routing and the mapper alike.
     void set_window(glm::vec2 px);

@@ -31,7 +31,7 @@ constexpr float kPush = 0.38f; // of a full push: past it a moving key is held (
 } // namespace
 
 bool DeviceHands::press(const SceneObject& object) {
-    layout_ui(t_.world, t_.window, t_.ui);
+    layout_ui(t_.world, t_.window, t_.ui, t_.cutouts);
     const UiItem* item = t_.ui.find(&object);
     if (!item) return false;
     touch_at(item->box.centre());
@@ -39,7 +39,7 @@ bool DeviceHands::press(const SceneObject& object) {
 }
 
 bool DeviceHands::close_ad() {
-    AdScreen ad = ad_screen(t_.world, t_.window);
+    AdScreen ad = ad_screen(t_.world, t_.window, t_.cutouts);
     if (!ad.full) return false;
     touch_at(ad.close.centre());
     return true;
@@ -108,7 +108,7 @@ void DeviceHands::keys(const InputState& wanted) {
 
 void DeviceHands::fingers(const InputState& wanted) {
     glm::vec2 w = t_.window;
-    layout_ui(t_.world, w, t_.ui);
+    layout_ui(t_.world, w, t_.ui, t_.cutouts);
 
     glm::vec2 move = wanted.axis2(Control::Move);
     if (glm::length(move) > 0.05f) {

@@ -93,6 +93,12 @@ float Font::ascent(int px) const {
            stbtt_ScaleForPixelHeight(&info_->font, static_cast<float>(px));
 }
 
+float Font::cap_height(int px) const {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!stbtt_GetCodepointBox(&info_->font, 'H', &x0, &y0, &x1, &y1)) return ascent(px) * 0.7f;
+    return static_cast<float>(y1) * stbtt_ScaleForPixelHeight(&info_->font, static_cast<float>(px));
+}
+
 Font::Face& Font::face(int px) {
     auto it = faces_.find(px);
     if (it != faces_.end()) return *it->second;

@@ -28,6 +28,8 @@ public:
 
     float line_height(int px) const;
     float ascent(int px) const;
+    // How high a capital letter stands over the baseline: what a line is centred on.
+    float cap_height(int px) const;
     float width(std::string_view utf8, int px);
     // Draws one line with its baseline starting at `pos`.
     void draw(QuadBatch& batch, std::string_view utf8, glm::vec2 pos, int px, glm::vec4 color);

@@ -50,6 +50,7 @@ uniform int u_lit;
 uniform int u_two_sided;
 uniform int u_alpha_mode;
 uniform float u_cutoff;
+uniform float u_fade;
 uniform int u_has_base;
 uniform int u_has_normal;
 uniform int u_has_emissive;
@@ -88,6 +89,10 @@ void main() {
         base *= vec4(linear(t.rgb), t.a);
     }
     if (u_alpha_mode == 1 && base.a < u_cutoff) discard;
+    // a fading model leaves out a share of its pixels, scattered, and keeps its depth
+    if (u_fade < 1.0 &&
+        fract(sin(dot(floor(gl_FragCoord.xy), vec2(12.9898, 78.233))) * 43758.5453) >= u_fade)
+        discard;
     if (u_alpha_mode == 0) base.a = 1.0;
     vec3 c = base.rgb;
     if (u_lit == 1) {
@@ -145,6 +150,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
     two_sided = u("u_two_sided");
     alpha_mode = u("u_alpha_mode");
     cutoff = u("u_cutoff");
+    fade = u("u_fade");
     has_base = u("u_has_base");
     has_normal = u("u_has_normal");
     has_emissive = u("u_has_emissive");
@@ -175,6 +181,7 @@ bool LitShader::build(GlslTarget target, std::string& err) {
     glUniform1i(normal_tex, kNormalUnit);
     glUniform1i(emissive_tex, kEmissiveUnit);
     glUniform1i(shadow_tex, kShadowUnit);
+    glUniform1f(fade, 1.0f);
     glUseProgram(0);
     // A mesh without joints leaves their attribute unbound, and the shader then reads the
     // context's current value: it must be of the shader's unsigned type, or a strict context

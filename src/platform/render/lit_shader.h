@@ -12,6 +12,7 @@ struct LitShader {
     GLuint program = 0;
     GLint model = -1, normal = -1, view_proj = -1, light_vp = -1, skinned = -1;
     GLint color = -1, emissive = -1, lit = -1, two_sided = -1, alpha_mode = -1, cutoff = -1;
+    GLint fade = -1;
     GLint has_base = -1, has_normal = -1, has_emissive = -1, has_tangents = -1;
     GLint base_tex = -1, normal_tex = -1, emissive_tex = -1, shadow_tex = -1;
     GLint metallic = -1, roughness = -1;

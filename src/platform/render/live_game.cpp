@@ -30,7 +30,15 @@ bool LiveGame::frame() {
     PlayGame& g = *g_;
     g.window.pump(person_ ? &g.devices : nullptr);
     if (!person_) g.devices.set_window(glm::vec2(g.window.size()));
-    if (g.window.closed() || g.world.app().quit_requested() || bot_done()) return false;
+    if (g.window.closed() || g.world.app().quit_requested()) return false;
+    if (bot_done()) {
+        // The picture the window ends on is the last screen as it stands, faded in whole.
+        if (settle_frames_ * kFrameTime > UiRenderer::kFade) return false;
+        ++settle_frames_;
+        g.renderer.advance(kFrameTime);
+        g.show();
+        return true;
+    }
     auto now = clock::now();
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;

@@ -67,6 +67,7 @@ private:
     clock::time_point last_;
     FramePacer pacer_;
     int steps_ = 0;
+    int settle_frames_ = 0; // drawn after the bot is done, for its screen to fade in whole
     long long stepped_ = 0;
     bool hidden_ = false;
     bool focused_ = true;

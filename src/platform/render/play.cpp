@@ -19,8 +19,11 @@ namespace {
 int play_in_window(World& world, const PlayOptions& o) {
     render::RendererConfig rc;
     rc.font_file = OUTPOST_FONT_FILE;
+    rc.display_font_file = OUTPOST_DISPLAY_FONT_FILE;
     rc.sprite_folder = world.assets().path("sprites");
+    rc.skin_folder = world.assets().path("skin");
     auto g = std::make_unique<render::PlayGame>(world, rc, o.minimap);
+    g->sideways_only = o.sideways_only;
     render::WindowOptions wo;
     wo.size = o.size;
     wo.fullscreen = o.fullscreen;

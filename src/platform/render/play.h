@@ -39,6 +39,9 @@ struct PlayOptions {
     std::string bot;       // "keys" or "touch": the pilot plays through those devices
     PilotMaker pilot;      // makes the pilot for `bot` and the script's `bot` command
     MinimapSource minimap; // the game's minimaps, drawn over the HUD
+    // Whether what the world runs now is played on the window's side only (a fight): held
+    // upright, the window then holds the world still under the card that asks to turn it.
+    std::function<bool(const World&)> sideways_only;
     int bot_levels = 0;    // with `bot`: the game ends after so many level runs (0: never)
     bool bot_fast = false; // with `bot`: whole steps as fast as the machine takes them
     // How finely the 3D view is drawn (RenderScale): the back end's own choice (the desktop

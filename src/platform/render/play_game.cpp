@@ -7,6 +7,7 @@
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/ad_overlay.h"
 #include "platform/render/minimap_overlay.h"
+#include "platform/render/turn_card.h"
 
 namespace outpost::render {
 
@@ -29,14 +30,27 @@ void report(const std::vector<std::string>& lines) {
 
 PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
     : world(w), renderer(rc),
-      bank(w.assets().path("audio")), devices{w, mapper, ads, renderer.layout()} {
+      bank(w.assets().path("audio")), devices{w,      mapper, ads, renderer.layout(),
+                                              {0, 0}, {1, 1}, {}} {
     bank.wait_for(&w.assets(), "audio");
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<AdOverlay>());
 }
 
+void PlayGame::set_cutouts(Insets c) {
+    renderer.set_cutouts(c);
+    devices.cutouts = c;
+}
+
 void PlayGame::step() {
-    fit_camera(world, window.size());
+    renderer.advance(kFrameTime);
+    glm::ivec2 size = window.size();
+    if (upright(glm::vec2(size))) {
+        // Nothing is touched under the card, and a fight waits for the window to be turned.
+        devices.release_all();
+        if (sideways_only && sideways_only(world)) return;
+    }
+    fit_camera(world, size);
     if (pilot) {
         // What the pilot wrote into the input is what it wants its hands to do; the
         // mapper then writes the input from the devices, as for a person.

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ struct PlayGame {
     DeviceTarget devices;
     bool with_devices = false; // the devices own the player's controls
     std::unique_ptr<DeviceHands> hands;
-    std::unique_ptr<PlayPilot> pilot; // at the devices instead of a person
+    std::unique_ptr<PlayPilot> pilot;                // at the devices instead of a person
+    std::function<bool(const World&)> sideways_only; // see PlayOptions
     long long drawn = 0;
     double draw_seconds = 0; // wall time inside the renderer, all frames
     FrameStats intervals;    // between shown frames
@@ -49,7 +51,11 @@ struct PlayGame {
 
     PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap);
 
+    // One frame of the window: the world steps (unless it waits, upright, for the window to
+    // be turned) and the interface's time moves on.
     void step();
+    // The device's cut-outs (the browser's safe-area insets), for drawing and touches alike.
+    void set_cutouts(Insets c);
     void draw();
     void show();
     // A frame of a script: real events are left out, so that it gives the same pictures

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -7,7 +8,10 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/frontend/ad_screen.h"
 #include "platform/render/title_card.h"
+#include "platform/render/turn_card.h"
+#include "platform/ui/stick_area.h"
 #include "platform/video/video_player.h"
 
 namespace outpost::render {
@@ -40,11 +44,31 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
 }
 
 Renderer::Renderer(const RendererConfig& config)
-    : config_(config), sprites_(config.sprite_folder), ui_(quads_, font_, sprites_) {}
+    : config_(config), sprites_(config.sprite_folder),
+      ui_(quads_, Fonts{font_, display_}, sprites_, skin_) {}
 
 bool Renderer::init(std::string& err) {
-    return font_.load(config_.font_file, err) && quads_.init(err) && scene_.init(err) &&
-           effects_.init(err);
+    if (!font_.load(config_.font_file, err) || !quads_.init(err) || !scene_.init(err) ||
+        !effects_.init(err))
+        return false;
+    // Without its skin or its display face the interface is still all there, drawn plainer.
+    std::string why;
+    display_read_ =
+        !config_.display_font_file.empty() && display_.load(config_.display_font_file, why);
+    if (!display_read_) {
+        if (!why.empty()) errors_.push_back(why + "; titles are set in the body face");
+        display_.load(config_.font_file, why);
+    }
+    if (!config_.skin_folder.empty() && !skin_.load(config_.skin_folder, why))
+        errors_.push_back(why + "; the interface is drawn without it");
+    return true;
+}
+
+std::vector<std::string> Renderer::take_errors() {
+    std::vector<std::string> out = scene_.take_errors();
+    out.insert(out.begin(), errors_.begin(), errors_.end());
+    errors_.clear();
+    return out;
 }
 
 bool Renderer::restore_gpu(std::string& err) {
@@ -97,18 +121,33 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
         glViewport(0, 0, size.x, size.y);
     }
     quads_.begin(win);
+    layout_ui(world, win, layout_, cutouts_);
+    last_.cutouts = cutouts_;
+    last_.own.clear();
+    if (upright(win)) {
+        // the game under the card goes on as it may, unseen and untouched
+        last_.ui = nullptr;
+        last_.ads = AdScreen{};
+        last_.own = draw_turn_card(quads_, ui_, win, inside_cutouts(win, cutouts_));
+        quads_.flush();
+        return;
+    }
     videos_.clear();
     world.find_components(videos_);
     for (const VideoPlayer* v : videos_)
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
-    layout_ui(world, win, layout_);
     ui_.draw(layout_, mapper);
     FrameContext frame{
         world, layout_, win, scene_, quads_, ui_, scaled ? scale_.value(size) : 1.0f, &boxed_};
     for (auto& o : overlays_) o->draw(frame);
-    if (mapper) ui_.stick(mapper->stick());
+    bool stick_area = std::any_of(layout_.items.begin(), layout_.items.end(), [](const UiItem& i) {
+        return i.object->get_component<StickArea>() != nullptr;
+    });
+    if (mapper && stick_area) ui_.stick(mapper->stick());
     quads_.flush();
+    last_.ui = &layout_;
+    last_.ads = ad_screen(world, win, cutouts_);
 }
 
 std::string layout_file_for(const std::string& png) {
@@ -118,19 +157,12 @@ std::string layout_file_for(const std::string& png) {
     return base + ".layout.json";
 }
 
-std::string Renderer::layout_json() const {
-    nlohmann::json items = nlohmann::json::array();
-    for (const UiItem& i : layout_.items)
-        items.push_back({{"path", i.object->path()},
-                         {"x", i.box.pos.x},
-                         {"y", i.box.pos.y},
-                         {"w", i.box.size.x},
-                         {"h", i.box.size.y}});
-    nlohmann::json doc{{"width", size_.x}, {"height", size_.y}, {"items", items}};
-    return doc.dump(1) + "\n";
+std::string Renderer::layout_json() {
+    last_.size = size_;
+    return render::layout_json(last_, ui_);
 }
 
-bool Renderer::screenshot(const std::string& file, std::string& err) const {
+bool Renderer::screenshot(const std::string& file, std::string& err) {
     int w = size_.x, h = size_.y;
     if (w <= 0 || h <= 0) {
         err = "nothing has been drawn yet";

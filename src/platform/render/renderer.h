@@ -11,6 +11,7 @@
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
+#include "platform/render/layout_file.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/scene_renderer.h"
@@ -27,14 +28,17 @@ namespace outpost::render {
 
 struct RendererConfig {
     std::string font_file;
+    std::string display_font_file; // titles and figures; the body face where it cannot be read
     std::string sprite_folder;
+    std::string skin_folder; // the interface's skin (ui.json); drawn plain where it cannot be read
 };
 
 // One frame of the window, in this order: the main camera's view of the shapes (cleared to
 // its background), playing videos over it, the interfaces of enabled canvases, the
-// overlays of later layers, and the touch stick. Below a render scale of 1 the camera's
-// view is drawn off screen at that share of the window and stretched over it; everything
-// after it is drawn at the window's own resolution.
+// overlays of later layers, and the touch stick while a finger holds it on the stick's area.
+// A window taller than wide shows a card asking for the phone to be turned instead. Below a
+// render scale of 1 the camera's view is drawn off screen at that share of the window and
+// stretched over it; everything after it is drawn at the window's own resolution.
 class Renderer {
 public:
     explicit Renderer(const RendererConfig& config);
@@ -47,29 +51,39 @@ public:
     const RenderScale& scale() const { return scale_; }
 
     void render(World& world, glm::ivec2 size, const InputMapper* mapper);
+    // The window's time moves on by a frame of `seconds`: the interface's fades follow it.
+    void advance(double seconds) { ui_.advance(seconds); }
+    // The device's cut-outs, which the interface and the ads keep clear of.
+    void set_cutouts(Insets c) { cutouts_ = c; }
     // The interface as last laid out; its objects hold until the world steps again.
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
     void add_overlay(std::unique_ptr<FrameOverlay> o) { overlays_.push_back(std::move(o)); }
     size_t shapes_drawn() const { return scene_.shapes_drawn(); }
-    std::vector<std::string> take_errors() { return scene_.take_errors(); }
+    std::vector<std::string> take_errors();
 
     // Writes the frame last rendered as a PNG, and beside it NAME.layout.json with the
     // window box of every laid-out interface object, for checks of the picture.
-    bool screenshot(const std::string& file, std::string& err) const;
+    bool screenshot(const std::string& file, std::string& err);
     // That layout as it is written: the frame's size and each item's path and box.
-    std::string layout_json() const;
+    std::string layout_json();
 
 private:
     RendererConfig config_;
     glm::ivec2 size_{0, 0};
     Font font_;
+    Font display_;
+    bool display_read_ = false;
     Sprites sprites_;
+    Skin skin_;
+    std::vector<std::string> errors_;
+    Insets cutouts_;
     QuadBatch quads_;
     SceneRenderer scene_;
     EffectsRenderer effects_;
     UiRenderer ui_;
     UiLayout layout_;
+    LayoutFrame last_; // what the layout file says of the frame last rendered
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     RenderScale scale_;
     OffscreenTarget view_;

@@ -310,6 +310,7 @@ void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
         glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
         glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
         glUniform1f(sh.cutoff, mat.alpha_cutoff);
+        glUniform1f(sh.fade, it.fade);
         glUniform1f(sh.metallic, mat.metallic);
         glUniform1f(sh.roughness, mat.roughness);
         glUniform1i(sh.has_tangents, p.has_tangents ? 1 : 0);
@@ -333,6 +334,7 @@ void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
         g.draw(p);
         ++drawn_;
     }
+    glUniform1f(sh.fade, 1.0f); // what is drawn next is whole
     glActiveTexture(GL_TEXTURE0);
 }
 

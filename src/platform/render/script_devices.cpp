@@ -37,7 +37,7 @@ struct Session {
 
     // The layout of the interface as it stands now: a command may follow a load or a press
     // that changed it since the last frame was drawn.
-    void fresh_layout() { layout_ui(t.world, t.window, t.ui); }
+    void fresh_layout() { layout_ui(t.world, t.window, t.ui, t.cutouts); }
 
     bool point(Words w, glm::vec2& out, std::string& err) {
         if (w.empty()) {
@@ -177,9 +177,9 @@ bool tap_command(Session& c, Words w, std::string& err) {
 } // namespace
 
 bool named_point(DeviceTarget& t, const std::string& name, glm::vec2& out, std::string& err) {
-    layout_ui(t.world, t.window, t.ui);
+    layout_ui(t.world, t.window, t.ui, t.cutouts);
     if (name == "ad-close") {
-        AdScreen ad = ad_screen(t.world, t.window);
+        AdScreen ad = ad_screen(t.world, t.window, t.cutouts);
         if (!ad.full) {
             err = "no ad is shown";
             return false;

@@ -1,6 +1,7 @@
 #include "platform/render/script_runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -36,6 +37,22 @@ int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
                             g.draw();
                             return g.renderer.screenshot(std::string(words[0]), err);
                         });
+    // unseen SECONDS: the world and the window's time go on for that long without a picture
+    // drawn (a wait that nothing looks at, such as for ads to load).
+    console.add_command(
+        "unseen", [&](std::span<const std::string_view> words, Console&, std::string& err) {
+            double s = 0;
+            if (words.size() != 1 || !codec::parse_double(words[0], s) || s < 0 || s > 3600) {
+                err = "usage: unseen SECONDS (0 to 3600)";
+                return false;
+            }
+            g.with_devices = devices.used;
+            for (long long n = std::llround(std::ceil(s / kFrameTime - 1e-9)); n > 0; --n) {
+                g.window.pump(nullptr);
+                g.step();
+            }
+            return true;
+        });
     // bot keys|touch LEVELS [SECONDS]: the bot plays through those devices until LEVELS level
     // runs have ended, within SECONDS of frames (default 900).
     console.add_command(

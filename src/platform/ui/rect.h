@@ -17,6 +17,9 @@ public:
     glm::vec2 anchor_min{0.5f, 0.5f};
     glm::vec2 anchor_max{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
+    // Its own picture reaches out to the window's edges (a screen's backdrop) while what it
+    // holds keeps to the safe area.
+    bool bleed = false;
 
     static void describe(Describe<Rect>& d);
 };

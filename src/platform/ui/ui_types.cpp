@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/stick_area.h"
 #include "platform/ui/text.h"
 
 namespace outpost {
@@ -16,10 +17,13 @@ void Rect::describe(Describe<Rect>& d) {
         .field("anchored_position", &Rect::anchored_position)
         .field("anchor_min", &Rect::anchor_min)
         .field("anchor_max", &Rect::anchor_max)
-        .field("pivot", &Rect::pivot);
+        .field("pivot", &Rect::pivot)
+        .field("bleed", &Rect::bleed);
 }
 
-void Image::set_fill(float f) { fill = std::clamp(f, 0.0f, 1.0f); }
+void Image::set_fill(float f) {
+    fill = std::clamp(f, 0.0f, 1.0f);
+}
 
 void Image::describe(Describe<Image>& d) {
     d.field("sprite", &Image::sprite)
@@ -28,12 +32,18 @@ void Image::describe(Describe<Image>& d) {
 }
 
 void Text::describe(Describe<Text>& d) {
-    d.field("text", &Text::text).field("color", &Text::color).field("font_size", &Text::font_size);
+    d.field("text", &Text::text)
+        .field("color", &Text::color)
+        .field("font_size", &Text::font_size)
+        .field("font", &Text::font)
+        .field("align", &Text::align, [](Text& t) { t.align = std::clamp(t.align, 0.0f, 1.0f); });
 }
 
 void Canvas::describe(Describe<Canvas>& d) {
     d.field("reference_size", &Canvas::reference_size).field("sort_order", &Canvas::sort_order);
 }
+
+void StickArea::describe(Describe<StickArea>&) {}
 
 void ButtonAction::describe(Describe<ButtonAction>& d) {
     d.field("target", &ButtonAction::target)
@@ -57,7 +67,8 @@ bool Button::click() {
         if (!target) continue;
         const TypeInfo* type = registry().find(a.component);
         if (!type) {
-            w.log().write("error: button '" + object().path() + "': unknown component '" + a.component + "'");
+            w.log().write("error: button '" + object().path() + "': unknown component '" +
+                          a.component + "'");
             continue;
         }
         Component* comp = nullptr;
@@ -68,8 +79,8 @@ bool Button::click() {
             }
         const OpInfo* op = type->find_op(a.op);
         if (!comp || !op) {
-            w.log().write("error: button '" + object().path() + "': no operation '" + a.op + "' of " +
-                          a.component + " on '" + target->path() + "'");
+            w.log().write("error: button '" + object().path() + "': no operation '" + a.op +
+                          "' of " + a.component + " on '" + target->path() + "'");
             continue;
         }
         WorldValueCtx ctx(w);

@@ -13,9 +13,17 @@ void CombatTraces::end_shot(uint64_t shot, glm::vec3 at) {
     if (t.kind == TraceKind::Shot) t.to = at;
 }
 
-void CombatTraces::hurt(float time, float amount) {
+void CombatTraces::hurt(float time, float amount, const glm::vec3* from) {
     hurt_time_ = time;
     hurt_amount_ = amount;
+    ++hurts_;
+    hurt_from_known_ = from != nullptr;
+    if (from) hurt_from_ = *from;
+}
+
+void CombatTraces::player_kill(float time) {
+    ++kills_;
+    kill_time_ = time;
 }
 
 void CombatTraces::scene_loaded(World&, const SceneData&) {
@@ -23,6 +31,9 @@ void CombatTraces::scene_loaded(World&, const SceneData&) {
     written_ = 0;
     hurt_time_ = -1e9f;
     hurt_amount_ = 0;
+    hurts_ = kills_ = 0;
+    hurt_from_known_ = false;
+    kill_time_ = -1e9f;
 }
 
 } // namespace outpost

@@ -31,9 +31,10 @@ struct Trace {
     Ref<SceneObject> gun;
 };
 
-// The shots, hits and blasts of the last moments, and when the player was last hurt, kept
-// in a fixed ring that the oldest leave as new ones come: written where shots are
-// resolved, read by whatever draws them. Nothing in play reads it back.
+// The shots, hits and blasts of the last moments, kept in a fixed ring that the oldest leave
+// as new ones come, and when the player was last hurt (and from where) and last killed a
+// foe: written where shots are resolved, read by whatever draws or shows them. Nothing in
+// play reads it back.
 class CombatTraces : public Service {
 public:
     static constexpr size_t kCapacity = 128;
@@ -44,13 +45,20 @@ public:
     void add(const Trace& t);
     // A shot's end moved to where its bullet struck, while the ring still holds it.
     void end_shot(uint64_t shot, glm::vec3 at);
-    void hurt(float time, float amount);
+    // `from`: where the hit came from, when known.
+    void hurt(float time, float amount, const glm::vec3* from = nullptr);
+    void player_kill(float time);
 
     // Every slot, written or not: `written()` tells how many ever were.
     const Ring& ring() const { return ring_; }
     uint64_t written() const { return written_; }
     float hurtTime() const { return hurt_time_; }
     float hurtAmount() const { return hurt_amount_; }
+    uint32_t hurts() const { return hurts_; } // how often the player was hurt in this scene
+    bool hurtFromKnown() const { return hurt_from_known_; }
+    glm::vec3 hurtFrom() const { return hurt_from_; }
+    uint32_t playerKills() const { return kills_; }
+    float killTime() const { return kill_time_; }
 
     // A new scene's clock starts again: what is left of the last one is not shown in it.
     void scene_loaded(World&, const SceneData&) override;
@@ -60,6 +68,11 @@ private:
     uint64_t written_ = 0;
     float hurt_time_ = -1e9f;
     float hurt_amount_ = 0;
+    uint32_t hurts_ = 0;
+    bool hurt_from_known_ = false;
+    glm::vec3 hurt_from_{0.0f};
+    uint32_t kills_ = 0;
+    float kill_time_ = -1e9f;
 };
 
 } // namespace outpost

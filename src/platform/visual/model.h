@@ -34,7 +34,10 @@ struct ModelClipMap {
 // whose state is on plays (so the list is in order of precedence), cross-faded over `fade`
 // seconds; with none on, the last entry (the pose at rest). `turn` (degrees a second) turns the
 // drawing about the upright line through the model's middle, as a shop's display does; the
-// object itself stays where it is. Switching the component off hides the model.
+// object itself stays where it is. `near_fade` (metres, 0 for never) fades the drawing out
+// as the camera that draws it comes within that distance of the object (a friend following
+// close behind a first-person view never fills it); only the drawing fades, what cameras and
+// casts find is untouched. Switching the component off hides the model.
 class Model : public Component {
 public:
     PoolString asset;
@@ -43,6 +46,7 @@ public:
     PoolVector<ModelClipMap> clips;
     float fade = 0.15f;
     float turn = 0;
+    float near_fade = 0;
 
     static void describe(Describe<Model>& d);
 };

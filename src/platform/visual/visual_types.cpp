@@ -4,6 +4,7 @@
 #include "platform/engine/reflect/type_info.h"
 #include "platform/math/triangle_mesh.h"
 #include "platform/visual/atmosphere.h"
+#include "platform/visual/camera_drift.h"
 #include "platform/visual/directional_light.h"
 #include "platform/visual/model.h"
 #include "platform/visual/shape.h"
@@ -63,7 +64,8 @@ void Model::describe(Describe<Model>& d) {
         .field("casts_shadow", &Model::casts_shadow)
         .field("clips", &Model::clips)
         .field("fade", &Model::fade)
-        .field("turn", &Model::turn);
+        .field("turn", &Model::turn)
+        .field("near_fade", &Model::near_fade);
 }
 
 void register_visual_types() {
@@ -72,6 +74,7 @@ void register_visual_types() {
     r.add<DirectionalLight>("DirectionalLight");
     r.add<Model>("Model");
     r.add<Atmosphere>("Atmosphere");
+    r.add<CameraDrift>("CameraDrift");
 }
 
 } // namespace outpost

@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -27,6 +28,7 @@ struct BrowserRun {
 };
 
 BrowserRun* browser_run = nullptr; // the one game of the page
+Insets page_cutouts;               // the device's, as the page last said them
 
 // Once the game is over the page keeps its last picture (and the game, for the page's
 // hooks); only the sound stops.
@@ -47,6 +49,7 @@ void browser_frame(void* arg) {
 int run_live(std::unique_ptr<PlayGame> g, const PlayOptions& o) {
     auto* run = new BrowserRun{LiveGame(std::move(g), o), o.report_fps};
     browser_run = run;
+    run->live.game().set_cutouts(page_cutouts);
     emscripten_set_main_loop_arg(browser_frame, run, 0, 0);
     return 0;
 }
@@ -69,12 +72,12 @@ void expect_late_data(World& world) {
     if (!world.assets().read_file("packages.json", list, err)) return;
     auto here = [](std::string_view name) {
         std::string n(name);
-        return EM_ASM_INT(
-                   {
-                       var p = typeof window == = 'object' && window['outpostPackages'];
-                       return !p || p[UTF8ToString($0)] == = 'here' ? 1 : 0;
-                   },
-                   n.c_str()) == 1;
+        // clang-format off
+        return EM_ASM_INT({
+            var p = typeof window == 'object' && window['outpostPackages'];
+            return !p || p[UTF8ToString($0)] == 'here' ? 1 : 0;
+        }, n.c_str()) == 1;
+        // clang-format on
     };
     if (!expect_later_packages(world.assets(), list, here, err))
         std::fprintf(stderr, "play: %s; every file is taken to be here\n", err.c_str());
@@ -87,6 +90,11 @@ float highest_render_scale() {
 
 void back_end_render_scale(RenderScale& scale) {
     scale.set_automatic(highest_render_scale(), 0, kViewPixelBudget);
+}
+
+void set_page_cutouts(Insets c) {
+    page_cutouts = c;
+    if (PlayGame* g = browser_game()) g->set_cutouts(c);
 }
 
 } // namespace outpost::render
@@ -200,4 +208,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_stats() {
                      {"gpu", g.gpu_ready}};
     answer = j.dump();
     return answer.c_str();
+}
+
+// The page's safe-area insets (env(safe-area-inset-*)) in the canvas's pixels, whenever they
+// may have changed: the interface and the ads keep clear of a notch, rounded corners and the
+// status bar. A value that is not a number, or below 0, counts as 0; none reaches past a
+// third of the screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void outpost_set_cutouts(double left, double top, double right,
+                                                         double bottom) {
+    auto held = [](double v) {
+        return std::isfinite(v) && v > 0 ? static_cast<float>(std::min(v, 4096.0)) : 0.0f;
+    };
+    outpost::Insets c{held(left), held(top), held(right), held(bottom)};
+    if (outpost::render::PlayGame* g = outpost::render::browser_game()) {
+        glm::vec2 w(g->window.size());
+        c.left = std::min(c.left, w.x / 3);
+        c.right = std::min(c.right, w.x / 3);
+        c.top = std::min(c.top, w.y / 3);
+        c.bottom = std::min(c.bottom, w.y / 3);
+    }
+    outpost::render::set_page_cutouts(c);
 }
