@@ -1,9 +1,8 @@
 // outpost: the game's executables. Argument parsing only; the work is in src/.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +17,7 @@
 #include "platform/app/save_error_watch.h"
 #include "platform/console/console.h"
 #include "platform/engine/world.h"
+#include "platform/files/whole_file.h"
 #include "platform/frontend/window_size.h"
 #include "platform/render/play.h"
 
@@ -122,11 +122,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    // A script is read whole, before anything else starts: only a regular file, of a
+    // script's size at most (a folder would pass for an empty script, a device or a pipe
+    // might never end).
+    std::string script_text;
     for (const std::string* s : {&script, &play.script}) {
-        std::error_code ec;
-        if (!s->empty() && std::filesystem::is_directory(*s, ec)) {
-            std::fprintf(stderr, "error: script '%s' is a folder\n", s->c_str());
+        std::string why;
+        if (!s->empty() && !read_whole_file(*s, FileKind::Script, script_text, why)) {
+            std::fprintf(stderr, "error: script '%s' %s\n", s->c_str(), why.c_str());
             return 2;
         }
     }
@@ -149,11 +152,7 @@ int main(int argc, char** argv) {
         if (script.empty()) {
             status = c.run(std::cin);
         } else {
-            std::ifstream in(script);
-            if (!in) {
-                std::fprintf(stderr, "error: cannot read script '%s'\n", script.c_str());
-                return 2;
-            }
+            std::istringstream in(script_text);
             status = c.run(in);
         }
         return status == 0 && saves->failed() ? 1 : status;

@@ -63,10 +63,13 @@ run)
     # Findings end with 1, as libFuzzer's own 77 would read as a skip.
     max_len=65536
     [ "$name" = model ] && max_len=262144
+    # A harness of binary files has words of its own (fuzz/NAME.dict); the rest read JSON.
+    dict="$here/json.dict"
+    [ -f "$here/$name.dict" ] && dict="$here/$name.dict"
     # shellcheck disable=SC2086
     exec "$bin" -max_total_time="$seconds" -timeout=25 -error_exitcode=1 -timeout_exitcode=1 \
         -rss_limit_mb=2560 -max_len=$max_len \
-        -print_final_stats=1 -artifact_prefix="$findings/" -dict="$here/json.dict" $dirs
+        -print_final_stats=1 -artifact_prefix="$findings/" -dict="$dict" $dirs
     ;;
 *)
     echo "usage: fuzz/run.sh build | run NAME SECONDS" >&2

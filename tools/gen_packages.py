@@ -7,7 +7,8 @@ battlefield follows in the background.
 
 Packages, in the order the page fetches them:
   menu     what the splash and the menu need: their scenes and what those name (prefabs,
-           models, texts, sounds), the clip tables, the sprites, the build list, this file;
+           models, texts, sounds), the clip tables, the sprites, the interface's skin and
+           texts, the build list, this file;
   fight    what both battlefields use and the menu does not: the player, the soldiers and
            agents, and every sound not named above (shots, steps, voices: the code picks
            them by name);
@@ -84,7 +85,8 @@ def packages():
     build = load("scenes/build.json")["scenes"]
     splash, menu_scene, fields = build[0], build[1], build[2:]
     menu = {"scenes/build.json", "audio/clips.json", "video/clips.json", OUT}
-    menu |= {f for f in files if f.startswith("sprites/")}
+    # the interface's own pictures and texts, which the window and the menu read by name
+    menu |= {f for f in files if f.startswith(("sprites/", "skin/", "text/"))}
     for s in (splash, menu_scene):
         menu |= named_by("scenes/%s.json" % s, s, clips)
     # Sounds go with a battlefield only where they cannot be heard anywhere else: a clip's file

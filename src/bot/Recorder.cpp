@@ -11,9 +11,9 @@
 #include "flow/LevelManager.h"
 #include "flow/ProgressKeys.h"
 #include "flow/Wavespawner.h"
+#include "kits/fps/WeaponInventory.h"
 #include "npc/AI.h"
 #include "platform/engine/world.h"
-#include "kits/fps/WeaponInventory.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace outpost::bot {
@@ -32,6 +32,9 @@ std::string seconds_text(double s) {
 
 Recorder::Recorder(World& w, Transcript& t) : w_(w), t_(t) {
     coins_ = w.prefs().get(keys::TotalCurrency);
+    // A level already under way (or over, its end screen showing) is not one this recorder
+    // saw start: it counts from the next level that starts.
+    level_manager_ = LevelManager::instance.get();
 }
 
 int Recorder::guns_owned() const {

@@ -31,7 +31,8 @@ struct LevelTally {
 
 // Watches the game (it reads everything and changes nothing) and writes what happened to
 // the transcript: screens, level starts, waves, kills, hits and their coins, wins and
-// losses. It also keeps the run's accounts.
+// losses. It also keeps the run's accounts. Level runs count from the first level that
+// starts after it is made.
 class Recorder {
 public:
     Recorder(World& w, Transcript& t);

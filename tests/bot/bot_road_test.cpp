@@ -99,6 +99,34 @@ TEST_F(BotTest, AfterAWinItGoesOnToTheNextLevel) {
     EXPECT_NE(transcript().find("first win pays 400 (coins 400)"), std::string::npos);
 }
 
+// A second watcher made on the completion screen (a window script's second `bot` command)
+// counts nothing of the level it did not see start, and counts the next one that it does.
+TEST_F(BotTest, ALaterRecorderCountsFromTheNextLevelStart) {
+    start({.env = 0, .seed = 1});
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Hud); }));
+    win_level();
+    ASSERT_TRUE(run_until([&] { return on_screen(Screen::Complete); }, 60));
+    bot::Transcript quiet(world(), out_, true);
+    bot::Recorder later(world(), quiet);
+    later.observe();
+    EXPECT_EQ(later.won() + later.lost(), 0);
+    ASSERT_TRUE(run_until(
+        [&] {
+            later.observe();
+            return recorder_->tally(0, 2).tries == 1;
+        },
+        600));
+    LevelManager::instance->levelTimeLeft = 1;
+    ASSERT_TRUE(run_until(
+        [&] {
+            later.observe();
+            return recorder_->lost() == 1;
+        },
+        200));
+    EXPECT_EQ(later.lost(), 1);
+    EXPECT_EQ(later.won(), 0);
+}
+
 TEST_F(BotTest, AfterAWinItGoesByTheShopWhenItExpectsToAffordAGun) {
     set_prefs("TotalCurrency", 200);
     start({.env = 0, .seed = 1});

@@ -119,6 +119,27 @@ TEST_F(ConsoleRun, EchoAloneIsAnEmptyLineAndErrorsQuoteAShortPrintablePart) {
     EXPECT_THAT(out, ::testing::EndsWith("...\n"));
 }
 
+// A stream without line ends (/dev/zero on standard input) is refused at the cap, not read
+// into memory for as long as it goes; a last line without its end is still a line.
+TEST_F(ConsoleRun, ALineLongerThanTheCapEndsTheRun) {
+    int status = 0;
+    std::string out = run("echo a\n" + std::string(Console::kMaxLine + 1, '\0'), &status);
+    EXPECT_EQ(out, "a\nerror: line 2: longer than " + std::to_string(Console::kMaxLine) +
+                       " characters\n");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(run("echo " + std::string(Console::kMaxLine - 5, 'x')).size(), Console::kMaxLine - 4);
+    EXPECT_EQ(run("echo b"), "b\n");
+}
+
+// A script's input is held to what a device could give: a look of 3e38 a frame carried the
+// camera's angles out of a float's range; a stick past its edge is at its edge.
+TEST_F(ConsoleRun, InputIsHeldToItsControlsRange) {
+    load(R"({"objects": [{"name": "p", "components": [{"type": "PlayerInput"}]}]})");
+    EXPECT_EQ(run("input look 3e38 -3e38\ninput lean -7\nframes 1\nget PlayerInput lookX\n"
+                  "get PlayerInput lookY\nget PlayerInput leanAxis\n"),
+              "1000\n-1000\n-1\n");
+}
+
 // A store that cannot save keys starting with "Lost", as a full disk would refuse them.
 class LosingPrefs final : public PrefsStore {
 public:

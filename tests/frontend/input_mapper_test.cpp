@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/ui/button.h"
@@ -139,6 +141,33 @@ TEST_F(MapperTest, FingersMoveOnTheLeftLookOnTheRightAndHoldOnScreenControls) {
     frame();
     EXPECT_FALSE(in().held(Control::Fire));
     EXPECT_FALSE(in().held(Control::Jump)); // an unusable button holds nothing
+}
+
+// A finger or the mouse reported far off the window (a script's 3e38, a device gone wrong)
+// counts as at the window's edge: the stick pushes and the look turns as far as a finger on
+// the screen could, instead of making the controls, and then the camera, not a number.
+TEST_F(MapperTest, PointsOffTheWindowCountAsItsEdge) {
+    const float nan = std::nanf("");
+    mapper.finger(1, PointerPhase::Down, {300, 500}, ui);
+    mapper.finger(1, PointerPhase::Move, {3e38f, nan}, ui);
+    mapper.finger(2, PointerPhase::Down, {900, 400}, ui);
+    mapper.finger(2, PointerPhase::Move, {-3e38f, 3e38f}, ui);
+    mapper.wheel(3e38f);
+    frame();
+    glm::vec2 move = in().axis2(Control::Move), look = in().axis2(Control::Look);
+    EXPECT_NEAR(glm::length(move), 1, 1e-4);
+    EXPECT_GT(move.x, 0.5f);
+    EXPECT_TRUE(std::isfinite(look.x) && std::isfinite(look.y));
+    EXPECT_NEAR(look.x, -900 * 0.15f, 1e-3); // to the left edge, at the touch look's 0.15 a pixel
+    EXPECT_TRUE(std::isfinite(in().axis(Control::Scroll)));
+
+    mapper.mouse_button(1, true, {640, 200}, ui); // takes the mouse
+    mapper.mouse_button(1, false, {640, 200}, ui);
+    mapper.mouse_motion({nan, 3e38f}, {3e38f, -3e38f});
+    frame();
+    look = in().axis2(Control::Look);
+    EXPECT_TRUE(std::isfinite(look.x) && std::isfinite(look.y)) << look.x << " " << look.y;
+    EXPECT_LE(std::fabs(look.x), InputState::kMaxTurn);
 }
 
 TEST_F(MapperTest, AFingerOffTheStickAreaOnTheLeftNeitherMovesNorLooks) {

@@ -89,6 +89,17 @@ struct Damage {
     const char* reason; // a part of the one error
 };
 
+// The figure with the damage done is refused with one line naming the reason.
+void expect_refused(const Damage& c) {
+    GltfDoc d = figure_doc();
+    c.harm(d);
+    LoadResult r = load(d);
+    EXPECT_FALSE(r.model) << c.what;
+    EXPECT_EQ(r.error.rfind("model 'figure.glb': ", 0), 0u) << c.what << ": " << r.error;
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what << ": " << r.error;
+}
+
 TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
     const Damage cases[] = {
         {"too many joints",
@@ -160,15 +171,121 @@ TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
          [](GltfDoc& d) { d.json["meshes"][0]["primitives"][0]["mode"] = 1; }, "not of triangles"},
         {"no JSON at all", [](GltfDoc& d) { d.json = json::array(); }, ""},
     };
-    for (const Damage& c : cases) {
-        GltfDoc d = figure_doc();
-        c.harm(d);
-        LoadResult r = load(d);
-        EXPECT_FALSE(r.model) << c.what;
-        EXPECT_EQ(r.error.rfind("model 'figure.glb': ", 0), 0u) << c.what << ": " << r.error;
-        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.what << ": " << r.error;
-        EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what << ": " << r.error;
-    }
+    for (const Damage& c : cases) expect_refused(c);
+}
+
+// What a small file can ask for, refused on its counts before anything that big is made: a
+// count that wraps round 2^64 when multiplied (a two-float vector written a count long), one
+// too big to allocate (std::length_error, which ended the game), pictures not PNG (a 16-bit
+// PNM that tinygltf copied twice the size of, a Radiance picture that never finished), and
+// the totals that one view or accessor named a thousand times adds up to.
+TEST(LoadModel, HostileCountsAndTotalsAreRefusedBeforeTheyAreRead) {
+    auto image_view = [](GltfDoc& d, const std::string& bytes, int images) {
+        int v = d.add_view(bytes.data(), bytes.size());
+        d.json["images"] = json::array();
+        for (int i = 0; i < images; ++i) d.json["images"].push_back({{"bufferView", v}});
+    };
+    auto png_bytes = [](int w, int h) {
+        std::vector<uint8_t> p = png(w, h);
+        return std::string(p.begin(), p.end());
+    };
+    auto primitive = [](GltfDoc& d) -> json& { return d.json["meshes"][0]["primitives"][0]; };
+    auto indices = [](GltfDoc& d, size_t n) {
+        std::vector<uint8_t> idx(n, 0);
+        return d.add_accessor(idx.data(), n, 5121, "SCALAR", 1);
+    };
+    const Damage cases[] = {
+        {"a count that wraps round when multiplied",
+         [](GltfDoc& d) {
+             d.json["accessors"][attr(d, "POSITION")]["count"] = 6148914691236517206u;
+         },
+         "POSITION (accessor 0) is out of range of its buffer"},
+        {"a count of 2^62",
+         [](GltfDoc& d) { d.json["accessors"][attr(d, "NORMAL")]["count"] = uint64_t{1} << 62; },
+         "NORMAL (accessor 1) is out of range of its buffer"},
+        {"an accessor's offset past its view",
+         [](GltfDoc& d) {
+             d.json["accessors"][attr(d, "NORMAL")]["byteOffset"] = uint64_t{1} << 63;
+         },
+         "NORMAL (accessor 1) is out of range of its buffer"},
+        {"a 16-bit PNM as an image",
+         [&](GltfDoc& d) {
+             image_view(d, "P5\n64 64\n65535\n" + std::string(2 * 64 * 64, '\0'), 1);
+         },
+         "image 0 is not a PNG picture"},
+        {"a Radiance picture as an image",
+         [&](GltfDoc& d) {
+             image_view(d, "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 100\n\x02\x02", 1);
+         },
+         "image 0 is not a PNG picture"},
+        {"an image's view outside its buffer",
+         [](GltfDoc& d) {
+             d.json["bufferViews"][d.json["images"][0]["bufferView"].get<size_t>()]["byteLength"] =
+                 1 << 24;
+         },
+         "image 0 is out of range of its buffer"},
+        {"30 images of 16384x16384", [&](GltfDoc& d) { image_view(d, png_bytes(16384, 1), 30); },
+         "image 0 is 16384x1, more than 2048 a side"},
+        {"1,000 images of 2048x2048 on one view",
+         [&](GltfDoc& d) { image_view(d, png_bytes(2048, 2048), 1000); },
+         "image 4 takes the model's images past 67108864 bytes decoded"},
+        {"65 images", [&](GltfDoc& d) { image_view(d, png_bytes(1, 1), 65); },
+         "image 64 is one image more than 64"},
+        {"2,000 primitives on one accessor",
+         [&](GltfDoc& d) {
+             json p = primitive(d);
+             p["indices"] = indices(d, 3);
+             d.json["meshes"][0]["primitives"] = json::array();
+             for (int i = 0; i < 2000; ++i) d.json["meshes"][0]["primitives"].push_back(p);
+         },
+         "2000 primitives, more than 1024"},
+        {"two primitives on one accessor of 3 million indices",
+         [&](GltfDoc& d) {
+             primitive(d)["indices"] = indices(d, 3000000);
+             d.json["meshes"][0]["primitives"].push_back(primitive(d));
+         },
+         "more than 4194304 indices"},
+        {"20,000 animation channels",
+         [](GltfDoc& d) {
+             json& a = d.json["animations"][0]["channels"];
+             json c = a[0];
+             for (int i = 0; i < 20000; ++i) a.push_back(c);
+         },
+         " animation channels, more than 4096"},
+        {"4,000 channels on a sampler of 300 keys",
+         [](GltfDoc& d) {
+             std::vector<float> t(300), v(300 * 3, 0.0f);
+             for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<float>(i);
+             int in = d.add_accessor(t.data(), t.size(), 5126, "SCALAR", 4);
+             int out = d.add_accessor(v.data(), t.size(), 5126, "VEC3", 12);
+             json c = {{"sampler", 0}, {"target", {{"node", 0}, {"path", "translation"}}}};
+             d.json["animations"] = {
+                 {{"samplers", {{{"input", in}, {"output", out}}}}, {"channels", json::array()}}};
+             for (int i = 0; i < 4000; ++i) d.json["animations"][0]["channels"].push_back(c);
+         },
+         "more than 1048576 animation keys"},
+        {"65 skins",
+         [](GltfDoc& d) {
+             for (int i = 0; i < 64; ++i) d.json["skins"].push_back(d.json["skins"][0]);
+         },
+         "65 skins, more than 64"},
+    };
+    for (const Damage& c : cases) expect_refused(c);
+}
+
+// Unsigned integers are read as integers: through a float, an index of 2^32 - 1 came back
+// out of the range of its type (undefined; in practice often 0, an index that passes).
+TEST(LoadModel, AnIndexOfTwoToThe32MinusOneIsOutOfRange) {
+    GltfDoc d = figure_doc();
+    json& p = d.json["meshes"][0]["primitives"][0];
+    auto n = d.json["accessors"][p["indices"].get<size_t>()]["count"].get<size_t>();
+    std::vector<uint32_t> idx(n, 0);
+    idx[1] = 0xFFFFFFFFu;
+    p["indices"] = d.add_accessor(idx.data(), n, 5125, "SCALAR", 4);
+    LoadResult r = load(d);
+    EXPECT_FALSE(r.model);
+    EXPECT_NE(r.error.find("an index is out of range of its vertices"), std::string::npos)
+        << r.error;
 }
 
 TEST(LoadModel, BrokenBytesAreRefused) {

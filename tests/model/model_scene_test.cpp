@@ -2,9 +2,9 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/clip_player.h"
+#include "platform/console/console_target.h"
 #include "platform/model/figure.h"
 #include "platform/model/load_model.h"
-#include "platform/console/console_target.h"
 #include "platform/model/model_scene.h"
 #include "platform/visual/model.h"
 #include "platform/visual/shape.h"
@@ -231,6 +231,35 @@ TEST_F(Scene, AClipPlayersHeaviestClipIsTheState) {
     for (int i = 0; i < 10; ++i) frame();
     glm::mat4 b = list.joints[static_cast<size_t>(item_at(5).joint_offset) + 11];
     EXPECT_GT(glm::length(a[1] - b[1]), 0.05f);
+}
+
+} // namespace
+
+namespace {
+
+// Models read from files stop at a total, whatever each is within its own caps: many files,
+// each small enough, would run a phone out of memory together. The one past it is named, once,
+// and is not drawn; those before it are.
+class Totals : public WorldTest {};
+
+TEST_F(Totals, AModelThatWouldTakeTheLoadedPastTheirTotalIsRefused) {
+    std::string bytes, err;
+    ASSERT_TRUE(world().assets().read_file("models/figure.glb", bytes, err)) << err;
+    auto figure = model::load_model({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                    "models/figure.glb");
+    ASSERT_TRUE(figure.model) << figure.error;
+    size_t cap = figure.model->bytes() + 1000;
+    model::ModelScene scene(cap);
+    EXPECT_NE(scene.find(world(), "models/figure.glb"), nullptr);
+    EXPECT_EQ(scene.find(world(), "models/soldier_friend.glb"), nullptr);
+    EXPECT_EQ(scene.find(world(), "models/soldier_friend.glb"), nullptr);
+    EXPECT_NE(scene.find(world(), "models/figure.glb"), nullptr);
+    std::vector<std::string> errors = scene.take_errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("model 'models/soldier_friend.glb': its ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("bytes would take the models loaded past " + std::to_string(cap)),
+              std::string::npos)
+        << errors[0];
 }
 
 } // namespace

@@ -266,11 +266,17 @@ TEST(RefusedLocation, ReadOnlyLogOrIndexBesideTheStore) {
 TEST(RefusedLocation, PathsThatCannotHoldAFile) {
     test::TempDir dir;
     test::write_bytes(dir.file("plain"), "x");
+    // A store of 64 MiB and a byte, as sparse as the file system keeps it: its rows would
+    // all be read into memory at the start.
+    test::write_bytes(dir.file("huge.sqlite"), "");
+    ASSERT_EQ(truncate(dir.file("huge.sqlite").c_str(), (64 << 20) + 1), 0);
     struct Case {
         std::string path;
         std::string complaint;
     } cases[] = {
         {dir.path(), "is a directory"},
+        {"/dev/zero", "is not a regular file"},
+        {dir.file("huge.sqlite"), "is 67108865 bytes, more than the 67108864 a store may be"},
         {dir.file("plain/prefs.sqlite"), "prefs file '" + dir.file("plain/prefs.sqlite") + "'"},
         {"", "HOME"},
     };

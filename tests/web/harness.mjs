@@ -179,12 +179,14 @@ export class WebRun {
   // Opens the bundle's page (with `query`, e.g. '?bot=touch') in a new tab with the phone
   // profile, and resolves once the page has loaded. `args` replaces the program's command
   // line (e.g. ['console', '/tmp/script.txt']) and `files` ({path: text}) are written into
-  // its file system before main, for tests that drive the game through its console.
-  // `before(page)` runs once the tab is there and before it goes to the address (network or
-  // processor throttling, request logs).
-  async open(query = '', { profile = PHONE, args, files = {}, before } = {}) {
+  // its file system before main, for tests that drive the game through its console. `init`
+  // runs in the page before its own scripts, on every load (to stand in for a browser that
+  // refuses storage, say). `before(page)` runs once the tab is there and before it goes to
+  // the address (network or processor throttling, request logs).
+  async open(query = '', { profile = PHONE, args, files = {}, init, before } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(profile);
+    if (init) await page.evaluateOnNewDocument(init);
     if (args) this.commandLine = await page.evaluateOnNewDocument(commandLine, args, files);
     if (before) await before(page);
     const mark = this.lines.length;

@@ -16,6 +16,17 @@ if(XVFB_RUN)
     set_tests_properties(window.${name} PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 120
                          RESOURCE_LOCK virtual_x_server)
   endforeach()
+  # Pictures and models that cannot be used: named once, drawn as placeholders.
+  add_test(NAME window.broken_files
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/broken_files.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
+            $<TARGET_FILE:outpost_shotcheck> ${OUTPOST_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/window/broken_files)
+  set_tests_properties(window.broken_files PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
+  # A screenshot that does not fit its disk is a failed command.
+  add_test(NAME window.full_disk
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/full_disk.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
+            ${CMAKE_CURRENT_BINARY_DIR}/window/full_disk)
+  set_tests_properties(window.full_disk PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}"
+                       TIMEOUT 60 RESOURCE_LOCK virtual_x_server)
   # Every screen at every shape keeps the layout rules (tools/layout_check.py).
   add_test(NAME layout.screens
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/layout/run.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
@@ -27,3 +38,9 @@ else()
   message(WARNING "xvfb-run not found: the window tests (tests/window) are not registered; "
                   "scripts/setup.sh installs it")
 endif()
+
+# A window nobody could see is refused (no display, OpenGL drawn by the X server); needs no X.
+add_test(NAME window.refusals
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/refusals.sh $<TARGET_FILE:outpost>
+          ${CMAKE_CURRENT_BINARY_DIR}/window/refusals)
+set_tests_properties(window.refusals PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}" TIMEOUT 60)

@@ -62,6 +62,24 @@ constexpr long long kMaxFrames = INT32_MAX;
 // The longest frame: a day. Longer ones would carry the clocks out of a float's range.
 constexpr double kMaxFrameTime = 86400;
 
+enum class LineRead { Line, End, TooLong };
+
+// One line without its end, as std::getline reads it, but never more than kMaxLine characters
+// of it: a stream without line ends (/dev/zero) would otherwise fill the memory.
+LineRead read_line(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* b = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        int c = b ? b->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) return any ? LineRead::Line : LineRead::End;
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == Console::kMaxLine) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
 bool need(std::span<const std::string_view> w, size_t n, const char* usage, std::string& err) {
     if (w.size() == n) return true;
     err = std::string("usage: ") + usage;
@@ -88,8 +106,15 @@ void Console::print(std::string_view line) {
 int Console::run(std::istream& in) {
     std::string line;
     long long n = 0;
-    while (std::getline(in, line)) {
+    for (;;) {
+        LineRead got = read_line(in, line);
+        if (got == LineRead::End) break;
         ++n;
+        if (got == LineRead::TooLong) {
+            std::fprintf(err_, "error: line %lld: longer than %zu characters\n", n, kMaxLine);
+            std::fflush(err_);
+            return 2;
+        }
         std::string err;
         bool ok = execute(line, err);
         std::fflush(out_);

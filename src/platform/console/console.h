@@ -27,8 +27,11 @@ public:
     ~Console();
 
     // Runs every line; the first failing command prints "error: line N: MESSAGE" to the error
-    // stream and ends the run with status 2. Returns 0 otherwise.
+    // stream and ends the run with status 2, as does a line longer than kMaxLine. Returns 0
+    // otherwise.
     int run(std::istream& in);
+    // Far longer than any command, and a bound on what a stream without line ends can take.
+    static constexpr size_t kMaxLine = size_t{1} << 20;
     // One line; false with `err` set when the command fails.
     bool execute(std::string_view line, std::string& err);
 

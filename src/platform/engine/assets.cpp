@@ -1,7 +1,6 @@
 #include "platform/engine/assets.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/files/whole_file.h"
 
 namespace outpost {
 
@@ -25,15 +24,11 @@ bool Assets::read_file(std::string_view relative, std::string& out, std::string&
             std::string(relative) + " has not arrived yet (it comes with the package '" + *p + "')";
         return false;
     }
-    std::string full = path(relative);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        err = std::string(relative) + " cannot be read";
+    std::string why;
+    if (!read_whole_file(path(relative), kind_of(relative), out, why)) {
+        err = std::string(relative) + " " + why;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
     return true;
 }
 

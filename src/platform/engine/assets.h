@@ -37,7 +37,8 @@ public:
     const std::string& data_dir() const { return data_dir_; }
     World* world() const { return world_; }
     std::string path(std::string_view relative) const;
-    // Reads a whole file below the data folder; false with `err` when it cannot be read.
+    // Reads a whole regular file below the data folder, of at most the size its kind may be
+    // (by its name's extension, files/file_kind.h); false with `err` when it cannot be read.
     bool read_file(std::string_view relative, std::string& out, std::string& err) const;
 
     template <class A>

@@ -27,7 +27,20 @@ Button* shortcut_button(const UiLayout& ui, std::string_view key) {
     return nullptr;
 }
 
+// What a device reports (or a script makes up) reaches the game finite and on the window: a
+// point far off it would drag the look or the stick as far, out of a float's range.
+float within(float v, float lo, float hi) {
+    return v != v ? lo : std::clamp(v, lo, hi);
+}
+// The farthest a mouse moves between two events, and the most notches of one turn of the
+// wheel.
+constexpr float kMaxMouseStep = 16384, kMaxNotches = 100;
+
 } // namespace
+
+glm::vec2 InputMapper::on_window(glm::vec2 p) const {
+    return {within(p.x, 0, window_.x), within(p.y, 0, window_.y)};
+}
 
 void InputMapper::key(std::string_view name, bool down, const UiLayout& ui) {
     auto held = std::find_if(keys_.begin(), keys_.end(),
@@ -46,6 +59,7 @@ void InputMapper::key(std::string_view name, bool down, const UiLayout& ui) {
 }
 
 void InputMapper::mouse_button(int button, bool down, glm::vec2 pos, const UiLayout& ui) {
+    pos = on_window(pos);
     if (mouse_is_finger_) {
         if (button == 1)
             finger(kMouseFinger, down ? PointerPhase::Down : PointerPhase::Up, pos, ui);
@@ -69,6 +83,9 @@ void InputMapper::mouse_button(int button, bool down, glm::vec2 pos, const UiLay
 }
 
 void InputMapper::mouse_motion(glm::vec2 pos, glm::vec2 delta) {
+    pos = on_window(pos);
+    delta = {within(delta.x, -kMaxMouseStep, kMaxMouseStep),
+             within(delta.y, -kMaxMouseStep, kMaxMouseStep)};
     if (mouse_is_finger_) {
         pointer_move(kMouseFinger, pos);
         return;
@@ -78,10 +95,11 @@ void InputMapper::mouse_motion(glm::vec2 pos, glm::vec2 delta) {
 }
 
 void InputMapper::wheel(float notches) {
-    scroll_ += notches * settings_.scroll_per_notch;
+    scroll_ += within(notches, -kMaxNotches, kMaxNotches) * settings_.scroll_per_notch;
 }
 
 void InputMapper::finger(int64_t id, PointerPhase phase, glm::vec2 pos, const UiLayout& ui) {
+    pos = on_window(pos);
     switch (phase) {
     case PointerPhase::Down:
         pointer_down(id, pos, ui);
@@ -178,9 +196,7 @@ void InputMapper::write(World& world) {
     for (int i = 0; i < InputState::kCount; ++i) {
         glm::vec2 x = v[static_cast<size_t>(i)];
         auto c = static_cast<Control>(i);
-        if (c != Control::Look && c != Control::Scroll)
-            x = glm::clamp(x, glm::vec2(-1), glm::vec2(1));
-        world.input().set(c, x.x, x.y);
+        world.input().set(c, InputState::in_range(c, x.x), InputState::in_range(c, x.y));
     }
 }
 

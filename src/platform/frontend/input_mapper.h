@@ -53,6 +53,8 @@ public:
     void set_mouse_is_finger(bool on) { mouse_is_finger_ = on; }
 
     void key(std::string_view name, bool down, const UiLayout& ui);
+    // Points are window pixels; one off the window (or not a number) counts as the nearest
+    // point on it, and a movement or a wheel's turn is held to what a device could report.
     // button: 1 left, 2 middle, 3 right
     void mouse_button(int button, bool down, glm::vec2 pos, const UiLayout& ui);
     void mouse_motion(glm::vec2 pos, glm::vec2 delta);
@@ -90,6 +92,7 @@ private:
     void pointer_up(int64_t id, glm::vec2 pos, const UiLayout& ui);
 
     Settings settings_;
+    glm::vec2 on_window(glm::vec2 p) const;
     glm::vec2 window_{1280, 720};
     bool mouse_is_finger_ = false;
     bool captured_ = false;

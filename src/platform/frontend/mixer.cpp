@@ -90,7 +90,19 @@ Mixer::Voice* Mixer::find(const Key& k, uint64_t shot) {
     return nullptr;
 }
 
-void Mixer::sync(const World& world, SoundBank& bank) {
+void Mixer::load(const World& world, SoundBank& bank) {
+    const std::string& scene = world.scene_name();
+    std::vector<AudioSource*> sources;
+    world.find_components(sources);
+    for (AudioSource* s : sources) {
+        if (!s->is_active_and_enabled()) continue;
+        if (s->playing && s->clip) bank.get(*s->clip.get(), scene);
+        for (const AudioSource::OneShot& o : s->one_shots())
+            if (o.clip) bank.get(*o.clip, scene);
+    }
+}
+
+void Mixer::sync(const World& world, const SoundBank& bank) {
     Ear ear = find_ear(world);
     const std::string& scene = world.scene_name();
     for (Voice& v : voices_) v.seen = false;
@@ -106,7 +118,7 @@ void Mixer::sync(const World& world, SoundBank& bank) {
         double step_scale = std::max(0.0f, s->pitch) / rate_;
 
         if (s->playing && s->clip) {
-            if (const SoundData* d = bank.get(*s->clip.get(), scene); d && d->frames() > 0) {
+            if (const SoundData* d = bank.find(*s->clip.get(), scene); d && d->frames() > 0) {
                 Voice* v = find(key, 0);
                 double want = s->time * d->rate;
                 if (!v || v->plays != s->plays() || v->data != d) {
@@ -144,7 +156,7 @@ void Mixer::sync(const World& world, SoundBank& bank) {
         size_t take = static_cast<size_t>(std::min<uint64_t>(added, shots.size()));
         for (size_t i = shots.size() - take; i < shots.size(); ++i) {
             const AudioSource::OneShot& o = shots[i];
-            const SoundData* d = o.clip ? bank.get(*o.clip, scene) : nullptr;
+            const SoundData* d = o.clip ? bank.find(*o.clip, scene) : nullptr;
             if (!d || d->frames() == 0) continue;
             uint64_t number = s->one_shots_started() - (shots.size() - 1 - i);
             Heard h = o.placed ? hear(*s, ear, rate_, &o.at) : heard;

@@ -34,8 +34,12 @@ class Mixer {
 public:
     explicit Mixer(int rate) : rate_(rate), bus_(rate) {}
 
-    // Main thread, while the output does not run: takes what plays now.
-    void sync(const World& world, SoundBank& bank);
+    // Main thread, while the output runs on: reads and decodes the files of what plays now,
+    // which may take long (a big file) and so must not happen while the output waits.
+    static void load(const World& world, SoundBank& bank);
+    // Main thread, while the output does not run: takes what plays now, of the sounds that
+    // load() has decoded (it decodes nothing itself).
+    void sync(const World& world, const SoundBank& bank);
     // Output thread: writes `frames` interleaved stereo frames.
     void mix(float* out, size_t frames);
 

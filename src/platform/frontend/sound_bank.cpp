@@ -1,11 +1,10 @@
 #include "platform/frontend/sound_bank.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/assets.h"
+#include "platform/files/whole_file.h"
 #include "platform/frontend/vorbis.h"
 
 namespace outpost {
@@ -23,14 +22,12 @@ const SoundData* SoundBank::get(const AudioClip& clip, std::string_view scene) {
                file.find("..") != std::string::npos) {
         err = "sound clip '" + clip.name + "': file '" + file + "' is not a plain file name";
     } else {
-        std::ifstream in(folder_ + "/" + file, std::ios::binary);
-        std::ostringstream bytes;
-        if (in) bytes << in.rdbuf();
+        std::string path = folder_ + "/" + file, bytes, why;
         auto d = std::make_unique<SoundData>();
-        if (!in) {
-            err = "sound clip '" + clip.name + "': cannot read '" + folder_ + "/" + file + "'";
+        if (!read_whole_file(path, FileKind::Sound, bytes, why)) {
+            err = "sound clip '" + clip.name + "': '" + path + "' " + why;
         } else {
-            auto text = std::make_shared<const std::string>(bytes.str());
+            auto text = std::make_shared<const std::string>(std::move(bytes));
             bool ok = streamed_group(clip.group) && is_vorbis(*text)
                           ? open_vorbis_stream(text, *d, err)
                           : read_sound(*text, *d, err);
@@ -44,6 +41,11 @@ const SoundData* SoundBank::get(const AudioClip& clip, std::string_view scene) {
     const SoundData* p = data.get();
     cache_.emplace(file, std::move(data));
     return p;
+}
+
+const SoundData* SoundBank::find(const AudioClip& clip, std::string_view scene) const {
+    auto it = cache_.find(clip.file_in(scene));
+    return it == cache_.end() ? nullptr : it->second.get();
 }
 
 void SoundBank::put(const std::string& file, SoundData data) {

@@ -35,6 +35,8 @@ public:
     // given once per file through take_errors().
     // `scene` picks the clip's file for that scene (AudioClip::file_in).
     const SoundData* get(const AudioClip& clip, std::string_view scene = {});
+    // The clip's sound when get() has decoded it before; nullptr otherwise. Reads nothing.
+    const SoundData* find(const AudioClip& clip, std::string_view scene = {}) const;
     // Puts decoded sound in place of a file (tests).
     void put(const std::string& file, SoundData data);
     std::vector<std::string> take_errors();

@@ -12,8 +12,24 @@ namespace outpost {
 // the window, and read by the game's input components. A control is held while its first
 // value is not 0; `down` is true in the first frame it is held.
 enum class Control : int {
-    Move, Look, Fire, Grenade, Use, Jump, Crouch, Prone, Sprint, Lean, Zoom, Reload,
-    Melee, NextWeapon, PreviousWeapon, CameraToggle, Scroll, Count
+    Move,
+    Look,
+    Fire,
+    Grenade,
+    Use,
+    Jump,
+    Crouch,
+    Prone,
+    Sprint,
+    Lean,
+    Zoom,
+    Reload,
+    Melee,
+    NextWeapon,
+    PreviousWeapon,
+    CameraToggle,
+    Scroll,
+    Count
 };
 
 class InputState {
@@ -26,7 +42,13 @@ public:
     static bool find(std::string_view name, Control& out);
     static std::string names(); // all names, for messages
 
+    // From a script: each value is first brought into its control's range (in_range).
     bool set(std::string_view name, std::span<const float> values, std::string& err);
+    // The range of what a device or a script may hold a control at: -1 to 1, the look and
+    // the scroll (distances a frame) within kMaxTurn; a value beyond is the nearest end, one
+    // not a number 0. A look of 3e38 would carry the camera's angles out of a float's range.
+    static constexpr float kMaxTurn = 1000;
+    static float in_range(Control c, float v);
     void set(Control c, float x, float y = 0);
     void clear();
 

@@ -6,9 +6,12 @@
 #include <optional>
 
 #include <glm/gtc/type_ptr.hpp>
+#define TINYGLTF_NO_STB_IMAGE
 #define TINYGLTF_NO_STB_IMAGE_WRITE
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
+
+#include "platform/picture/png_decode.h"
 
 namespace outpost::model {
 
@@ -51,6 +54,11 @@ size_t component_size(int type) {
     }
 }
 
+// Whether a buffer view lies inside its buffer (which the reader checks for no view).
+bool view_fits(const tg::BufferView& v, const tg::Buffer& b) {
+    return v.byteOffset <= b.data.size() && v.byteLength <= b.data.size() - v.byteOffset;
+}
+
 class Reader {
 public:
     explicit Reader(const tg::Model& g) : g_(g) {}
@@ -84,11 +92,12 @@ public:
         size_t elem = csize * static_cast<size_t>(width);
         size_t stride = v.byteStride ? v.byteStride : elem;
         if (stride < elem) throw Refused{where + " has a stride shorter than its elements"};
-        // in 64 bits: counts and offsets straight from the file cannot wrap round
-        uint64_t view_end = uint64_t(v.byteOffset) + v.byteLength;
-        uint64_t need =
-            a.count ? uint64_t(a.byteOffset) + uint64_t(stride) * (a.count - 1) + elem : 0;
-        if (view_end > b.data.size() || need > v.byteLength)
+        // Offsets and counts come straight from the file, as large as it likes: each is set
+        // against the room left, never added to or multiplied, so that nothing wraps round.
+        if (!view_fits(v, b) || a.byteOffset > v.byteLength)
+            throw Refused{where + " is out of range of its buffer"};
+        size_t room = v.byteLength - a.byteOffset;
+        if (a.count && (room < elem || (a.count - 1) > (room - elem) / stride))
             throw Refused{where + " is out of range of its buffer"};
         return Span{b.data.data() + v.byteOffset + a.byteOffset,
                     stride,
@@ -116,17 +125,43 @@ public:
 
     std::vector<uint32_t> uints(int accessor, int width, const char* what) const {
         Span s = span(accessor, what);
-        if (s.width != width || s.component == TINYGLTF_COMPONENT_TYPE_FLOAT)
+        if (s.width != width || (s.component != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+                                 s.component != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+                                 s.component != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT))
             throw Refused{std::string(what) + " is not of unsigned integers"};
         std::vector<uint32_t> out(s.count * static_cast<size_t>(width));
         for (size_t i = 0; i < s.count; ++i)
             for (int c = 0; c < width; ++c)
                 out[i * static_cast<size_t>(width) + static_cast<size_t>(c)] =
-                    static_cast<uint32_t>(component(s, i, c, false));
+                    unsigned_component(s, i, c);
         return out;
     }
 
+    // Elements an accessor holds, checked as span() checks them.
+    size_t count(int accessor, const char* what) const { return span(accessor, what).count; }
+
 private:
+    // As integers: a float holds every integer only up to 2^24, and one near 2^32 rounds out
+    // of the range of the type it goes back to.
+    static uint32_t unsigned_component(const Span& s, size_t i, int c) {
+        const uint8_t* p =
+            s.data + i * s.stride + static_cast<size_t>(c) * component_size(s.component);
+        switch (s.component) {
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return *p;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        }
+        default: {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        }
+    }
+
     static float component(const Span& s, size_t i, int c, bool as_float) {
         const uint8_t* p =
             s.data + i * s.stride + static_cast<size_t>(c) * component_size(s.component);
@@ -197,6 +232,52 @@ Material read_material(const tg::Model& g, const tg::Material& m) {
     out.alpha_cutoff = static_cast<float>(m.alphaCutoff);
     out.double_sided = m.doubleSided;
     return out;
+}
+
+// What the images of one file have taken so far, and the file they are read from, for the
+// image callback (tinygltf hands it the bytes of each image's view as it parses).
+struct ImageBudget {
+    const tg::Model* file = nullptr;
+    size_t bytes = 0;
+};
+
+// The one picture decoder of the game, for the images of a model: PNG only, its size checked
+// before it is decoded and the images' total against the model's cap. tinygltf copies what
+// this returns, sized by the fields set here.
+bool decode_image(tg::Image* image, const int index, std::string* err, std::string*, int, int,
+                  const unsigned char* bytes, int size, void* user) {
+    auto& budget = *static_cast<ImageBudget*>(user);
+    std::string which = "image " + std::to_string(index);
+    auto refuse = [&](const std::string& why) {
+        if (err) *err = which + " " + why + "\n";
+        return false;
+    };
+    if (index < 0 || static_cast<size_t>(index) >= kMaxImages)
+        return refuse("is one image more than " + std::to_string(kMaxImages));
+    // tinygltf takes the view's bytes without checking that its buffer holds them.
+    if (image->bufferView >= 0) {
+        const tg::Model& g = *budget.file;
+        auto v = static_cast<size_t>(image->bufferView);
+        if (v >= g.bufferViews.size() || g.bufferViews[v].buffer < 0 ||
+            static_cast<size_t>(g.bufferViews[v].buffer) >= g.buffers.size() ||
+            !view_fits(g.bufferViews[v], g.buffers[static_cast<size_t>(g.bufferViews[v].buffer)]))
+            return refuse("is out of range of its buffer");
+    }
+    if (size < 0) return refuse("is out of range of its buffer");
+    Picture p;
+    std::string why;
+    if (!decode_png({bytes, static_cast<size_t>(size)}, p, why)) return refuse(why);
+    if (p.rgba.size() > kMaxImageBytes - budget.bytes)
+        return refuse("takes the model's images past " + std::to_string(kMaxImageBytes) +
+                      " bytes decoded");
+    budget.bytes += p.rgba.size();
+    image->width = p.width;
+    image->height = p.height;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image = std::move(p.rgba);
+    return true;
 }
 
 Image read_image(const tg::Image& im, size_t index) {
@@ -285,6 +366,9 @@ void read_primitive(const tg::Model& g, const Reader& rd, const tg::Primitive& p
     prim.first_index = static_cast<uint32_t>(out.indices.size());
     prim.material = p.material;
     prim.has_tangents = tangents;
+    size_t index_count = p.indices >= 0 ? rd.count(p.indices, "indices") : n;
+    if (index_count > kMaxIndices - out.indices.size())
+        throw Refused{"more than " + std::to_string(kMaxIndices) + " indices"};
     if (p.indices >= 0) {
         auto idx = rd.uints(p.indices, 1, "indices");
         for (uint32_t i : idx) {
@@ -388,6 +472,11 @@ void read_skins(const tg::Model& g, const Reader& rd, Model& out, const std::vec
 }
 
 void read_clips(const tg::Model& g, const Reader& rd, Model& out, const std::vector<int>& remap) {
+    size_t channels = 0, key_total = 0;
+    for (const tg::Animation& a : g.animations) channels += a.channels.size();
+    if (channels > kMaxChannels)
+        throw Refused{std::to_string(channels) + " animation channels, more than " +
+                      std::to_string(kMaxChannels)};
     for (size_t ai = 0; ai < g.animations.size(); ++ai) {
         const tg::Animation& a = g.animations[ai];
         Clip clip;
@@ -418,6 +507,10 @@ void read_clips(const tg::Model& g, const Reader& rd, Model& out, const std::vec
                 ch.interpolation = Interpolation::Linear;
             else
                 throw Refused{"clip '" + clip.name + "' has an unknown interpolation"};
+            size_t keys = rd.count(s.input, "an animation's key times");
+            if (keys > kMaxKeys - key_total)
+                throw Refused{"more than " + std::to_string(kMaxKeys) + " animation keys"};
+            key_total += keys;
             ch.times = rd.floats(s.input, 1, "an animation's key times");
             if (ch.times.empty())
                 throw Refused{"clip '" + clip.name + "' has a channel without keys"};
@@ -447,6 +540,14 @@ std::unique_ptr<Model> convert(const tg::Model& g, std::string_view name) {
     out->name = std::string(name);
     if (g.nodes.size() > kMaxNodes)
         throw Refused{"more than " + std::to_string(kMaxNodes) + " nodes"};
+    size_t primitives = 0;
+    for (const tg::Mesh& m : g.meshes) primitives += m.primitives.size();
+    if (primitives > kMaxPrimitives)
+        throw Refused{std::to_string(primitives) + " primitives, more than " +
+                      std::to_string(kMaxPrimitives)};
+    if (g.skins.size() > kMaxSkins)
+        throw Refused{std::to_string(g.skins.size()) + " skins, more than " +
+                      std::to_string(kMaxSkins)};
     Reader rd(g);
     for (size_t i = 0; i < g.images.size(); ++i) out->images.push_back(read_image(g.images[i], i));
     for (const tg::Material& m : g.materials) out->materials.push_back(read_material(g, m));
@@ -482,26 +583,33 @@ LoadResult load_model(std::span<const uint8_t> bytes, std::string_view name) {
         return std::move(r);
     };
     if (bytes.empty()) return fail("the file is empty");
-    tg::TinyGLTF loader;
-    loader.SetFsCallbacks({&no_file_exists, &same_path, &no_file_read, &no_file_write, nullptr});
-    tg::Model g;
-    std::string err, warn;
-    bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
-    bool ok = false;
+    if (bytes.size() > UINT32_MAX) return fail("the file is larger than a model can be");
+    // Whatever goes wrong in a load is the load's refusal: a file too big for memory, or a
+    // fault in the parser's own checks, must not end the game.
     try {
-        ok = binary ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(),
-                                                  static_cast<unsigned>(bytes.size()), "")
-                    : loader.LoadASCIIFromString(&g, &err, &warn,
-                                                 reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<unsigned>(bytes.size()), "");
-    } catch (const std::exception& e) {
-        return fail(std::string("unreadable: ") + e.what());
-    }
-    if (!ok) return fail(first_line(err));
-    try {
+        tg::TinyGLTF loader;
+        loader.SetFsCallbacks(
+            {&no_file_exists, &same_path, &no_file_read, &no_file_write, nullptr});
+        tg::Model g;
+        ImageBudget budget{&g};
+        loader.SetImageLoader(&decode_image, &budget);
+        std::string err, warn;
+        bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+        bool ok = binary ? loader.LoadBinaryFromMemory(&g, &err, &warn, bytes.data(),
+                                                       static_cast<unsigned>(bytes.size()), "")
+                         : loader.LoadASCIIFromString(&g, &err, &warn,
+                                                      reinterpret_cast<const char*>(bytes.data()),
+                                                      static_cast<unsigned>(bytes.size()), "");
+        if (!ok) return fail(first_line(err));
         r.model = convert(g, name);
     } catch (const Refused& e) {
         return fail(e.reason);
+    } catch (const std::bad_alloc&) {
+        return fail("it needs more memory than there is");
+    } catch (const std::exception& e) {
+        return fail(std::string("unreadable: ") + e.what());
+    } catch (...) {
+        return fail("unreadable");
     }
     return r;
 }

@@ -16,4 +16,14 @@ int Model::joint_count() const {
     return static_cast<int>(n);
 }
 
+size_t Model::bytes() const {
+    size_t n = vertices.size() * sizeof(Vertex) + indices.size() * sizeof(uint32_t);
+    for (const Image& i : images) n += i.rgba.size();
+    for (const Skin& s : skins) n += s.inverse_bind.size() * sizeof(glm::mat4);
+    for (const Clip& c : clips)
+        for (const Channel& ch : c.channels)
+            n += ch.times.size() * sizeof(float) + ch.values.size() * sizeof(glm::vec4);
+    return n;
+}
+
 } // namespace outpost::model

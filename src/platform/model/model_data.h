@@ -12,11 +12,20 @@ namespace outpost::model {
 // a pose is computed from without looking anything up by name.
 
 // Limits a file must keep to. The joints of a skin fill one uniform block of the skinning
-// shader, which must fit the smallest block a phone's GL ES 3.0 guarantees.
+// shader, which must fit the smallest block a phone's GL ES 3.0 guarantees. The totals keep
+// a small file from asking for gigabytes (one picture or accessor named a thousand times);
+// the largest shipped model stays far below each.
 constexpr int kMaxJoints = 64;
 constexpr int kMaxTextureSize = 2048;
 constexpr size_t kMaxVertices = 1u << 20;
 constexpr size_t kMaxNodes = 1024;
+constexpr size_t kMaxIndices = 1u << 22;
+constexpr size_t kMaxPrimitives = 1024;
+constexpr size_t kMaxSkins = 64;
+constexpr size_t kMaxImages = 64;
+constexpr size_t kMaxImageBytes = size_t{64} << 20; // decoded, all of a model's images
+constexpr size_t kMaxChannels = 4096;
+constexpr size_t kMaxKeys = 1u << 20; // animation keys, all of a model's channels
 
 struct Vertex {
     glm::vec3 position{0.0f};
@@ -110,6 +119,8 @@ struct Model {
     std::vector<Clip> clips;
 
     int clip_index(std::string_view clip_name) const;
+    // What its arrays hold, in bytes.
+    size_t bytes() const;
     int joint_count() const; // the most joints any skin has
 };
 

@@ -161,6 +161,14 @@ const ModelScene::Asset* ModelScene::find_asset(World& world, std::string_view n
         errors_.push_back(r.error);
         return nullptr;
     }
+    size_t size = r.model->bytes();
+    if (size > max_loaded_bytes_ - loaded_bytes_) {
+        errors_.push_back("model '" + asset + "': its " + std::to_string(size) +
+                          " bytes would take the models loaded past " +
+                          std::to_string(max_loaded_bytes_));
+        return nullptr;
+    }
+    loaded_bytes_ += size;
     a.model = std::move(r.model);
     a.spheres = mesh_spheres(*a.model);
     return &a;

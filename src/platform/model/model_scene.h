@@ -25,6 +25,8 @@ namespace outpost::model {
 // context; allocates only for objects and assets it has not seen before.
 class ModelScene {
 public:
+    explicit ModelScene(size_t max_loaded_bytes = kMaxLoadedBytes)
+        : max_loaded_bytes_(max_loaded_bytes) {}
     // Puts a model in place of the file it names (tests and generated content).
     void put(const std::string& asset, std::unique_ptr<const outpost::model::Model> m);
     // The model an asset names, read on first use; nullptr when it cannot be drawn.
@@ -35,6 +37,9 @@ public:
     const ClipBlend* clips_of(const SceneObject& o) const;
     // Files that cannot be drawn, once each.
     std::vector<std::string> take_errors() { return std::exchange(errors_, {}); }
+    // What the models read from files may take together (each within its own caps): a scene
+    // of many files, each below those, must not run a phone out of memory either.
+    static constexpr size_t kMaxLoadedBytes = size_t{256} << 20;
 
 private:
     struct Asset {
@@ -42,6 +47,8 @@ private:
         std::vector<glm::vec4> spheres; // round each mesh at rest, in its node's space
     };
     const Asset* find_asset(World& world, std::string_view name);
+    size_t max_loaded_bytes_;
+    size_t loaded_bytes_ = 0; // of the models read from files
     // A number state's last value, and how long the clip it started still plays.
     struct Watch {
         float last = 0;

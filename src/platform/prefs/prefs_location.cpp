@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/file_kind.h"
+
 namespace outpost {
 
 namespace {
@@ -28,6 +30,10 @@ std::string check_file(const std::string& file, const std::string& what) {
     if (stat(file.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return what + " is a directory";
         if (!S_ISREG(info.st_mode)) return what + " is not a regular file";
+        // Its rows are all read at the start: a huge file would be read into memory.
+        if (static_cast<unsigned long long>(info.st_size) > size_cap(FileKind::Store))
+            return what + " " +
+                   size_refusal(static_cast<unsigned long long>(info.st_size), FileKind::Store);
         if (!may_access(file, R_OK)) return what + " cannot be read (" + last_os_error() + ")";
         // Found now rather than at the first purchase, which would then be lost.
         if (!may_access(file, W_OK)) return what + " is read-only (" + last_os_error() + ")";

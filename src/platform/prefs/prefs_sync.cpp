@@ -19,5 +19,9 @@ std::string prefs_claim_error() {
     return {};
 }
 
+std::string prefs_save_trouble() {
+    return {};
+}
+
 } // namespace outpost
 #endif

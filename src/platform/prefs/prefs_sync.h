@@ -33,4 +33,10 @@ bool prefs_sync_pending();
 // 'PATH' " (another tab of the page has the store, the browser's storage cannot be read).
 std::string prefs_claim_error();
 
+// Empty while saved writes outlast the program; else why they do not, worded to follow
+// "progress is not being saved: " (the browser refuses to store it, and the copies are tried
+// again; the browser gives the page no storage at all). Natively a commit is on disk or fails
+// on its own, which the store reports.
+std::string prefs_save_trouble();
+
 } // namespace outpost

@@ -34,6 +34,7 @@ bool AudioOutput::open(std::string& err) {
 
 void AudioOutput::sync(const World& world, SoundBank& bank) {
     if (!device_) return;
+    Mixer::load(world, bank);
     SDL_LockAudioDevice(device_);
     mixer_->sync(world, bank);
     SDL_UnlockAudioDevice(device_);

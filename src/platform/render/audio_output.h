@@ -22,7 +22,8 @@ public:
 
     bool open(std::string& err);
     bool is_open() const { return device_ != 0; }
-    // Takes what the world plays now (the audio thread waits meanwhile).
+    // Takes what the world plays now: its files are decoded first, then the audio thread waits
+    // while the mixer takes the rest.
     void sync(const World& world, SoundBank& bank);
     // Silences the card (the mixer keeps its voices) or lets it play again.
     void set_paused(bool paused);

@@ -7,6 +7,7 @@
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/ad_overlay.h"
 #include "platform/render/minimap_overlay.h"
+#include "platform/render/save_notice.h"
 #include "platform/render/turn_card.h"
 
 namespace outpost::render {
@@ -35,6 +36,7 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
     bank.wait_for(&w.assets(), "audio");
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<AdOverlay>());
+    renderer.add_overlay(std::make_unique<SaveNotice>());
 }
 
 void PlayGame::set_cutouts(Insets c) {

@@ -1,13 +1,14 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
+#include "platform/files/written_file.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/title_card.h"
 #include "platform/render/turn_card.h"
@@ -68,6 +69,7 @@ std::vector<std::string> Renderer::take_errors() {
     std::vector<std::string> out = scene_.take_errors();
     out.insert(out.begin(), errors_.begin(), errors_.end());
     errors_.clear();
+    for (std::string& s : sprites_.take_errors()) out.push_back(std::move(s));
     return out;
 }
 
@@ -177,15 +179,20 @@ bool Renderer::screenshot(const std::string& file, std::string& err) {
     for (int y = 0; y < h; ++y)
         std::copy_n(px.data() + static_cast<size_t>(h - 1 - y) * row, row,
                     flipped.data() + static_cast<size_t>(y) * row);
-    if (!stbi_write_png(file.c_str(), w, h, 3, flipped.data(), static_cast<int>(row))) {
-        err = "cannot write the screenshot '" + file + "'";
+    std::string png, why;
+    auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data),
+                                              static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 3, flipped.data(), static_cast<int>(row)) ||
+        !write_whole_file(file, png, why)) {
+        err = "cannot write the screenshot '" + file + "'" + (why.empty() ? "" : " (" + why + ")");
         return false;
     }
     std::string lf = layout_file_for(file);
-    std::ofstream out(lf);
-    out << layout_json();
-    if (!out) {
-        err = "cannot write the screenshot's layout '" + lf + "'";
+    if (!write_whole_file(lf, layout_json(), why)) {
+        err = "cannot write the screenshot's layout '" + lf + "' (" + why + ")";
+        std::remove(file.c_str()); // a picture without its layout is half a screenshot
         return false;
     }
     return true;

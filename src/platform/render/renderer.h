@@ -60,6 +60,8 @@ public:
     UiLayout& layout() { return layout_; }
     void add_overlay(std::unique_ptr<FrameOverlay> o) { overlays_.push_back(std::move(o)); }
     size_t shapes_drawn() const { return scene_.shapes_drawn(); }
+    // What could not be drawn since last asked (fonts, the skin, models, shapes, sprites),
+    // one line each.
     std::vector<std::string> take_errors();
 
     // Writes the frame last rendered as a PNG, and beside it NAME.layout.json with the

@@ -46,11 +46,15 @@ struct Session {
         }
         float x = 0, y = 0;
         if (w.size() == 2 && codec::parse_float(w[0], x) && codec::parse_float(w[1], y)) {
-            out = {x, y};
+            out = inside({x, y});
             return true;
         }
         return named_point(t, joined(w), out, err);
     }
+
+    // A point of a script is on the window, as a device's is: the events made of it hold
+    // whole pixels, which a number such as 3e38 does not fit.
+    glm::vec2 inside(glm::vec2 p) const { return glm::clamp(p, glm::vec2(0), t.window); }
 
     glm::vec2& mouse() {
         if (s.mouse.x < 0) s.mouse = t.window * 0.5f;
@@ -113,7 +117,7 @@ bool mouse_command(Session& c, Words w, std::string& err) {
     float x = 0, y = 0;
     if ((w[0] == "move" || w[0] == "by") && rest.size() == 2 && codec::parse_float(rest[0], x) &&
         codec::parse_float(rest[1], y)) {
-        c.motion(w[0] == "move" ? glm::vec2(x, y) : c.mouse() + glm::vec2(x, y));
+        c.motion(c.inside(w[0] == "move" ? glm::vec2(x, y) : c.mouse() + glm::vec2(x, y)));
         return true;
     }
     Uint8 which = 0;

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include "platform/console/console.h"
 #include "platform/engine/reflect/codec.h"
+#include "platform/files/whole_file.h"
 #include "platform/render/live_game.h"
 #include "platform/render/play_game.h"
 #include "platform/render/script_devices.h"
@@ -14,11 +15,12 @@
 namespace outpost::render {
 
 int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
-    std::ifstream in(file);
-    if (!in) {
-        std::fprintf(stderr, "error: cannot read script '%s'\n", file.c_str());
+    std::string text, why;
+    if (!read_whole_file(file, FileKind::Script, text, why)) {
+        std::fprintf(stderr, "error: script '%s' %s\n", file.c_str(), why.c_str());
         return 2;
     }
+    std::istringstream in(text);
     Console console(g.world, stdout, stderr);
     ScriptDevices devices;
     g.devices.set_window(glm::vec2(g.window.size()));

@@ -1,10 +1,9 @@
 #include "platform/render/skin.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
-#include <stb_image.h>
-
+#include "platform/files/whole_file.h"
+#include "platform/picture/png_decode.h"
 #include "platform/render/gl_texture.h"
 
 namespace outpost::render {
@@ -14,28 +13,28 @@ Skin::~Skin() {
 }
 
 bool Skin::load(const std::string& folder, std::string& err) {
-    std::string index = folder + "/ui.json";
-    std::ifstream in(index, std::ios::binary);
-    if (!in) {
-        err = "cannot read the interface's skin '" + index + "'";
+    std::string index = folder + "/ui.json", text, why;
+    if (!read_whole_file(index, FileKind::Data, text, why)) {
+        err = "cannot read the interface's skin '" + index + "' (it " + why + ")";
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), {});
     SkinSheet sheet;
     if (!read_skin_sheet(text, sheet, err)) {
         err = "the interface's skin '" + index + "': " + err;
         return false;
     }
-    std::string picture = folder + "/" + sheet.atlas;
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(picture.c_str(), &w, &h, &n, 4);
-    if (!px || w != static_cast<int>(sheet.size.x) || h != static_cast<int>(sheet.size.y)) {
-        if (px) stbi_image_free(px);
-        err = "the interface's skin '" + picture + "' is not a picture of the size its index says";
+    std::string picture = folder + "/" + sheet.atlas, bytes;
+    Picture px;
+    if (!read_whole_file(picture, FileKind::Picture, bytes, why) ||
+        !decode_png({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, px, why)) {
+        err = "the interface's skin '" + picture + "' " + why;
         return false;
     }
-    texture_ = make_texture(GL_RGBA8, w, h, GL_RGBA, px);
-    stbi_image_free(px);
+    if (px.width != static_cast<int>(sheet.size.x) || px.height != static_cast<int>(sheet.size.y)) {
+        err = "the interface's skin '" + picture + "' is not of the size its index says";
+        return false;
+    }
+    texture_ = make_texture(GL_RGBA8, px.width, px.height, GL_RGBA, px.rgba.data());
     // Icons are drawn well below their size in the atlas on a small window.
     glBindTexture(GL_TEXTURE_2D, texture_);
     glGenerateMipmap(GL_TEXTURE_2D);

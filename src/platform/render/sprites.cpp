@@ -1,7 +1,13 @@
 #include "platform/render/sprites.h"
 
-#include <stb_image.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "platform/files/whole_file.h"
+#include "platform/picture/png_decode.h"
 #include "platform/render/gl_texture.h"
 
 namespace outpost::render {
@@ -12,8 +18,10 @@ Sprites::~Sprites() {
 
 void Sprites::release() {
     for (auto& [n, t] : textures_)
-        if (t) glDeleteTextures(1, &t);
+        if (t && t != placeholder_) glDeleteTextures(1, &t);
+    if (placeholder_) glDeleteTextures(1, &placeholder_);
     textures_.clear();
+    placeholder_ = 0;
 }
 
 GLuint Sprites::texture(const std::string& name) {
@@ -23,15 +31,29 @@ GLuint Sprites::texture(const std::string& name) {
     // A sprite name from a scene file only ever names a picture in the sprite folder.
     bool plain = name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
                  name.find("..") == std::string::npos;
-    int w = 0, h = 0, n = 0;
-    unsigned char* px =
-        plain ? stbi_load((folder_ + "/" + name + ".png").c_str(), &w, &h, &n, 4) : nullptr;
-    if (px) {
-        tex = make_texture(GL_RGBA8, w, h, GL_RGBA, px);
-        stbi_image_free(px);
+    std::string file = folder_ + "/" + name + ".png";
+    struct stat st {};
+    if (plain && stat(file.c_str(), &st) == 0) {
+        std::string bytes, why;
+        Picture p;
+        if (read_whole_file(file, FileKind::Picture, bytes, why) &&
+            decode_png({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, p, why)) {
+            tex = make_texture(GL_RGBA8, p.width, p.height, GL_RGBA, p.rgba.data());
+        } else {
+            errors_.push_back("sprite '" + name + "': '" + file + "' " + why);
+            if (!placeholder_) {
+                const uint8_t white[4] = {255, 255, 255, 255}; // drawn in kPlaceholder
+                placeholder_ = make_texture(GL_RGBA8, 1, 1, GL_RGBA, white);
+            }
+            tex = placeholder_;
+        }
     }
     textures_.emplace(name, tex);
     return tex;
+}
+
+std::vector<std::string> Sprites::take_errors() {
+    return std::exchange(errors_, {});
 }
 
 } // namespace outpost::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/engine/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -148,6 +150,7 @@ void UiRenderer::draw_item(const UiItem& item, const Look& look) {
             PixelBox shown = box;
             shown.size.x *= img->fill; // the Image keeps it within 0..1
             GLuint tex = sprites_.texture(img->sprite);
+            if (sprites_.is_placeholder(tex)) c = glm::make_vec4(Sprites::kPlaceholder);
             if (tex)
                 batch_.quad(shown, c, tex, QuadMode::Texture, {0, 0}, {img->fill, 1});
             else

@@ -4,6 +4,7 @@
 
 #include "platform/frontend/input_mapper.h"
 #include "platform/render/device_events.h"
+#include "platform/render/display_check.h"
 #include "platform/render/gl.h"
 
 namespace outpost::render {
@@ -18,10 +19,12 @@ bool Window::open(const WindowOptions& o, std::string& err) {
     // Fingers and the mouse stay apart; the mapper decides when one stands in for the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (err = refusal_before_video(); !err.empty()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         err = std::string("no video: ") + SDL_GetError();
         return false;
     }
+    if (err = refusal_of_driver(); !err.empty()) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,

@@ -4,7 +4,10 @@
 // and none waits behind a queue of copies. A copy lists the folder's files before it reads
 // them, so a file that SQLite removes in between (its log, as the store closes) fails it
 // without any write being lost: a failed copy is tried once more, over the folder as it then
-// is, before its writes are called lost.
+// is, before its writes are called lost. After that, while copies fail (the browser's storage
+// full or refusing), the game says on screen that progress is not being saved, and the copy is
+// tried again now and then; the first that gets through saves the folder whole again.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -26,7 +29,12 @@ struct SyncState {
     bool again = false;   // the folder changed since the running copy listed it
     bool retried = false; // the running copy is the second try of its writes
     std::function<void(const std::string&, const std::string&)> on_loss;
+    std::string trouble;  // why copies fail, since the last one that got through
+    int wait_ms = 0;      // before the next try on its own
+    bool try_due = false; // a try on its own is waiting for its time
 };
+
+constexpr int kFirstWaitMs = 2000, kLongestWaitMs = 32000;
 
 SyncState& state() {
     static SyncState s;
@@ -51,6 +59,7 @@ EM_JS(void, start_idb_copy, (), {
                 why = String(err.message || err.name || err);
                 syncs.failed++;
             }
+            syncs.failing = why;
             syncs.finished++;
             var size = lengthBytesUTF8(why) + 1;
             var text = _malloc(size);
@@ -59,13 +68,32 @@ EM_JS(void, start_idb_copy, (), {
         });
 });
 
-EM_JS(char*, page_claim_error, (), {
-    var why = Module["outpostPrefsClaim"] || "";
+// What the page (web/saves_folder.js) set as Module[KEY] before main, "" when nothing.
+EM_JS(char*, page_said, (const char* key), {
+    var why = Module[UTF8ToString(key)] || "";
     var size = lengthBytesUTF8(why) + 1;
     var text = _malloc(size);
     stringToUTF8(why, text, size);
     return text;
 });
+
+std::string page_text(const char* key) {
+    char* text = page_said(key);
+    std::string why = text;
+    std::free(text);
+    return why;
+}
+
+void start_copy();
+
+// A try on its own, over the folder as it is, while copies fail: nothing else may come to
+// start one (a player who has stopped buying or winning).
+void try_again(void*) {
+    SyncState& s = state();
+    s.try_due = false;
+    if (s.trouble.empty() || s.running) return; // a running copy's end sees to the next
+    start_copy();
+}
 
 void start_copy() {
     SyncState& s = state();
@@ -119,11 +147,16 @@ bool prefs_sync_pending() {
     return state().running;
 }
 
+std::string prefs_save_trouble() {
+    const SyncState& s = state();
+    if (!s.trouble.empty()) return s.trouble;
+    // Set by the page before main, for the whole run.
+    static const std::string volatile_reason = page_text("outpostPrefsVolatile");
+    return volatile_reason;
+}
+
 std::string prefs_claim_error() {
-    char* text = page_claim_error();
-    std::string why = text;
-    std::free(text);
-    return why;
+    return page_text("outpostPrefsClaim");
 }
 
 } // namespace outpost
@@ -143,6 +176,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void outpost_prefs_synced(char* failure) {
     }
     s.running = false;
     std::string keys = std::exchange(s.in_flight, {});
-    if (!why.empty()) report_loss(s, keys, "the browser did not keep it (" + why + ")");
+    if (why.empty()) {
+        s.trouble.clear();
+        s.wait_ms = 0;
+    } else {
+        // A try on its own carries no keys of its own: its failure loses nothing new.
+        if (!keys.empty() || s.trouble.empty())
+            report_loss(s, keys, "the browser did not keep it (" + why + ")");
+        s.trouble = "the browser refuses to store it (" + why +
+                    "); keep this page open while it tries again";
+        s.wait_ms = s.wait_ms ? std::min(s.wait_ms * 2, kLongestWaitMs) : kFirstWaitMs;
+        if (!s.again && !s.try_due) {
+            s.try_due = true;
+            emscripten_async_call(try_again, nullptr, s.wait_ms);
+        }
+    }
     if (s.again) start_copy();
 }
