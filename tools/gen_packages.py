@@ -29,6 +29,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "data"))
 OUT = "packages.json"
+# The battlefield choice's pictures: shown only once the player is past the menu and the shop.
+LATER = {"sprites/battlefield0.png", "sprites/battlefield1.png"}
 
 
 def all_files():
@@ -85,8 +87,11 @@ def packages():
     build = load("scenes/build.json")["scenes"]
     splash, menu_scene, fields = build[0], build[1], build[2:]
     menu = {"scenes/build.json", "audio/clips.json", "video/clips.json", OUT}
-    # the interface's own pictures and texts, which the window and the menu read by name
-    menu |= {f for f in files if f.startswith(("sprites/", "skin/", "text/"))}
+    # the interface's own pictures and texts, which the window and the menu read by name;
+    # the big pictures of screens after the menu's first come with the fight (they are drawn
+    # plain until they are in)
+    menu |= {f for f in files if f.startswith(("sprites/", "skin/", "text/"))} - LATER
+
     for s in (splash, menu_scene):
         menu |= named_by("scenes/%s.json" % s, s, clips)
     # Sounds go with a battlefield only where they cannot be heard anywhere else: a clip's file
@@ -108,7 +113,7 @@ def packages():
                 shared |= per_field[s] & per_field[t]
     for s in fields:
         per_field[s] |= variants[s] - menu - shared
-    fight = set(shared)
+    fight = set(shared) | (LATER & set(files))
     fight |= {f for f in files if f.startswith("audio/")} - menu - set().union(*per_field.values())
     owned = menu | fight | set().union(*per_field.values())
     extras = [f for f in files if f not in owned]

@@ -36,6 +36,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             frames(1);
             models.build(world(), world().time().delta, glm::vec3(0), list);
+            Mixer::load(world(), bank);
             mixer.sync(world(), bank);
             for (std::string& e : models.take_errors()) problems.push_back(e);
             for (std::string& e : bank.take_errors()) problems.push_back(e);

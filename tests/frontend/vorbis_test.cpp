@@ -109,6 +109,7 @@ protected:
           {"name": "Src", "components": [{"type": "AudioSource", "clip": "loop", "loop": true, "play_on_awake": true}]}]})");
         frames(1);
         Mixer mixer(48000);
+        Mixer::load(world(), bank);
         mixer.sync(world(), bank);
         EXPECT_TRUE(bank.take_errors().empty());
         std::vector<float> out(count * 2);

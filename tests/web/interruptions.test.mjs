@@ -56,6 +56,7 @@ webTest('interruptions', async (run) => {
   expect('no interstitial came with the interruption', !(await adShown()));
   expect('the sound is back', (await sound(run)) === 'running');
   await other.close();
+  await sleep(1000); // the pause screen's fade is over
   await shot(run, 'paused.png');
 
   // the GPU goes and comes back

@@ -34,6 +34,7 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
       bank(w.assets().path("audio")), devices{w,      mapper, ads, renderer.layout(),
                                               {0, 0}, {1, 1}, {}} {
     bank.wait_for(&w.assets(), "audio");
+    renderer.sprites_wait_for(&w.assets(), "sprites");
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<AdOverlay>());
     renderer.add_overlay(std::make_unique<SaveNotice>());

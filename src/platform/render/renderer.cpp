@@ -75,6 +75,7 @@ std::vector<std::string> Renderer::take_errors() {
 
 bool Renderer::restore_gpu(std::string& err) {
     font_.release();
+    display_.release();
     sprites_.release();
     quads_.release();
     scene_.release();
@@ -82,7 +83,13 @@ bool Renderer::restore_gpu(std::string& err) {
     view_.release();
     boxed_.release();
     view_failed_ = false;
-    return quads_.init(err) && scene_.init(err) && effects_.init(err);
+    if (!quads_.init(err) || !scene_.init(err) || !effects_.init(err)) return false;
+    // the skin's atlas is read again from its file: it was decoded straight into the texture
+    std::string why;
+    skin_.release();
+    if (!config_.skin_folder.empty() && !skin_.load(config_.skin_folder, why))
+        errors_.push_back(why + "; the interface is drawn without it");
+    return true;
 }
 
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {

@@ -48,6 +48,10 @@ public:
     // as after a context was lost and given back. The game's state is not touched.
     bool restore_gpu(std::string& err);
     RenderScale& scale() { return scale_; }
+    // Sprites not here yet wait for their package (Sprites::wait_for).
+    void sprites_wait_for(const Assets* assets, std::string relative) {
+        sprites_.wait_for(assets, std::move(relative));
+    }
     const RenderScale& scale() const { return scale_; }
 
     void render(World& world, glm::ivec2 size, const InputMapper* mapper);
