@@ -88,6 +88,15 @@ TEST(Vorbis, ADamagedFileIsAnErrorNotACrash) {
             for (size_t i = 0; i < s.frames(); i += 97) (void)st.at(i, 0); // silence, never a crash
         }
     }
+    // a byte changed on the way, or the file cut short: refused before the decoder sees it
+    std::string changed = good;
+    changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 0x20);
+    err.clear();
+    EXPECT_FALSE(read_sound(changed, d, err));
+    EXPECT_NE(err.find("checksum"), std::string::npos) << err;
+    err.clear();
+    EXPECT_FALSE(read_sound(good.substr(0, good.size() - 1), d, err));
+    EXPECT_NE(err.find("cut short"), std::string::npos) << err;
     EXPECT_FALSE(read_sound("RIFF", d, err)); // the WAV reader still answers for its own
 }
 

@@ -1,7 +1,5 @@
 #include "platform/frontend/sound_stream.h"
 
-#include <limits>
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -12,11 +10,8 @@ namespace outpost {
 SoundStream::SoundStream(const SoundData& d)
     : bytes_(d.encoded), channels_(static_cast<size_t>(d.channels > 0 ? d.channels : 1)),
       block_(kBlockFrames * channels_) {
-    if (bytes_ && bytes_->size() <= static_cast<size_t>(std::numeric_limits<int>::max())) {
-        int code = 0;
-        v_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_->data()),
-                                    static_cast<int>(bytes_->size()), &code, nullptr);
-    }
+    std::string err;
+    if (bytes_ && decoder_.open(*bytes_, err)) v_ = decoder_.get();
     if (v_) {
         head_.resize(block_.size());
         head_count_ = decode(head_.data());
@@ -36,20 +31,26 @@ size_t SoundStream::decode(float* into) {
     return frames;
 }
 
-SoundStream::~SoundStream() {
-    if (v_) stb_vorbis_close(v_);
-}
+SoundStream::~SoundStream() = default;
 
 void SoundStream::fill(size_t frame) {
     count_ = 0;
-    start_ = frame;
     if (!v_) return;
-    if (frame != next_) {
-        if (!stb_vorbis_seek(v_, static_cast<unsigned int>(frame))) return;
-        next_ = frame;
+    // Back to the start and decoded forward rather than the library's seek, which stops the
+    // program on some damaged streams: a loop's end comes back to its start, a correction
+    // of the clock moves a few blocks, and the blocks lie at whole multiples from the start.
+    if (frame < next_) {
+        if (!stb_vorbis_seek_start(v_)) return;
+        next_ = 0;
     }
+    while (next_ + kBlockFrames <= frame) {
+        size_t n = decode(block_.data());
+        if (n == 0) return;
+        next_ += n;
+    }
+    start_ = next_;
     count_ = decode(block_.data());
-    next_ = frame + count_;
+    next_ += count_;
 }
 
 } // namespace outpost

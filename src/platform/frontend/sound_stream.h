@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-struct stb_vorbis;
+#include "platform/frontend/vorbis.h"
 
 namespace outpost {
 
 struct SoundData;
 
 // One voice's way through a streamed sound: a block of frames decoded at a time, the next
-// one when playing reaches it, a seek when the voice jumps (a loop's start, a correction).
+// one when playing reaches it, decoded afresh from the start when the voice jumps back (a
+// correction; a loop's start is kept).
 // The voice holds this for as long as it plays; the sound's bytes are shared.
 class SoundStream {
 public:
@@ -35,7 +36,8 @@ private:
     size_t decode(float* into);
 
     std::shared_ptr<const std::string> bytes_;
-    stb_vorbis* v_ = nullptr;
+    VorbisDecoder decoder_;
+    stb_vorbis* v_ = nullptr; // decoder_'s, or none for bytes it cannot decode
     size_t channels_ = 1;
     // The first block stays: a loop's end reads its start without seeking back.
     std::vector<float> head_;

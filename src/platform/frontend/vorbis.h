@@ -2,10 +2,30 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontend/wav.h"
 
+struct stb_vorbis;
+
 namespace outpost {
+
+// stb_vorbis's decoder of one file's bytes (kept alive by the caller), working in memory of
+// its own that goes with it: nothing of a damaged file's attempt is left behind.
+class VorbisDecoder {
+public:
+    VorbisDecoder() = default;
+    ~VorbisDecoder();
+    VorbisDecoder(const VorbisDecoder&) = delete;
+    VorbisDecoder& operator=(const VorbisDecoder&) = delete;
+    // False with `err` for bytes that are not a stream it can decode.
+    bool open(std::string_view bytes, std::string& err);
+    stb_vorbis* get() const { return v_; }
+
+private:
+    stb_vorbis* v_ = nullptr;
+    std::vector<char> arena_;
+};
 
 // Reads an Ogg Vorbis file's bytes, one or two channels, decoded whole. False with `err` for
 // anything else or a damaged file.
