@@ -4,10 +4,11 @@
 //   - bytes of each file the page fetches: raw, gzip, brotli, and on the wire as served;
 //   - time from opening the page to main and to the menu, unthrottled, over 4G (9 Mbit/s,
 //     150 ms) and over a slow link (1.6 Mbit/s, 300 ms), first visit (an empty profile) and
-//     second (the same profile again);
+//     second (the same profile again), and the game's wasm memory at the menu;
 //   - a fight through touch (the bot, in real time) at CPU 1x, 4x and 6x: frames per second,
 //     the share of frame intervals over 33 ms, the game's pace against real time and the
-//     render scale, with the adaptive scale and with the scale fixed at full resolution;
+//     render scale and the wasm memory, with the adaptive scale and with the scale fixed at
+//     full resolution;
 //   - the same bot fight natively under Xvfb at 844x390 and 2532x1170;
 //   - with --extra, the older figures: the window bench at 1280x720 and headless autoplay.
 //
@@ -95,6 +96,12 @@ async function gameStats(run) {
   return { stepped: Number(line.match(/frame=(\d+)/)[1]) };
 }
 
+// The game's own WebAssembly memory (not the navigation library's module), in MiB.
+async function wasmMemory(run) {
+  const bytes = await run.page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.buffer.byteLength : 0));
+  return (bytes / 1048576).toFixed(0);
+}
+
 function menuShown(run, timeoutMs) {
   return run.waitFor(() => window.Module && Module.calledRun && Module.ccall
     && !Module.ccall('outpost_where', 'string', ['string'], ['Canvas/MainMenu/Play']).startsWith('error'),
@@ -109,7 +116,7 @@ async function visit(run, link, query) {
   const main = Date.now() - t0;
   await menuShown(run, 240000);
   const menu = Date.now() - t0;
-  return { main, menu, net };
+  return { main, menu, net, memory: await wasmMemory(run) };
 }
 
 // Waits until the page says every package has arrived (bundles that have packages), so that
@@ -145,7 +152,8 @@ async function sizesAndLoads(run) {
       const secondWire = second.net.responses().filter((r) => !r.fromCache).reduce((s, r) => s + (r.wire ?? 0), 0);
       const bundleAgain = second.net.responses().filter((r) => !r.fromCache && !/\.html$|\/$|sw\.js/.test(new URL(r.url).pathname)).length;
       await run.page.close();
-      rows.push([name, first.main, first.menu, kb(firstWire), second.main, second.menu, kb(secondWire), bundleAgain]);
+      rows.push([name, first.main, first.menu, kb(firstWire), second.main, second.menu, kb(secondWire), bundleAgain,
+        first.memory]);
       console.log(`load ${name}: ${rows.at(-1).join(' ')}`);
     }
     if (opt.parts.has('sizes')) {
@@ -167,7 +175,7 @@ async function sizesAndLoads(run) {
     if (opt.parts.has('load')) {
       table('Time from opening the page (ms), phone on its side, one run each',
         ['link', 'first visit: main', 'first: menu', 'first: KiB fetched', 'second visit: main', 'second: menu',
-          'second: KiB fetched', 'second: bundle files from the network'], rows);
+          'second: KiB fetched', 'second: bundle files from the network', 'wasm memory at the menu MiB'], rows);
     }
   }
 }
@@ -192,6 +200,7 @@ async function fight(run, cpu, query) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
   await new Promise((r) => setTimeout(r, 4000));
   const before = await gameStats(run);
+  const memory0 = await wasmMemory(run);
   const wall0 = Date.now();
   const times = await run.page.evaluate((ms) => new Promise((done) => {
     const t = [];
@@ -204,6 +213,7 @@ async function fight(run, cpu, query) {
   }), opt.seconds * 1000);
   const after = await gameStats(run);
   const wall = (Date.now() - wall0) / 1000;
+  const memory1 = await wasmMemory(run);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   const canvas = await run.page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -215,8 +225,10 @@ async function fight(run, cpu, query) {
   const pace = before && after ? (after.stepped - before.stepped) / 60 / wall : NaN;
   const scale = after?.scale !== undefined ? `${after.scale.toFixed(2)} (min ${after.scale_min?.toFixed(2)}, max ${after.scale_max?.toFixed(2)})` : '1 (fixed)';
   const dropped = after?.dropped !== undefined && before?.dropped !== undefined ? after.dropped - before.dropped : '-';
-  return [`${cpu}x`, ((times.length - 1) / span).toFixed(1), `${(100 * d.filter((x) => x > 33.4).length / d.length).toFixed(1)}%`,
-    quantile(d, 0.5).toFixed(1), quantile(d, 0.95).toFixed(1), pace.toFixed(3), dropped, scale, canvas];
+  const share = (ms) => `${(100 * d.filter((x) => x > ms).length / d.length).toFixed(1)}%`;
+  return [`${cpu}x`, ((times.length - 1) / span).toFixed(1), share(33.4), share(34.5),
+    quantile(d, 0.5).toFixed(1), quantile(d, 0.95).toFixed(1), pace.toFixed(3), dropped, scale, canvas,
+    `${memory0} / ${memory1}`];
 }
 
 async function fights(run) {
@@ -232,8 +244,8 @@ async function fights(run) {
       console.log(`fight ${mode} ${rows.at(-1).join(' ')}`);
     }
     table(`Fight through touch, ${opt.seconds} s of level 1, render scale ${mode}`,
-      ['CPU', 'frames/s', 'frames over 33 ms', 'median interval ms', 'p95 ms', 'game pace (game s / real s)',
-        'draws dropped', 'render scale at the end', 'canvas px'], rows);
+      ['CPU', 'frames/s', 'frames over 33.4 ms', 'over 34.5 ms (beyond 30 fps and its jitter)', 'median interval ms', 'p95 ms', 'game pace (game s / real s)',
+        'draws dropped', 'render scale at the end', 'canvas px', 'game\'s wasm memory MiB (fight start / end)'], rows);
   }
 }
 
