@@ -22,6 +22,9 @@ MODELS = os.path.join(ROOT, "data", "models")
 SOLDIERS = ["soldier_foe_%d" % i for i in range(1, 6)] + ["soldier_friend"]
 SOLDIER_CLIPS = {"idle", "walk", "run", "crouch", "aim", "fire", "reload", "hit", "die"}
 GUN_CLIPS = {"idle", "fire", "reload", "switch", "sprint"}
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from models.textures import PHONE_MAX_SIDE  # noqa: E402
+
 PROPS = ["wall", "sandbags", "crate", "barrel", "tent", "watchtower", "hut", "fence", "pine",
          "rock", "snowbank", "ground_sand", "ground_snow", "outer_wall"]
 
@@ -277,7 +280,8 @@ class Materials(unittest.TestCase):
                     self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
                     w, h = struct.unpack(">II", png[16:24])
                     self.assertTrue(w == h and w & (w - 1) == 0 and w >= 16, (w, h))
-                    self.assertLessEqual(w, 512, "a phone draws textures of 512 pixels or less")
+                    # no finer than a phone shows (tools/models/textures.py)
+                    self.assertLessEqual(w, PHONE_MAX_SIDE, rel)
             for s in g.doc.get("samplers", []):
                 self.assertIn(s["minFilter"], (9984, 9985, 9986, 9987), rel)
             for m in g.doc["materials"]:

@@ -106,6 +106,14 @@ def camo(palette, seed, blotch=4):
     return shade
 
 
+# The largest side a texture may have: as fine as a phone ever shows it. A phone's 3D view
+# is drawn at most 1.5 device pixels to the page's pixel (about 1266x585 on its side, often
+# less: it follows the frame time); a wall a metre away fills some 600 of those pixels
+# across, and textures repeat at least once a metre; a gun in hand fills a third of the
+# view. 256 texels a side covers both; more is only download and GPU memory. A maker may ask
+# for less (most take 64 or 128), never more: texture_png refuses it.
+PHONE_MAX_SIDE = 256
+
 _CACHE = {}
 MAKERS = {
     "sand": (128, _speckled((0.85, 0.76, 0.58), (0.98, 0.9, 0.74), 1, base=8, grain=0.3)),
@@ -127,6 +135,9 @@ def texture_png(name, maker=None, size=None):
     if name not in _CACHE:
         if maker is None:
             size, maker = MAKERS[name]
+        assert size & (size - 1) == 0 and 16 <= size <= PHONE_MAX_SIDE, \
+            "texture %s: %d pixels a side; a power of two up to PHONE_MAX_SIDE (%d)" % (
+                name, size, PHONE_MAX_SIDE)
         _CACHE[name] = _image(size, maker)
     return _CACHE[name]
 

@@ -146,6 +146,8 @@ const outpost::model::Model* ModelScene::find(World& world, std::string_view ass
 const ModelScene::Asset* ModelScene::find_asset(World& world, std::string_view name) {
     auto it = assets_.find(name);
     if (it != assets_.end()) return it->second.model ? &it->second : nullptr;
+    // not here yet: nothing is drawn until it comes, and it is read then
+    if (world.assets().not_here_yet(name)) return nullptr;
     std::string asset(name); // a model read for the first time: a load, not a frame
     Asset& a = assets_[asset];
     std::string bytes, err;

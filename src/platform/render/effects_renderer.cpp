@@ -106,10 +106,11 @@ private:
 
 } // namespace
 
-EffectsRenderer::~EffectsRenderer() {
+void EffectsRenderer::release() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
+    vbo_ = vao_ = program_ = 0;
 }
 
 bool EffectsRenderer::init(std::string& err) {

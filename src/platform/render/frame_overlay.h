@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/frontend/ui_layout.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 
 namespace outpost {
@@ -22,6 +23,9 @@ struct FrameContext {
     SceneRenderer& scene;
     QuadBatch& quads;
     UiRenderer& text;
+    // Below 1, a world drawn in a box is drawn at that share of its pixels, as the main view is.
+    float scale = 1;
+    OffscreenTarget* boxed = nullptr;
 
     // Draws the world as `view` sees it inside a window box, without sky or fog (quads gathered so
     // far are drawn first).

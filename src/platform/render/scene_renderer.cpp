@@ -108,6 +108,20 @@ bool SceneRenderer::init(std::string& err) {
     return true;
 }
 
+void SceneRenderer::release() {
+    for (GLuint p : {lit_.program, lit_.depth_program})
+        if (p) glDeleteProgram(p);
+    lit_ = LitShader{};
+    sky_.release();
+    shadow_.release();
+    shadowed_ = false;
+    if (joints_ubo_) glDeleteBuffers(1, &joints_ubo_);
+    joints_ubo_ = 0;
+    for (GpuMesh* m : {&box_, &sphere_, &tube_, &plane_}) *m = GpuMesh{};
+    meshes_.clear();
+    gpu_models_.clear();
+}
+
 std::vector<std::string> SceneRenderer::take_errors() {
     std::vector<std::string> e = std::exchange(errors_, {});
     for (std::string& m : models_.take_errors()) e.push_back(std::move(m));

@@ -45,6 +45,9 @@ struct View {
 class SceneRenderer {
 public:
     bool init(std::string& err);
+    // Lets go of every GL object (programs, meshes, the models' buffers and textures, the
+    // shadow map); init() makes them again from the loaded models and shapes.
+    void release();
     // Once a frame before any view: poses the models for the frame's game time and draws
     // the sun's shadows round `eye`.
     void prepare(World& world, glm::vec3 eye);

@@ -95,10 +95,11 @@ void main() {
 
 } // namespace
 
-Sky::~Sky() {
+void Sky::release() {
     if (clouds_) glDeleteTextures(1, &clouds_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
+    clouds_ = vao_ = program_ = 0;
 }
 
 bool Sky::init(GlslTarget target, std::string& err) {

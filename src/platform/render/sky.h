@@ -27,8 +27,9 @@ struct SkyLook {
 // of drifting cloud thinning out into the haze, and the sun's disc with its glare.
 class Sky {
 public:
-    ~Sky();
+    ~Sky() { release(); }
     bool init(GlslTarget target, std::string& err);
+    void release();
     void draw(const glm::mat4& view_proj, const SkyLook& look) const;
 
 private:
