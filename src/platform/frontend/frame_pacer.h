@@ -2,35 +2,40 @@
 
 namespace outpost {
 
-// What one pass of the live loop does: how many fixed steps of the world, and whether it
-// draws a picture.
-struct FramePlan {
-    int steps = 0;
-    bool draw = false;
-};
-
-// Keeps the live loop's pictures to a frame-rate cap while the world goes on in fixed steps
-// against the wall clock: at 30 a second each picture follows two steps of 1/60 s, so the
-// game runs as fast and the device draws half as often. A display faster than the cap is
-// held back; a cap the display cannot reach changes nothing.
+// Keeps the game's fixed steps on real time in a live window: each shown frame runs the
+// steps the wall clock owes, and when a frame took so long that even the most steps one
+// frame may take leave the game behind, the next picture is left out (a picture costs far
+// more than a step) until the game has caught up. Only a stall longer than a frame can make
+// up for (the machine busy elsewhere, a debugger) loses game time, and that is counted.
 class FramePacer {
 public:
-    // `step`: the world's fixed frame time; `max_steps`: the most steps before one picture
-    // (a slow machine slows the game rather than stalling).
-    FramePacer(double step, int max_steps) : step_(step), max_steps_(max_steps) {}
+    static constexpr double kStep = 1.0 / 60.0;
+    static constexpr int kMaxSteps = 8;       // a frame's worth: 133 ms of game time
+    static constexpr int kMaxDropsInRow = 3;  // the picture still moves when behind
+    static constexpr double kMaxBehind = 0.5; // owed beyond this is lost, not caught up
 
-    // A pass at wall time `now` (seconds, never going back) under `cap` frames a second.
-    FramePlan next(double now, int cap);
-    // The clock starts again from `now` with nothing owed (a wait that is not play).
-    void restart(double now);
+    struct Plan {
+        int steps = 0;
+        bool draw = true;
+    };
+    // `elapsed`: wall seconds since the last frame.
+    Plan plan(double elapsed);
+    // Starts afresh, owing nothing (the page was hidden, the game waited on a save): the
+    // time in between is neither caught up nor counted as lost.
+    void restart() { behind_ = 0; }
+    // Steps taken outside a plan (a bot playing as fast as it can), for the count.
+    void add_steps(int n) { steps_ += n; }
+
+    long long steps() const { return steps_; }
+    long long draws_dropped() const { return dropped_; }
+    double seconds_lost() const { return lost_; }
 
 private:
-    double step_;
-    int max_steps_;
-    bool started_ = false;
-    double last_ = 0;     // the wall time stepped up to
-    double behind_ = 0;   // wall time not yet stepped
-    double next_due_ = 0; // when the next picture may be drawn
+    double behind_ = 0;
+    int drops_in_row_ = 0;
+    long long steps_ = 0;
+    long long dropped_ = 0;
+    double lost_ = 0;
 };
 
 } // namespace outpost

@@ -3,6 +3,7 @@
 
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/layout_file.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 
 namespace outpost {
@@ -23,6 +24,9 @@ struct FrameContext {
     SceneRenderer& scene;
     QuadBatch& quads;
     UiRenderer& text;
+    // Below 1, a world drawn in a box is drawn at that share of its pixels, as the main view is.
+    float scale = 1;
+    OffscreenTarget* boxed = nullptr;
     // What an overlay draws of its own, for the frame's layout file.
     std::vector<LayoutFrame::Own>* own = nullptr;
 

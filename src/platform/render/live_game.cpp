@@ -6,10 +6,6 @@
 
 namespace outpost::render {
 
-namespace {
-constexpr int kMaxStepsPerDraw = 4; // a slow machine slows the game rather than stalling
-} // namespace
-
 void PrintSink::write(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -18,12 +14,12 @@ void PrintSink::write(std::string_view line) {
 
 LiveGame::LiveGame(std::unique_ptr<PlayGame> game, const PlayOptions& o)
     : keep_(o.keep_alive), g_(std::move(game)), person_(!g_->pilot), bot_levels_(o.bot_levels),
-      bot_fast_(o.bot_fast), pacer_(kFrameTime, kMaxStepsPerDraw) {
+      bot_fast_(o.bot_fast) {
     if (person_) {
         g_->world.log().add_sink(&sink_);
         g_->with_devices = true;
     }
-    epoch_ = clock::now();
+    epoch_ = last_ = clock::now();
 }
 
 LiveGame::~LiveGame() {
@@ -44,15 +40,24 @@ bool LiveGame::frame() {
         return true;
     }
     auto now = clock::now();
-    double wall = std::chrono::duration<double>(now - epoch_).count();
     steps_ = 0;
+    // The player's frame-rate cap: a pass too soon after the last picture waits, and its
+    // time is stepped with the next; the game's steps keep to the wall clock.
+    bool capped = !bot_fast_ && !hidden_ && !prefs_sync_pending();
+    if (capped &&
+        !cap_.due(std::chrono::duration<double>(now - epoch_).count(), g.settings.frame_rate_cap))
+        return true;
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    if (hidden_) return true;
     if (prefs_sync_pending()) {
         // A saved write is still on its way to lasting storage: the world waits for it,
         // so that a page closed right after a purchase or a won level loses nothing.
-        pacer_.restart(wall);
+        pacer_.restart();
         g.show();
         return true;
     }
+    bool draw = true;
     if (bot_fast_) {
         // As many whole steps as fit in a frame's worth of wall time: the same steps as
         // at 1/60 s each, only sooner.
@@ -60,15 +65,52 @@ bool LiveGame::frame() {
             g.step();
             ++steps_;
         }
-        pacer_.restart(wall);
+        pacer_.add_steps(steps_);
     } else {
-        // The player's frame-rate cap holds the pictures back, never the game's steps.
-        FramePlan plan = pacer_.next(wall, g.settings.frame_rate_cap);
-        if (!plan.draw) return true;
-        for (; steps_ < plan.steps; ++steps_) g.step();
+        FramePacer::Plan plan = pacer_.plan(elapsed);
+        for (; steps_ < plan.steps && !bot_done(); ++steps_) g.step();
+        draw = plan.draw;
     }
     stepped_ += steps_;
-    g.show();
+    if (draw) g.show();
+    return true;
+}
+
+void LiveGame::interrupt() {
+    // The pilot plays on whatever the window does: it never looked away.
+    if (person_) g_->world.interrupt();
+}
+
+void LiveGame::update_sound() {
+    g_->audio.set_paused(hidden_ || !focused_);
+}
+
+void LiveGame::set_hidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden_) interrupt();
+    // the time away is neither stepped nor counted against the game's pace
+    pacer_.restart();
+    last_ = clock::now();
+    update_sound();
+}
+
+void LiveGame::set_focused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused_) interrupt();
+    update_sound();
+}
+
+void LiveGame::gpu_lost() {
+    if (!g_->gpu_ready) return;
+    g_->gpu_ready = false;
+    interrupt();
+}
+
+bool LiveGame::gpu_restored(std::string& err) {
+    if (!g_->renderer.restore_gpu(err)) return false;
+    g_->gpu_ready = true;
     return true;
 }
 
