@@ -115,9 +115,7 @@ bool SceneRenderer::init(std::string& err) {
 }
 
 void SceneRenderer::release() {
-    for (GLuint p : {lit_.program, lit_.depth_program})
-        if (p) glDeleteProgram(p);
-    lit_ = LitShader{};
+    lit_.release();
     sky_.release();
     shadow_.release();
     shadowed_ = false;
