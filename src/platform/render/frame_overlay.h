@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/frontend/ui_layout.h"
+#include "platform/render/layout_file.h"
 #include "platform/render/scene_renderer.h"
 
 namespace outpost {
@@ -22,6 +23,8 @@ struct FrameContext {
     SceneRenderer& scene;
     QuadBatch& quads;
     UiRenderer& text;
+    // What an overlay draws of its own, for the frame's layout file.
+    std::vector<LayoutFrame::Own>& own;
 
     // Draws the world as `view` sees it inside a window box, without sky or fog (quads gathered so
     // far are drawn first).

@@ -12,6 +12,7 @@
 #include "platform/frontend/minimap_marks.h"
 #include "platform/frontend/sound_bank.h"
 #include "platform/frontend/subtitles.h"
+#include "platform/frontend/touch_editor.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
 #include "platform/render/device_hands.h"
@@ -42,6 +43,8 @@ struct PlayGame {
     AdTouch ads;
     DeviceTarget devices;
     Subtitles subtitles;
+    TouchControlLooks touch_looks; // the on-screen controls as the interface places them
+    TouchEditor editor;
     bool with_devices = false; // the devices own the player's controls
     std::unique_ptr<DeviceHands> hands;
     std::unique_ptr<PlayPilot> pilot;                // at the devices instead of a person
@@ -54,6 +57,11 @@ struct PlayGame {
     // One frame of the window: the world steps (unless it waits, upright, for the window to
     // be turned) and the interface's time moves on.
     void step();
+    // The touch-layout editor over the live view, the game held still while it is open; it
+    // edits the layout of the window's present shape (phone or tablet).
+    void open_touch_layout_editor();
+    // The screen the on-screen controls are placed on now.
+    TouchScreen touch_screen();
     // The device's cut-outs (the browser's safe-area insets), for drawing and touches alike.
     void set_cutouts(Insets c);
     void draw();
@@ -61,6 +69,11 @@ struct PlayGame {
     // A frame of a script: real events are left out, so that it gives the same pictures
     // each run.
     void scripted_frame();
+
+private:
+    // The stored layout of the window's shape to the interface, and what the editor was
+    // asked to do carried out.
+    void follow_touch_layout();
 };
 
 bool hands_kind(std::string_view word, DeviceHands::Kind& out);

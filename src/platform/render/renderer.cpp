@@ -107,8 +107,8 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     for (const VideoPlayer* v : videos_)
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
-    ui_.draw(layout_, mapper);
-    FrameContext frame{world, layout_, win, scene_, quads_, ui_};
+    ui_.draw(layout_, mapper, controls_hidden_);
+    FrameContext frame{world, layout_, win, scene_, quads_, ui_, last_.own};
     for (auto& o : overlays_) o->draw(frame);
     bool stick_area = std::any_of(layout_.items.begin(), layout_.items.end(), [](const UiItem& i) {
         return i.object->get_component<StickArea>() != nullptr;

@@ -49,6 +49,8 @@ public:
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
     void add_overlay(std::unique_ptr<FrameOverlay> o) { overlays_.push_back(std::move(o)); }
+    // The on-screen controls are left out (an overlay shows them its own way).
+    void hide_touch_controls(bool hide) { controls_hidden_ = hide; }
     size_t shapes_drawn() const { return scene_.shapes_drawn(); }
     // What could not be drawn since last asked (fonts, the skin, models, shapes, sprites),
     // one line each.
@@ -76,6 +78,7 @@ private:
     UiRenderer ui_;
     UiLayout layout_;
     LayoutFrame last_; // what the layout file says of the frame last rendered
+    bool controls_hidden_ = false;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     // What a frame finds, kept so that its room is not asked for again each frame.
     std::vector<Camera*> cameras_;
