@@ -1,7 +1,7 @@
 // The touch-layout editor on a phone held sideways, by touch: opened over a level, the fire
 // button dragged by a finger to the middle of the screen and saved with the editor's own
-// Save; the level's HUD then has the button there. The phone's shape is a phone's (three
-// canvas pixels a point), whatever the canvas's pixels.
+// Save; the level's HUD then has the button there, every control with its word. The phone's
+// shape is a phone's (three canvas pixels a point), whatever the canvas's pixels.
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -44,8 +44,11 @@ webTest('touch_layout', async (run) => {
   // the HUD's own button where it was put, in the canvas's pixels
   const [x, y] = await whereIs(run, 'Canvas/Hud/FireButton');
   if (Math.hypot(x - to[0], y - to[1]) > 2) throw new Error(`the HUD's fire button at ${[x, y]}, not ${to}`);
-  const fire = await layoutItem(run, 'Canvas/Hud/FireButton');
-  if (!fire) throw new Error('the HUD has no fire button');
+  // the controls left where they were keep their words, though their sizes were kept in
+  // whole points of three pixels
+  for (const word of ['Canvas/Hud/FireButton/Label', 'Canvas/Hud/JumpButton/Label']) {
+    if (!(await layoutItem(run, word))) throw new Error(`the HUD lost ${word}`);
+  }
   await shot(run, 'level_phone.png');
   run.checkShots(join(here, 'touch_layout.checks'));
 }, { timeoutMs: 120000 });

@@ -68,6 +68,10 @@ public:
     int selected() const { return selected_; } // a kTouchControls index, or -1
     // Where a control shown (by its index in looks().controls) is, in window pixels.
     PixelBox box_of(size_t look) const;
+    // Its size as the interface builds it, in window pixels.
+    glm::vec2 built_size(size_t look) const {
+        return look < shapes_.size() ? shapes_[look] : glm::vec2(1);
+    }
     // The controls (indices in looks().controls) that overlap another.
     std::vector<bool> overlapping() const;
     Frame frame() const;

@@ -130,7 +130,8 @@ void place_touch_controls(UiLayout& ui, const TouchLayout& layout, float px_per_
             it.box.size *= k;
             it.scale *= std::min(k.x, k.y);
             it.opacity = layout.opacity;
-            if (j > i && std::min(k.x, k.y) < 1 && it.object->get_component<Text>())
+            if (j > i && std::min(k.x, k.y) < kSmallestWithWords &&
+                it.object->get_component<Text>())
                 unread.push_back(it.object);
         }
     }

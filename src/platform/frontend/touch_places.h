@@ -49,6 +49,10 @@ TouchLayout interface_layout(const TouchControlLooks& looks, const TouchScreen& 
 // centred on the place, and moved (or shrunk) into the safe area.
 PixelBox placed_box(const TouchPlace& place, glm::vec2 shape, const TouchScreen& screen);
 
+// A control made smaller than the interface's by more than this share drops its word, which
+// is already at the interface's smallest text (a size kept in whole points rounds a little).
+inline constexpr float kSmallestWithWords = 0.97f;
+
 // Moves and sizes the laid-out on-screen controls (buttons holding a control, the stick's
 // area), with all they hold, where a custom layout puts them, at its opacity; the word of a
 // control made smaller than the interface's is left out (its icon stays). A layout that is

@@ -20,7 +20,7 @@ const glm::vec4 kTrack{0.04f, 0.05f, 0.06f, 0.7f}, kMuted{0.74f, 0.77f, 0.8f, 1}
 const glm::vec4 kTouch{0.14f, 0.17f, 0.22f, 0.6f}, kFire{0.75f, 0.2f, 0.15f, 0.75f};
 const glm::vec4 kShade{0.02f, 0.03f, 0.05f, 0.35f};
 
-constexpr float kLabelUnits = 24; // a control's word, as the HUD sets it in a 100-unit button
+constexpr float kLabelUnits = 24; // a control's word, as the HUD sets it
 
 struct Painter {
     FrameContext& f;
@@ -69,11 +69,13 @@ void control(Painter& p, const TouchEditor& e, size_t i, bool overlapping) {
         p.sprite(look.icon.c_str(), ib, {kInk.x, kInk.y, kInk.z, opacity});
     }
     p.f.own.push_back({path, "image", b, "", 0, false});
-    // its word where it is readable: not below the interface's smallest text
+    // its word as the HUD sets it, where it is readable: not below the interface's smallest
+    // text
     float side = std::min(b.size.x, b.size.y);
-    float k = side / (100 * p.unit);
-    if (stick || k >= 1) {
-        float units = stick ? 28 : kLabelUnits * std::min(k, 1.5f);
+    glm::vec2 built = e.built_size(i);
+    float k = side / std::max(1.0f, std::min(built.x, built.y));
+    if (stick || k >= kSmallestWithWords) {
+        float units = stick ? 28 : kLabelUnits * k;
         PixelBox lb =
             stick ? PixelBox{{b.pos.x, b.centre().y + side * 0.32f}, {b.size.x, 36 * p.unit}}
                   : PixelBox{{b.pos.x, b.centre().y + side * 0.13f}, {b.size.x, side * 0.26f}};
