@@ -58,8 +58,14 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
 TouchScreen PlayGame::touch_screen() {
     // the safe area as the interface was laid out in it, banners and all
     layout_ui(world, devices.window, devices.ui, devices.cutouts);
-    float ppp = devices.to_px.x > 0 && std::isfinite(devices.to_px.x) ? devices.to_px.x : 1;
-    return {devices.window, devices.ui.safe, ppp};
+    return {devices.window, devices.ui.safe, px_per_point()};
+}
+
+float PlayGame::px_per_point() const {
+    // Mouse and finger events come in the window's points (CSS pixels in the browser), the
+    // drawing in its pixels.
+    float k = devices.to_px.x;
+    return k > 0 && std::isfinite(k) ? k : 1;
 }
 
 void PlayGame::open_touch_layout_editor() {
@@ -70,10 +76,12 @@ void PlayGame::open_touch_layout_editor() {
 }
 
 void PlayGame::follow_touch_layout() {
-    float ppp = devices.to_px.x > 0 && std::isfinite(devices.to_px.x) ? devices.to_px.x : 1;
+    float ppp = px_per_point();
     devices.ui.px_per_point = ppp;
+    // The pilot's hands go by the interface's own places, as it plays with its own style.
     devices.ui.touch =
-        read_touch_layout(world.prefs(), world.log(), device_shape(devices.window / ppp));
+        pilot ? TouchLayout{}
+              : read_touch_layout(world.prefs(), world.log(), device_shape(devices.window / ppp));
     if (!editor.is_open()) return;
     editor.set_screen(touch_screen());
     std::string err;

@@ -62,6 +62,7 @@ struct PlayGame {
     void open_touch_layout_editor();
     // The screen the on-screen controls are placed on now.
     TouchScreen touch_screen();
+    float px_per_point() const; // the device's pixel ratio
     // The device's cut-outs (the browser's safe-area insets), for drawing and touches alike.
     void set_cutouts(Insets c);
     void draw();
