@@ -1,7 +1,9 @@
 // The touch-layout editor on a phone held sideways, by touch: opened over a level, the fire
 // button dragged by a finger to the middle of the screen and saved with the editor's own
-// Save; the level's HUD then has the button there, every control with its word. The phone's
-// shape is a phone's (three canvas pixels a point), whatever the canvas's pixels.
+// Save; the level's HUD then has the button there, every control with its word, and the
+// editor and the level keep the layout rules. The phone's shape is a phone's (three canvas
+// pixels a point), whatever the canvas's pixels.
+import { spawnSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -51,4 +53,9 @@ webTest('touch_layout', async (run) => {
   }
   await shot(run, 'level_phone.png');
   run.checkShots(join(here, 'touch_layout.checks'));
+  // the editor's own parts and the level keep the layout rules on the phone
+  const checker = join(here, '..', '..', 'tools', 'layout_check.py');
+  const r = spawnSync('python3', [checker, run.out], { encoding: 'utf8' });
+  process.stdout.write(r.stdout ?? '');
+  if (r.status !== 0) throw new Error(`the layout rules: ${r.stdout}${r.stderr}`);
 }, { timeoutMs: 120000 });
