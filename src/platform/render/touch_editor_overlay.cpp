@@ -18,7 +18,7 @@ const glm::vec4 kAmber{0.93f, 0.66f, 0.25f, 1}, kSlate{0.2f, 0.3f, 0.4f, 1};
 const glm::vec4 kDanger{0.66f, 0.22f, 0.18f, 1}, kPanel{0.1f, 0.13f, 0.16f, 0.94f};
 const glm::vec4 kTrack{0.04f, 0.05f, 0.06f, 0.7f}, kMuted{0.74f, 0.77f, 0.8f, 1};
 const glm::vec4 kTouch{0.14f, 0.17f, 0.22f, 0.6f}, kFire{0.75f, 0.2f, 0.15f, 0.75f};
-const glm::vec4 kShade{0.02f, 0.03f, 0.05f, 0.35f};
+const glm::vec4 kShade{0.02f, 0.03f, 0.05f, 0.5f};
 
 constexpr float kLabelUnits = 24; // a control's word, as the HUD sets it
 
