@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
     play_cmd->add_flag("--touch", play.touch, "Let the mouse stand in for a finger");
     play_cmd->add_flag("--fps", play.report_fps,
                        "Print how many frames were drawn per second at the end");
+    std::string render_scale;
+    play_cmd->add_option("--render-scale", render_scale,
+                         "Draw the 3D view at this share of the window's resolution, 0.25 to 1 "
+                         "(the interface stays sharp), or 'auto' to follow the frame time");
     CLI::Option* bot_opt =
         play_cmd
             ->add_option("--bot", play.bot,
@@ -111,6 +115,13 @@ int main(int argc, char** argv) {
         if (!size.empty() && !parse_window_size(size, play.size)) {
             std::fprintf(stderr, "error: --size wants WxH with each from 64 to 16384, not '%s'\n",
                          size.c_str());
+            return 2;
+        }
+        if (!render_scale.empty() && !parse_render_scale(render_scale, play)) {
+            std::fprintf(stderr,
+                         "error: --render-scale wants 'auto' or a share from 0.25 to 1, "
+                         "not '%s'\n",
+                         render_scale.c_str());
             return 2;
         }
     }

@@ -1,19 +1,24 @@
 // The CPU side of drawing 50 fighting characters: picking each one's clips from its
 // animation state (an animator's values, its own movement, and fields of a component the way
 // the shipped characters' deaths and hits are read), cross-fading, posing and skinning, and
-// filling the frame's draw list; no GL context is needed for any of it.
+// filling the frame's draw list; no GL context is needed for any of it. And the same for a
+// whole frame of the desert's last level as it is shipped.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "flow/GuiManager.h"
+#include "flow/Wavespawner.h"
 #include "frame_counter.h"
+#include "kits/fps/PlayerCharacter.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/world.h"
 #include "platform/model/figure.h"
 #include "platform/model/load_model.h"
 #include "platform/model/model_scene.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/visual/shape.h"
 #include "platform/world_setup.h"
 
@@ -81,5 +86,42 @@ void BM_ModelDrawList(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list.items.size());
 }
 BENCHMARK(BM_ModelDrawList)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// Every model of a battle frame of the desert's last level listed for drawing: the ground's
+// tiles, the walls, houses and cover, the land beyond the walls and the marks on the ground,
+// the soldiers closing in and the friends, the gun in hand and the arms that hold it. The
+// world is stepped into the fight first, as the battle frame's benchmark is; the list is built
+// for one moment of it, again and again.
+void BM_BattleDrawList(benchmark::State& state) {
+    auto world = make_world();
+    world->prefs().set("ActiveLevel", 10);
+    GuiManager::FGunDamage = 60;
+    GuiManager::FGunRange = 500;
+    if (std::string err = world->load_scene("Scene1"); !err.empty()) {
+        state.SkipWithError(err.c_str());
+        return;
+    }
+    world->step(1.0 / 60.0);
+    if (auto* waves = world->find_component<Wavespawner>()) waves->set_enabled(false);
+    world->find("FPS Player")->get_component<PlayerCharacter>()->invulnerable = true;
+    for (int i = 0; i < 600; ++i) world->step(1.0 / 60.0);
+    model::ModelScene scene;
+    model::DrawList list;
+    glm::vec3 eye = world->main_camera()->transform().position();
+    for (int i = 0; i < 60; ++i) scene.build(*world, kFrame, eye, list); // every file read
+    if (!scene.take_errors().empty()) {
+        state.SkipWithError("a shipped model cannot be drawn");
+        return;
+    }
+    {
+        bench::AllocsPerFrame allocs(state);
+        for (auto _ : state) {
+            scene.build(*world, kFrame, eye, list);
+            benchmark::DoNotOptimize(list.joints.data());
+        }
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_BattleDrawList)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,7 +13,7 @@ packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmar
   libglm-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev libcli11-dev
   libsdl2-dev libstb-dev libtinygltf-dev fonts-dejavu-core fonts-bebas-neue
   fonts-material-design-icons-iconfont libgl-dev libgl1-mesa-dri libglx-mesa0 xvfb xauth
-  python3 strace chromium espeak-ng sox pocketsphinx pocketsphinx-en-us
+  python3 strace chromium espeak-ng sox vorbis-tools pocketsphinx pocketsphinx-en-us
   clang libclang-rt-14-dev)
 
 # node and npm (for the model validator) only when there is no npm: a node installed from

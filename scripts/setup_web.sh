@@ -14,8 +14,10 @@ prefix="$cache/prefix"
 mkdir -p "$cache/src" "$prefix/include" "$prefix/lib"
 
 # GoogleTest's sources build the navigation layer's contract test for the browser too.
+# python3-fonttools keeps only the fonts' characters the game draws.
 packages=(cmake ninja-build emscripten dpkg-dev xz-utils tcl gcc make libglm-dev nlohmann-json3-dev
-  libcli11-dev libstb-dev libtinygltf-dev libgtest-dev fonts-dejavu-core fonts-bebas-neue)
+  libcli11-dev libstb-dev libtinygltf-dev libgtest-dev fonts-dejavu-core fonts-bebas-neue
+  python3-fonttools)
 # A node that came with its own npm (not Debian's) is kept: Debian's npm would conflict with it.
 command -v npm >/dev/null || packages+=(nodejs npm)
 ./scripts/install_missing.sh setup-web "${packages[@]}"

@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the game's sound clips as small WAV files under data/audio/, and the clip table
-data/audio/clips.json (length, file, group, and the files some clips use on a battlefield).
+"""Writes the game's sound clips as small Ogg Vorbis files under data/audio/, and the clip
+table data/audio/clips.json (length, file, group, and the files some clips use on a
+battlefield).
 
 Spoken lines come from espeak-ng and every clip goes through sox (filters, compression,
 echoes); the rest is synthesised here from fixed seeds. sox runs in its repeatable mode with
-no dither, so a run writes the same bytes each time on the same packages:
+no dither, and oggenc (vorbis-tools) encodes each clip with a serial number of its name, so
+a run writes the same bytes each time on the same packages:
     python3 tools/gen_audio.py
+
+A phone downloads these: each group is encoded at the lowest quality at which it still sounds
+as it should. Spoken lines keep a quality at which the speech recogniser of tests/audio
+understands every one of them with room to spare (at 1 and 2 it misses some); shots keep
+one at which their sharp fronts stay below the peak (at 1 they overshoot it); the rest,
+noise, clicks and tones, keep theirs at 1.
 
 Loudness is matched within each group: every clip of a group has the same loudness, the
 RMS of its loudest 50 ms (tests/audio checks it on the committed files).
@@ -20,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import wave
+import zlib
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -30,6 +39,8 @@ TMP = None
 LOUDNESS = {"shot": 0.30, "voice": 0.22, "impact": 0.18, "step": 0.12, "gear": 0.14,
             "ui": 0.15, "ambient": 0.07, "music": 0.16}
 PEAK = 0.89
+# oggenc's quality (-1 to 10) by group; 1 where the group is not named.
+QUALITY = {"voice": 5, "shot": 3}
 
 # Table lengths that stay as they are, whatever the file's length. The game times the joke by
 # its length, and for as long as the table says a sound of an agent plays, the autoplay bot
@@ -503,7 +514,7 @@ ALIASES = {
 
 def main():
     global TMP
-    for tool in ("sox", "espeak-ng"):
+    for tool in ("sox", "espeak-ng", "oggenc"):
         if not shutil.which(tool):
             sys.exit("gen_audio: %s is needed (scripts/setup.sh installs it)" % tool)
     TMP = tempfile.mkdtemp(prefix="gen_audio")
@@ -511,20 +522,20 @@ def main():
         entries = {}
         for name, (group, make, scenes) in clips().items():
             length = write_clip(name, group, make(random.Random(name)))
-            entry = {"length": PINNED.get(name, length), "file": name + ".wav", "group": group}
+            entry = {"length": PINNED.get(name, length), "file": name + ".ogg", "group": group}
             if scenes:
                 entry["scenes"] = {}
                 for scene, make_there in scenes.items():
                     file = "%s_%s" % (name, scene.lower())
                     write_clip(file, group, make_there(random.Random(file)))
-                    entry["scenes"][scene] = file + ".wav"
+                    entry["scenes"][scene] = file + ".ogg"
             entries[name] = entry
         for alias, target in ALIASES.items():
             base, scenes = target if isinstance(target, tuple) else (target, None)
             entry = dict(entries[base])
             entry["length"] = PINNED.get(alias, entry["length"])
             if scenes:
-                entry["scenes"] = {s: f + ".wav" for s, f in scenes.items()}
+                entry["scenes"] = {s: f + ".ogg" for s, f in scenes.items()}
             entries[alias] = entry
     finally:
         shutil.rmtree(TMP)
@@ -535,13 +546,17 @@ def main():
     known = {e["file"] for e in entries.values()}
     known |= {f for e in entries.values() for f in e.get("scenes", {}).values()}
     for old in sorted(os.listdir(AUDIO)):
-        if old.endswith(".wav") and old not in known:
+        if old.endswith((".wav", ".ogg")) and old not in known:
             os.remove(os.path.join(AUDIO, old))
 
 
 def write_clip(name, group, samples):
     samples = level(samples, LOUDNESS[group])
-    write_wav(os.path.join(AUDIO, name + ".wav"), samples)
+    wav = os.path.join(TMP, name + ".wav")
+    write_wav(wav, samples)
+    serial = zlib.crc32(name.encode()) & 0x7FFFFFFF
+    run(["oggenc", "-Q", "-q", str(QUALITY.get(group, 1)), "--serial", str(serial),
+         "-o", os.path.join(AUDIO, name + ".ogg"), wav])
     return round(len(samples) / RATE, 4)
 
 

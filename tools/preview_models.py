@@ -31,8 +31,12 @@ def accessor(doc, buf, i):
     a = doc["accessors"][i]
     v = doc["bufferViews"][a["bufferView"]]
     w = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[a["type"]]
-    fmt = {5126: "f", 5121: "B", 5123: "H"}[a["componentType"]]
-    vals = struct.unpack_from("<%d%s" % (a["count"] * w, fmt), buf, v["byteOffset"])
+    fmt = {5126: "f", 5121: "B", 5122: "h", 5123: "H"}[a["componentType"]]
+    vals = struct.unpack_from("<%d%s" % (a["count"] * w, fmt), buf,
+                              v["byteOffset"] + a.get("byteOffset", 0))
+    if a.get("normalized"):
+        top = {5121: 255.0, 5122: 32767.0, 5123: 65535.0}[a["componentType"]]
+        vals = [max(x / top, -1.0) for x in vals]
     return [vals[k * w:(k + 1) * w] for k in range(a["count"])]
 
 

@@ -129,6 +129,7 @@ void GuiManager::describe(Describe<GuiManager>& d) {
         .op("startLevel", &GuiManager::startLevel)
         .op("LevelLoad", &GuiManager::LevelLoad)
         .op("Pause", &GuiManager::Pause)
+        .op("PauseOnInterrupt", &GuiManager::PauseOnInterrupt)
         .op("Resume", &GuiManager::Resume)
         .op("Onlevelcomplete", &GuiManager::Onlevelcomplete)
         .op("UnlockNextLevel", &GuiManager::UnlockNextLevel)

@@ -74,6 +74,7 @@ public:
     void on_create() override;
     void on_start() override;
     void on_frame() override;
+    void on_interrupt() override { PauseOnInterrupt(); }
 
     // screens and flow
     void setuipanel(int index);
@@ -84,6 +85,10 @@ public:
     void startLevel(int Levelno);
     Sequence LevelLoad(std::string sceneName);
     void Pause();
+    // The pause a phone's interruption (a call, the home button, another tab) asks for: the
+    // pause screen and its stopped time, as Pause gives them, but no interstitial, since the
+    // player did not choose it. Only a fight on the HUD pauses; every other screen is left.
+    void PauseOnInterrupt();
     void Resume();
     void Onlevelcomplete();
     void UnlockNextLevel();

@@ -82,6 +82,12 @@ void GuiManager::Pause() {
     setuipanel(6);
 }
 
+void GuiManager::PauseOnInterrupt() {
+    if (!in_gameplay() || currentpanel != 2) return;
+    world().set_time_scale(0);
+    setuipanel(6);
+}
+
 void GuiManager::Resume() {
     setuipanel(2);
     world().set_time_scale(1);

@@ -1,8 +1,8 @@
 #include "kits/shot_traces.h"
 
-#include "platform/engine/world.h"
 #include "kits/damage.h"
 #include "kits/soldier/SoldierHitBox.h"
+#include "platform/engine/world.h"
 #include "platform/physics/cast_hit.h"
 #include "platform/visual/combat_traces.h"
 
@@ -50,14 +50,14 @@ void end_shot(World& world, uint64_t shot, const CastHit& hit) {
     trace_hit(*traces, world.time().time(), hit);
 }
 
-void trace_blast(World& world, glm::vec3 at) {
+void trace_blast(World& world, glm::vec3 at, glm::vec3 surface) {
     CombatTraces* traces = CombatTraces::of(world);
     if (!traces) return;
     Trace t;
     t.kind = TraceKind::Blast;
     t.time = world.time().time();
     t.from = at;
-    t.to = {0, 1, 0};
+    t.to = surface;
     traces->add(t);
 }
 

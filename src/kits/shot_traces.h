@@ -17,6 +17,7 @@ uint64_t trace_shot(World& world, glm::vec3 from, glm::vec3 end, const CastHit* 
                     SceneObject* gun = nullptr, float speed = 400);
 // A bullet that flies on its own ends its shot where it struck.
 void end_shot(World& world, uint64_t shot, const CastHit& hit);
-void trace_blast(World& world, glm::vec3 at);
+// A blast at `at`, on a surface of that normal (zero: in the air), where it leaves a scorch.
+void trace_blast(World& world, glm::vec3 at, glm::vec3 surface);
 
 } // namespace outpost

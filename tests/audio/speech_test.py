@@ -4,6 +4,7 @@ game's lines, must come out as its own words. Exit 77 (skipped) without the reco
 
     tests/audio/speech_test.py DATA_DIR
 """
+import json
 import os
 import re
 import shutil
@@ -29,6 +30,8 @@ def main():
     if missing or not os.path.isdir(MODEL):
         print("skipped: needs %s and pocketsphinx-en-us" % ", ".join(missing or [DECODER]))
         return 77
+    with open(os.path.join(audio, "clips.json")) as f:
+        table = json.load(f)  # the files as the game plays them, encoded as they ship
     tmp = tempfile.mkdtemp(prefix="speech_test")
     try:
         grammar = os.path.join(tmp, "lines.jsgf")
@@ -41,7 +44,7 @@ def main():
                 clip = prefix + line
                 pcm = os.path.join(tmp, clip + ".wav")
                 # the recogniser's rate, with the silence a listener hears around a line
-                subprocess.run(["sox", os.path.join(audio, clip + ".wav"), "-r", "16000", pcm,
+                subprocess.run(["sox", os.path.join(audio, table[clip]["file"]), "-r", "16000", pcm,
                                 "pad", "0.5", "0.5"], check=True)
                 heard = subprocess.run([DECODER, "-infile", pcm, "-jsgf", grammar,
                                         "-logfn", os.devnull], capture_output=True,

@@ -26,7 +26,8 @@ TEST_F(Lifecycle, HooksRunAtTheirMoments) {
     EXPECT_THAT(trace(), ElementsAre("a.create", "a.enable", "b.create", "b.enable"));
     trace().clear();
     frames(2);
-    EXPECT_THAT(trace(), ElementsAre("a.start", "b.start", "a.frame", "b.frame", "a.frame", "b.frame"));
+    EXPECT_THAT(trace(),
+                ElementsAre("a.start", "b.start", "a.frame", "b.frame", "a.frame", "b.frame"));
     trace().clear();
     SceneObject* a = world().find("a");
     a->get_component<Probe>()->set_enabled(false);
@@ -54,6 +55,24 @@ TEST_F(Lifecycle, InactiveObjectsComeToLifeWhenFirstActivated) {
     frames(1);
     // created and started once only
     EXPECT_THAT(trace(), ElementsAre("s.enable", "s.frame"));
+}
+
+TEST_F(Lifecycle, AnInterruptionReachesStartedEnabledComponentsOnActiveObjectsOnly) {
+    load(R"({"objects": [
+        {"name": "a", "components": [{"type": "Probe", "label": "a"}]},
+        {"name": "off", "components": [{"type": "Probe", "label": "off"}]},
+        {"name": "hidden", "components": [{"type": "Probe", "label": "hidden"}]}]})");
+    trace().clear();
+    world().interrupt(); // before any start: nobody has begun to play
+    EXPECT_TRUE(trace().empty());
+    frames(1);
+    world().find("off")->get_component<Probe>()->set_enabled(false);
+    world().find("hidden")->set_active(false);
+    trace().clear();
+    world().interrupt();
+    EXPECT_THAT(trace(), ElementsAre("a.interrupt"));
+    // between frames: nothing of a frame ran, and the clock did not move
+    EXPECT_EQ(world().time().frame, 1u);
 }
 
 TEST_F(Lifecycle, RemovalIsDeferredToTheEndOfTheFrame) {
@@ -129,7 +148,8 @@ TEST_F(Lifecycle, FrameOrderIsFixed) {
     trace().clear();
     frames(1);
     // the victim, removed by an earlier frame hook, gets no frame of its own
-    EXPECT_THAT(trace(), ElementsAre("start", "v.start", "frame", "delayed", "v.disable", "v.destroy"));
+    EXPECT_THAT(trace(),
+                ElementsAre("start", "v.start", "frame", "delayed", "v.disable", "v.destroy"));
     EXPECT_EQ(world().scene_name(), "Next");
     EXPECT_NE(world().find("next"), nullptr);
 }

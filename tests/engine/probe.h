@@ -29,6 +29,7 @@ public:
     }
     void on_disable() override { trace().push_back(label + ".disable"); }
     void on_destroy() override { trace().push_back(label + ".destroy"); }
+    void on_interrupt() override { trace().push_back(label + ".interrupt"); }
 
     void Tick() {
         ++counter;

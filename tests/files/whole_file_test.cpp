@@ -53,6 +53,7 @@ TEST(WholeFile, KindsComeFromTheNamesExtension) {
     EXPECT_EQ(kind_of("models/a.glb"), FileKind::Model);
     EXPECT_EQ(kind_of("models/a.gltf"), FileKind::Model);
     EXPECT_EQ(kind_of("audio/a.wav"), FileKind::Sound);
+    EXPECT_EQ(kind_of("audio/a.ogg"), FileKind::Sound);
     EXPECT_EQ(kind_of("sprites/a.png"), FileKind::Picture);
     EXPECT_EQ(kind_of("scenes/a.json"), FileKind::Data);
     EXPECT_EQ(kind_of("text/GunUpgrades.txt"), FileKind::Text);

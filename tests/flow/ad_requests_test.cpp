@@ -64,6 +64,7 @@ const AdRequestCase kCases[] = {
      ""},
     {"Quit", "MainMenu", [](GuiManager& g, PrefsStore&) { g.Quit(); }, "vantor video"},
     {"Pause", "Scene1", [](GuiManager& g, PrefsStore&) { g.Pause(); }, "vantor video"},
+    {"PauseOnInterrupt", "Scene1", [](GuiManager& g, PrefsStore&) { g.PauseOnInterrupt(); }, ""},
     {"Resume", "Scene1", [](GuiManager& g, PrefsStore&) { g.Resume(); }, ""},
     {"Onlevelfail", "Scene1", [](GuiManager& g, PrefsStore&) { g.Onlevelfail(); }, "vantor video"},
     {"Onlevelcomplete", "Scene1", [](GuiManager& g, PrefsStore&) { g.Onlevelcomplete(); }, ""},

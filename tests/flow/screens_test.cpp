@@ -200,6 +200,38 @@ TEST_F(Screens, PauseStopsGameTimeAndResumeRunsItAgain) {
     EXPECT_EQ(world().time_scale(), 1.0f);
 }
 
+// A phone's interruption reaches the game through the world; only a fight on the HUD
+// pauses, onto the pause screen with game time stopped; every other screen stays as it was.
+TEST_F(Screens, AnInterruptionPausesOnlyAFightOnTheHud) {
+    play();
+    world().interrupt();
+    EXPECT_THAT(shown_screens(), ElementsAre(6));
+    EXPECT_EQ(world().time_scale(), 0.0f);
+    gui().Resume();
+    EXPECT_THAT(shown_screens(), ElementsAre(2));
+    EXPECT_EQ(world().time_scale(), 1.0f);
+    struct Case {
+        const char* name;
+        void (*to)(GuiManager&);
+        int screen;
+        float scale;
+    };
+    for (Case c : {Case{"complete", [](GuiManager& g) { g.Onlevelcomplete(); }, 7, 0.0f},
+                   Case{"failed", [](GuiManager& g) { g.Onlevelfail(); }, 8, 0.0f},
+                   Case{"weak gun", [](GuiManager& g) { g.setuipanel(13); }, 13, 1.0f},
+                   Case{"loading", [](GuiManager& g) { g.setuipanel(5); }, 5, 1.0f}}) {
+        play();
+        c.to(gui());
+        world().interrupt();
+        EXPECT_THAT(shown_screens(), ElementsAre(c.screen)) << c.name;
+        EXPECT_EQ(world().time_scale(), c.scale) << c.name;
+    }
+    menu();
+    world().interrupt();
+    EXPECT_THAT(shown_screens(), ElementsAre(0));
+    EXPECT_EQ(world().time_scale(), 1.0f);
+}
+
 TEST_F(Screens, AFirstCompletionUnlocksTheNextLevelAndPaysOnce) {
     struct Case {
         int env, done, level, coins;

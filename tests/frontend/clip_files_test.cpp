@@ -1,5 +1,6 @@
 // The committed sound files against what the clip table and the generator promise: every
-// file decodes, loudness matches within a group, and each kind of gun sounds its own.
+// file decodes (they are Ogg Vorbis: what matters is what a player hears after decoding),
+// loudness matches within a group, and each kind of gun sounds its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/frontend/wav.h"
+#include "platform/frontend/vorbis.h"
 
 using namespace outpost;
 
@@ -28,7 +29,7 @@ SoundData read(const std::string& file) {
     bytes << in.rdbuf();
     SoundData d;
     std::string err;
-    EXPECT_TRUE(in && read_wav(bytes.str(), d, err)) << file << ": " << err;
+    EXPECT_TRUE(in && read_sound(bytes.str(), d, err)) << file << ": " << err;
     return d;
 }
 
@@ -140,8 +141,13 @@ TEST(ClipFiles, LoudnessMatchesWithinAGroup) {
 TEST(ClipFiles, EachKindOfGunSoundsItsOwn) {
     const char* kinds[] = {"pistol", "smg", "rifle", "shotgun", "marksman", "mg"};
     std::map<std::string, std::pair<double, double>> measured; // centroid, length
+    nlohmann::json t = table();
+    auto file_of = [&](const std::string& clip, const char* scene = nullptr) {
+        const nlohmann::json& e = t[clip];
+        return scene ? e["scenes"][scene].get<std::string>() : e["file"].get<std::string>();
+    };
     for (const char* k : kinds) {
-        SoundData d = read(std::string("shot_") + k + ".wav");
+        SoundData d = read(file_of(std::string("shot_") + k));
         measured[k] = {centroid(d), audible_length(d)};
         std::printf("shot_%s: centroid %.0f Hz, audible %.2f s\n", k, measured[k].first,
                     measured[k].second);
@@ -158,8 +164,8 @@ TEST(ClipFiles, EachKindOfGunSoundsItsOwn) {
         return 10 * std::log10(late / all);
     };
     for (const char* k : kinds) {
-        double desert = tail_db(read(std::string("shot_") + k + ".wav"));
-        double snow = tail_db(read(std::string("shot_") + k + "_scene2.wav"));
+        double desert = tail_db(read(file_of(std::string("shot_") + k)));
+        double snow = tail_db(read(file_of(std::string("shot_") + k, "Scene2")));
         EXPECT_GT(std::fabs(desert - snow), 1.0) << k << ": " << desert << " / " << snow;
     }
     // every two kinds differ by a fifth in brightness or in length

@@ -27,6 +27,15 @@ protected:
             out.push_back(traces().ring()[n % CombatTraces::kCapacity]);
         return out;
     }
+    // The one trace a grenade thrown now leaves, once it has gone off.
+    Trace grenade() {
+        uint64_t before = traces().written();
+        tap(Control::Grenade);
+        frames(35);
+        std::vector<Trace> t = since(before);
+        EXPECT_EQ(t.size(), 1u);
+        return t.empty() ? Trace{} : t[0];
+    }
     void box_at(const char* name, glm::vec3 at, bool body) {
         SceneObject* o = world().create_object(name);
         o->transform().set_position(at);
@@ -121,15 +130,22 @@ TEST_F(Traces, AGrenadeBlastsWhereItLandsAndAnInvulnerablePlayerIsNotHurt) {
     arena();
     character->invulnerable = true;
     frames(1);
-    uint64_t before = traces().written();
-    tap(Control::Grenade);
-    frames(35);
-    std::vector<Trace> t = since(before);
-    ASSERT_EQ(t.size(), 1u);
-    EXPECT_EQ(t[0].kind, TraceKind::Blast);
-    EXPECT_NEAR(t[0].from.z, inventory->grenadeRange, 1.5f); // on the floor ahead
+    Trace t = grenade();
+    EXPECT_EQ(t.kind, TraceKind::Blast);
+    EXPECT_NEAR(t.from.z, inventory->grenadeRange, 1.5f); // at the end of its throw
+    EXPECT_EQ(t.to, glm::vec3(0.0f)); // in the air: no surface, which it would scorch
     character->TakeDamage(10);
     EXPECT_LT(traces().hurtTime(), 0);
+}
+
+// What a blast went off on is kept for the view, which scorches it.
+TEST_F(Traces, AGrenadeThatStrikesLeavesItsSurfacesNormal) {
+    arena({0, 0, 0}, R"({"name": "Wall", "position": [0, 1.5, 10], "components": [
+        {"type": "BoxCollider", "size": [6, 3, 1], "navigation": "Obstacle"}]})");
+    frames(1);
+    Trace t = grenade();
+    EXPECT_NEAR(t.from.z, 9.5f, 0.01f);
+    EXPECT_LT(glm::length(t.to - glm::vec3(0, 0, -1)), 1e-3f); // back at the thrower
 }
 
 TEST(CombatTraceRing, TheOldestLeaveAndABulletCannotMoveAShotThatLeftTheRing) {

@@ -167,6 +167,21 @@ TEST(LoadModel, DamagedFilesAreRefusedWithTheirReason) {
              std::memcpy(&d.bin[v["byteOffset"].get<size_t>()], &late, 4);
          },
          "clip 'idle' has key times out of order"},
+        {"a patch texture that does not exist",
+         [](GltfDoc& d) {
+             d.json["materials"][0]["extras"] = {{"patchTexture", {{"index", 7}, {"span", 32}}}};
+         },
+         "a patch texture names a texture that does not exist"},
+        {"a patch texture's span that is no length",
+         [](GltfDoc& d) {
+             d.json["materials"][0]["extras"] = {{"patchTexture", {{"index", 0}, {"span", -1}}}};
+         },
+         "a patch texture's span is not a length in metres"},
+        {"a patch texture without its span",
+         [](GltfDoc& d) {
+             d.json["materials"][0]["extras"] = {{"patchTexture", {{"index", 0}}}};
+         },
+         "a patch texture needs an index and a span"},
         {"lines, not triangles",
          [](GltfDoc& d) { d.json["meshes"][0]["primitives"][0]["mode"] = 1; }, "not of triangles"},
         {"no JSON at all", [](GltfDoc& d) { d.json = json::array(); }, ""},
@@ -286,6 +301,21 @@ TEST(LoadModel, AnIndexOfTwoToThe32MinusOneIsOutOfRange) {
     EXPECT_FALSE(r.model);
     EXPECT_NE(r.error.find("an index is out of range of its vertices"), std::string::npos)
         << r.error;
+}
+
+// Ground that runs over many tiles names, in its material's extras, a picture laid over the
+// world; other extras are left alone.
+TEST(LoadModel, AMaterialsPatchTextureComesFromItsExtras) {
+    GltfDoc d = figure_doc();
+    d.json["materials"][0]["extras"] = {{"patchTexture", {{"index", 0}, {"span", 96}}}};
+    LoadResult r = load(d);
+    ASSERT_TRUE(r.model) << r.error;
+    EXPECT_EQ(r.model->materials[0].patch_texture, 0);
+    EXPECT_FLOAT_EQ(r.model->materials[0].patch_span, 96);
+    d.json["materials"][0]["extras"] = {{"note", "made by hand"}};
+    r = load(d);
+    ASSERT_TRUE(r.model) << r.error;
+    EXPECT_EQ(r.model->materials[0].patch_texture, -1);
 }
 
 TEST(LoadModel, BrokenBytesAreRefused) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/anim/animator.h"
@@ -234,6 +236,40 @@ TEST_F(Scene, AClipPlayersHeaviestClipIsTheState) {
 }
 
 } // namespace
+
+// A gun taken in hand is raised: its "shown" clip plays once from when it comes into view, and
+// again each time it comes back. A first-person model's field of view goes with its items.
+TEST_F(Scene, AModelComingIntoViewPlaysItsShownClipOnceAndEachTimeItComesBack) {
+    SceneObject* held = world().create_object("Held");
+    auto* m = held->add_component<Model>();
+    m->asset = "figure.glb";
+    m->first_person_fov = 50;
+    m->clips.resize(2);
+    m->clips[0].state = "shown";
+    m->clips[0].clip = "hit";
+    m->clips[0].loop = false;
+    m->clips[1].state = "idle";
+    m->clips[1].clip = "idle";
+    int hit = fig->clip_index("hit"), idle = fig->clip_index("idle");
+    auto frames_of_hit = static_cast<int>(fig->clips[static_cast<size_t>(hit)].length * 60);
+    frame();
+    EXPECT_EQ(scene.clips_of(*held)->current(), hit);
+    // its one item is held, the world's are not
+    EXPECT_EQ(std::count_if(list.items.begin(), list.items.end(),
+                            [](const model::DrawItem& i) { return i.first_person_fov == 50; }),
+              1);
+    EXPECT_EQ(std::count_if(list.items.begin(), list.items.end(),
+                            [](const model::DrawItem& i) { return i.first_person_fov == 0; }),
+              static_cast<long>(list.items.size()) - 1);
+    for (int i = 0; i < frames_of_hit + 1; ++i) frame();
+    EXPECT_EQ(scene.clips_of(*held)->current(), idle);
+    held->set_active(false);
+    frame();
+    EXPECT_EQ(scene.clips_of(*held), nullptr);
+    held->set_active(true);
+    frame();
+    EXPECT_EQ(scene.clips_of(*held)->current(), hit);
+}
 
 namespace {
 

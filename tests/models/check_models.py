@@ -3,7 +3,9 @@
 
 Reads the .glb files under data/models with a reader of its own: file names, skins, clips and
 what they do (the walk's planted foot moves at the stated ground speed, the death ends lying
-down, the magazine leaves and comes back), textures fit for mipmaps, props at their stated size.
+down, the magazine leaves and comes back, the first-person hands stay on each gun as it moves),
+textures fit for mipmaps and of a size a phone takes, props at their stated size, and the
+scenery clear of the battlefields' ground and solids.
 """
 import filecmp
 import json
@@ -19,7 +21,10 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 MODELS = os.path.join(ROOT, "data", "models")
 SOLDIERS = ["soldier_foe_%d" % i for i in range(1, 6)] + ["soldier_friend"]
 SOLDIER_CLIPS = {"idle", "walk", "run", "crouch", "aim", "fire", "reload", "hit", "die"}
-GUN_CLIPS = {"idle", "fire", "reload", "switch"}
+GUN_CLIPS = {"idle", "fire", "reload", "switch", "sprint"}
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from models.textures import PHONE_MAX_SIDE  # noqa: E402
+
 PROPS = ["wall", "sandbags", "crate", "barrel", "tent", "watchtower", "hut", "fence", "pine",
          "rock", "snowbank", "ground_sand", "ground_snow", "outer_wall"]
 
@@ -41,10 +46,13 @@ class Glb:
         a = self.doc["accessors"][index]
         view = self.doc["bufferViews"][a["bufferView"]]
         width = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}[a["type"]]
-        fmt = {5126: "f", 5121: "B", 5123: "H"}[a["componentType"]]
+        fmt = {5126: "f", 5121: "B", 5122: "h", 5123: "H"}[a["componentType"]]
         flat = struct.unpack_from("<%d%s" % (a["count"] * width, fmt), self.bin,
                                   view["byteOffset"] + a.get("byteOffset", 0))
-        return [flat[i * width:(i + 1) * width] for i in range(a["count"])]
+        if a.get("normalized"):
+            top = {5121: 255.0, 5122: 32767.0, 5123: 65535.0}[a["componentType"]]
+            flat = [max(v / top, -1.0) for v in flat]
+        return [tuple(flat[i * width:(i + 1) * width]) for i in range(a["count"])]
 
     def node(self, name):
         return next(i for i, n in enumerate(self.doc["nodes"]) if n.get("name") == name)
@@ -60,6 +68,40 @@ class Glb:
                 s = a["samplers"][ch["sampler"]]
                 return [t[0] for t in self.read(s["input"])], self.read(s["output"])
         return None
+
+    def at(self, clip, node, path, t):
+        """A node's translation or turn at time t of a clip (its rest value without a track),
+        linear between keys as the game plays them, turns along the shorter arc."""
+        track = self.track(clip, node, path)
+        if track is None:
+            return tuple(self.doc["nodes"][node].get(path, (0, 0, 0, 1) if path == "rotation"
+                                                     else (0, 0, 0)))
+        times, values = track
+        k = max(0, min(len(times) - 2, sum(1 for x in times if x <= t) - 1))
+        u = min(1.0, max(0.0, (t - times[k]) / max(times[k + 1] - times[k], 1e-9)))
+        a, b = values[k], values[k + 1]
+        if path != "rotation":
+            return tuple(x + (y - x) * u for x, y in zip(a, b))
+        if sum(x * y for x, y in zip(a, b)) < 0:
+            b = tuple(-y for y in b)
+        q = tuple(x + (y - x) * u for x, y in zip(a, b))  # near enough to a slerp at 30 keys/s
+        n = math.sqrt(sum(x * x for x in q))
+        return tuple(x / n for x in q)
+
+    def place(self, clip, node, t):
+        """A node's (world position, world turn) at time t of a clip."""
+        chain = []
+        i = node
+        parents = {c: p for p, n in enumerate(self.doc["nodes"]) for c in n.get("children", [])}
+        while i is not None:
+            chain.append(i)
+            i = parents.get(i)
+        pos, turn = (0.0, 0.0, 0.0), (0.0, 0.0, 0.0, 1.0)
+        for i in reversed(chain):
+            t_local, q_local = self.at(clip, i, "translation", t), self.at(clip, i, "rotation", t)
+            pos = tuple(a + b for a, b in zip(rotate(turn, t_local), pos))
+            turn = qmul(turn, q_local)
+        return pos, turn
 
     def world(self, clip, key):
         """Node index -> world position at one key index of a clip (all tracks share keys)."""
@@ -95,6 +137,16 @@ def rotate(q, v):
     return r[:3]
 
 
+def inverse(q):
+    return (-q[0], -q[1], -q[2], q[3])
+
+
+def in_frame(place, point):
+    """A world point in the frame of a (position, turn)."""
+    pos, turn = place
+    return rotate(inverse(turn), tuple(a - b for a, b in zip(point, pos)))
+
+
 # Written by the renderer's own tool (outpost_figure), with a check of its own beside it.
 NOT_GENERATED = {"figure.glb"}
 
@@ -121,7 +173,8 @@ class Generator(unittest.TestCase):
 
     def test_names_and_size_on_disk(self):
         want = ({s + ".glb" for s in SOLDIERS} | {"guns/gun_%02d.glb" % i for i in range(11)} |
-                {"props/%s.glb" % p for p in PROPS})
+                {"props/%s.glb" % p for p in PROPS} | {"arms/arms.glb"} |
+                {"scenery/%s_%s.glb" % (b, k) for b in ("desert", "snow") for k in ("land", "marks")})
         self.assertLessEqual(want, set(files()))
         total = sum(os.path.getsize(os.path.join(MODELS, f)) for f in files())
         self.assertLess(total, 4 << 20)
@@ -227,10 +280,16 @@ class Materials(unittest.TestCase):
                     self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
                     w, h = struct.unpack(">II", png[16:24])
                     self.assertTrue(w == h and w & (w - 1) == 0 and w >= 16, (w, h))
+                    # no finer than a phone shows (tools/models/textures.py)
+                    self.assertLessEqual(w, PHONE_MAX_SIDE, rel)
             for s in g.doc.get("samplers", []):
                 self.assertIn(s["minFilter"], (9984, 9985, 9986, 9987), rel)
             for m in g.doc["materials"]:
                 self.assertIn("pbrMetallicRoughness", m)
+                patch = m.get("extras", {}).get("patchTexture")
+                if patch:  # the renderer's own: a picture laid over the world's x and z
+                    self.assertLess(patch["index"], len(g.doc["textures"]), rel)
+                    self.assertGreater(patch["span"], 1.0, rel)
             self.assertTrue(any("baseColorTexture" in m["pbrMetallicRoughness"]
                                 for m in g.doc["materials"]), rel + " has no texture")
 
@@ -252,6 +311,119 @@ class Props(unittest.TestCase):
                 if name in self.COLLIDERS:
                     for axis, want in enumerate(self.COLLIDERS[name]):
                         self.assertAlmostEqual(hi[axis] - lo[axis], want, delta=0.12)
+
+
+def clip_length(g, name):
+    a = g.clip(name)
+    return max(g.doc["accessors"][s["input"]]["max"][0] for s in a["samplers"])
+
+
+class Arms(unittest.TestCase):
+    """The arms seen in first person play, beside each gun, clips made for it: as long as the
+    gun's own, with the hands where they hold the gun however its clip moves it."""
+
+    def setUp(self):
+        self.arms = Glb(os.path.join(MODELS, "arms", "arms.glb"))
+
+    def gun(self, i):
+        return Glb(os.path.join(MODELS, "guns", "gun_%02d.glb" % i))
+
+    def test_one_skinned_mesh_and_a_clip_for_each_gun_as_long_as_the_guns_own(self):
+        meshes = [n for n in self.arms.doc["nodes"] if "mesh" in n]
+        self.assertEqual(len(meshes), 1)
+        self.assertIn("skin", meshes[0])
+        names = {a["name"] for a in self.arms.doc["animations"]}
+        for i in range(11):
+            g = self.gun(i)
+            for clip in GUN_CLIPS:
+                with self.subTest(gun=i, clip=clip):
+                    name = "%s_%02d" % (clip, i)
+                    self.assertIn(name, names)
+                    self.assertAlmostEqual(clip_length(self.arms, name), clip_length(g, clip),
+                                           places=4)
+
+    def test_the_hands_hold_the_gun_as_it_kicks_tilts_and_is_raised(self):
+        for i in (0, 3, 5, 10):  # a pistol, the shotgun, a rifle, the machine gun
+            g = self.gun(i)
+            gun = g.node("gun")
+            for clip in GUN_CLIPS:
+                name = "%s_%02d" % (clip, i)
+                length = clip_length(g, clip)
+                times = [length * k / 16 for k in range(17)]
+                for side in ("r", "l"):
+                    with self.subTest(gun=i, clip=clip, hand=side):
+                        hand = self.arms.node("hand_" + side)
+                        held = [in_frame(g.place(clip, gun, t), self.arms.place(name, hand, t)[0])
+                                for t in times]
+                        if side == "l" and clip == "reload":
+                            # the other hand takes the magazine out and comes back
+                            self.assertGreater(max(math.dist(p, held[0]) for p in held), 0.1)
+                            self.assertLess(math.dist(held[-1], held[0]), 0.005)
+                            continue
+                        self.assertLess(max(math.dist(p, held[0]) for p in held), 0.006)
+                        if side == "r":  # the gun's origin is its grip, in this hand
+                            self.assertLess(math.dist(held[0], (0, 0, 0)), 0.15)
+
+
+def scene_solids(scene):
+    """The walkable ground's box and the solids' boxes (x0, z0, x1, z1) of a battlefield,
+    from its scene file: where play happens."""
+    with open(os.path.join(ROOT, "data", "scenes", scene)) as f:
+        doc = json.load(f)
+    grounds, solids = [], []
+
+    def visit(o, at):
+        at = tuple(a + b for a, b in zip(at, o.get("position", (0, 0, 0))))
+        for c in o.get("components", []):
+            if c["type"] == "BoxCollider":
+                sx, _, sz = c["size"]
+                box = (at[0] - sx / 2, at[2] - sz / 2, at[0] + sx / 2, at[2] + sz / 2)
+                (grounds if c.get("navigation") == "Walkable" else solids).append(box)
+        for k in o.get("children", []):
+            visit(k, at)
+
+    for o in doc["objects"]:
+        visit(o, (0, 0, 0))
+    return grounds[0], solids
+
+
+def vertices(g):
+    for m in g.doc["meshes"]:
+        for p in m["primitives"]:
+            yield from g.read(p["attributes"]["POSITION"])
+
+
+def inside(box, x, z, margin=0.0):
+    x0, z0, x1, z1 = box
+    return x0 - margin < x < x1 + margin and z0 - margin < z < z1 + margin
+
+
+class Scenery(unittest.TestCase):
+    """The land beyond the walls and the marks on the ground are drawn only, with no collider:
+    they keep clear of the ground that is walked and of the solids, so nothing seen stands where
+    play passes through it."""
+    SCENES = {"desert": "Scene1.json", "snow": "Scene2.json"}
+
+    def test_the_land_lies_beyond_the_walkable_ground_and_rises_over_the_walls(self):
+        for name, scene in self.SCENES.items():
+            with self.subTest(name):
+                ground, _ = scene_solids(scene)
+                land = list(vertices(Glb(os.path.join(MODELS, "scenery", name + "_land.glb"))))
+                self.assertFalse([v for v in land if inside(ground, v[0], v[2])])
+                self.assertGreaterEqual(min(v[1] for v in land), -0.01)
+                self.assertGreater(max(v[1] for v in land), 8.0)
+
+    def test_marks_and_stones_lie_low_on_the_open_ground(self):
+        for name, scene in self.SCENES.items():
+            with self.subTest(name):
+                ground, solids = scene_solids(scene)
+                marks = list(vertices(Glb(os.path.join(MODELS, "scenery", name + "_marks.glb"))))
+                self.assertGreater(len(marks), 100)
+                self.assertTrue(all(inside(ground, v[0], v[2]) for v in marks))
+                self.assertLess(max(v[1] for v in marks), 0.25)
+                for box in solids:
+                    self.assertFalse([v for v in marks if inside(box, v[0], v[2], margin=0.1)],
+                                     box)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 // The quads that show a fight's traces at a moment: what each trace shows, for how long, and
 // where a gun in hand moves its flash.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/visual/effect_quads.h"
@@ -18,8 +20,9 @@ glm::vec3 middle(std::span<const EffectVertex> v, size_t first = 0, size_t count
 
 struct FixedMuzzle : MuzzleFinder {
     glm::vec3 at{0.0f};
-    bool muzzle(const SceneObject&, glm::vec3& out) override {
-        out = at;
+    bool first_person = false;
+    bool muzzle(const SceneObject&, Muzzle& out) override {
+        out = {at, first_person};
         return true;
     }
 };
@@ -34,6 +37,14 @@ protected:
         return t;
     }
     void build(float now, MuzzleFinder* m = nullptr) { quads.build(traces, now, eye, m); }
+    // A shot at 1 s of a gun whose model a muzzle finder can be asked about.
+    Trace gun_shot(World& w) {
+        Trace t = shot({0, 1.6f, 0}, {0, 1.6f, 50});
+        t.time = 1;
+        t.gun = w.create_object("Gun");
+        traces.add(t);
+        return t;
+    }
     CombatTraces traces;
     EffectEye eye{{0, 1.6f, -20}, {1, 0, 0}, {0, 1, 0}};
     EffectQuads quads;
@@ -65,6 +76,7 @@ TEST_F(Quads, EachTraceShowsForItsOwnTime) {
         Trace t = shot({0, 1.5f, 0}, {0, 1.5f, 100});
         t.kind = c.kind;
         t.time = 10;
+        if (c.kind == TraceKind::Blast) t.to = glm::vec3(0.0f); // in the air: it scorches nothing
         traces.add(t);
         build(10 + c.age);
         EXPECT_EQ(quads.blended().size(), c.blended * 6);
@@ -99,10 +111,7 @@ TEST_F(Quads, ATracerRunsFromTheMuzzleToWhereTheShotEndedAndNoFurther) {
 
 TEST_F(Quads, AGunInHandFlashesAtItsMuzzleNowNotWhereTheShotBegan) {
     auto world = make_world();
-    Trace t = shot({0, 1.6f, 0}, {0, 1.6f, 50});
-    t.time = 1;
-    t.gun = world->create_object("Gun");
-    traces.add(t);
+    Trace t = gun_shot(*world);
     FixedMuzzle m;
     m.at = {0.3f, 1.4f, 0.8f};
     build(1.01f, &m);
@@ -118,6 +127,75 @@ TEST_F(Quads, AGunInHandFlashesAtItsMuzzleNowNotWhereTheShotBegan) {
     // where none is found, at the shot's start
     build(1.01f);
     seen_at(t.from);
+}
+
+TEST_F(Quads, AHeldGunsFlashIsInListsOfItsOwnAndItsTracerInTheWorlds) {
+    auto world = make_world();
+    Trace t = gun_shot(*world);
+    FixedMuzzle m;
+    m.at = {0.3f, 1.4f, 0.8f};
+    m.first_person = true;
+    build(1.01f, &m);
+    // the flash laid over and added, and its bright core; the tracer alone in the world's
+    EXPECT_EQ(quads.held_blended().size(), 6u);
+    EXPECT_EQ(quads.held_added().size(), 12u);
+    EXPECT_TRUE(quads.blended().empty());
+    ASSERT_EQ(quads.added().size(), 6u);
+    EXPECT_EQ(quads.added()[0].shape, static_cast<float>(EffectShape::Streak));
+    // it flies from the muzzle as the camera sees it
+    glm::vec3 along = glm::normalize(t.to - m.at), off = middle(quads.added()) - m.at;
+    EXPECT_LT(glm::length(glm::cross(off, along)), 1e-3f);
+    m.first_person = false;
+    build(1.01f, &m);
+    EXPECT_TRUE(quads.held_added().empty());
+    EXPECT_EQ(quads.added().size(), 18u);
+}
+
+TEST_F(Quads, ABlastOnASurfaceLeavesAScorchLyingOnItThatOutlastsTheRingAndFades) {
+    auto blast = [&](glm::vec3 at, glm::vec3 normal, float time) {
+        Trace t;
+        t.kind = TraceKind::Blast;
+        t.from = at;
+        t.to = normal;
+        t.time = time;
+        traces.add(t);
+    };
+    auto scorches = [&] {
+        size_t n = 0;
+        for (const EffectVertex& v : quads.blended())
+            if (v.shape == static_cast<float>(EffectShape::Scorch)) ++n;
+        return n / 6;
+    };
+    blast({2, 0, 10}, {0, 1, 0}, 1);       // on the ground
+    blast({-3, 1.5f, 12}, {1, 0, 0}, 1);   // on a wall
+    blast({0, 2, 20}, glm::vec3(0.0f), 1); // in the air
+    build(1.1f);
+    ASSERT_EQ(scorches(), 2u);
+    // flat on what it struck, a little off it
+    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(quads.blended()[i].position.y, 0.03f, 1e-4f);
+    for (size_t i = 6; i < 12; ++i) EXPECT_NEAR(quads.blended()[i].position.x, -2.97f, 1e-4f);
+    // long after the smoke, and after the ring has forgotten the blasts
+    for (int i = 0; i < static_cast<int>(CombatTraces::kCapacity); ++i) traces.add(shot({}, {}));
+    build(20);
+    EXPECT_EQ(scorches(), 2u);
+    float strong = quads.blended()[0].color.w;
+    build(40);
+    EXPECT_LT(quads.blended()[0].color.w, strong);
+    build(47);
+    EXPECT_EQ(scorches(), 0u);
+    // the newest are kept when more come than there is room for
+    for (int i = 0; i < static_cast<int>(EffectQuads::kMaxScorches) + 4; ++i)
+        blast({static_cast<float>(i), 0, 0}, {0, 1, 0}, 50 + static_cast<float>(i));
+    build(80);
+    EXPECT_EQ(scorches(), EffectQuads::kMaxScorches);
+    float oldest = 1e9f;
+    for (size_t q = 0; q < quads.blended().size() / 6; ++q)
+        oldest = std::min(oldest, middle(quads.blended(), q).x);
+    EXPECT_NEAR(oldest, 4, 1e-3f); // the first four gave way
+    // a new scene's ring: its scorches go with it
+    traces = CombatTraces();
+    build(80);
+    EXPECT_EQ(scorches(), 0u);
 }
 
 TEST_F(Quads, TracesFromAClockThatStartedAgainAndOldHurtsShowNothing) {

@@ -67,3 +67,47 @@ export async function shot(run, name) {
   writeFileSync(`${path.replace(/\.png$/, '')}.layout.json`, layout);
   return path;
 }
+
+// What the running game says of itself (outpost_stats): steps, frames drawn, the clock, the
+// render scale, whether it has a GPU context.
+export function stats(run) {
+  return run.page.evaluate(() => JSON.parse(Module.ccall('outpost_stats', 'string', [], [])));
+}
+
+// One console line's printed answer (`get GuiManager currentpanel` -> "6").
+export async function ask(run, line) {
+  const from = run.lines.length;
+  await command(run, `echo ask>`);
+  await command(run, line);
+  await command(run, `echo <ask`);
+  const end = (await run.waitForLog('<ask', { from })).index;
+  const start = run.lines.indexOf('ask>', from);
+  return run.lines.slice(start + 1, end).join('\n');
+}
+
+// Closes an interstitial when one comes within a few seconds (the simulated network fills
+// them as it likes).
+export async function closeAdIfShown(run, { waitMs = 4000 } = {}) {
+  const until = Date.now() + waitMs;
+  while (Date.now() < until) {
+    const shown = await run.page.evaluate(() =>
+      !Module.ccall('outpost_where', 'string', ['string'], ['ad-close']).startsWith('error'));
+    if (shown) {
+      await tapOn(run, 'ad-close');
+      return;
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// From the menu to level 1 of the first battlefield by taps, as a player goes.
+export async function toLevelOne(run) {
+  await whereIs(run, 'Canvas/MainMenu/Play', { timeoutMs: 30000 });
+  await tapOn(run, 'Canvas/MainMenu/Play');
+  await closeAdIfShown(run);
+  await tapOn(run, 'Canvas/Shop/Select');
+  await tapOn(run, 'Canvas/GunSelected/Continue');
+  await closeAdIfShown(run);
+  await tapOn(run, 'Canvas/LevelsEnvironment0/Level1');
+  await whereIs(run, 'Canvas/Hud/PauseButton', { timeoutMs: 30000 });
+}

@@ -117,19 +117,38 @@ function commandLine(args, files) {
 }
 
 export class WebRun {
-  constructor({ bundle, pageFile, out, chromium, puppeteer, shotcheck }) {
+  constructor({ bundle, pageFile, out, chromium, puppeteer, shotcheck, server }) {
     Object.assign(this, { bundle, pageFile, out, chromium, puppeteer, shotcheck });
+    this.serverScript = server ?? join(here, 'serve.mjs');
     this.profile = join(out, 'profile');
     this.lines = []; // every console line of every page, in order
     this.browser = null;
     this.page = null;
   }
 
-  async startServer() {
-    const { child, match } = await startUntil(process.execPath, [join(here, 'serve.mjs'), this.bundle],
+  // The server prints each request it answers (`served` keeps them: "GET /outpost.wasm?v=..."),
+  // so that a test can tell what reached the network.
+  async startServer({ port = 0 } = {}) {
+    const { child, match } = await startUntil(process.execPath,
+      [this.serverScript, this.bundle, '--log', '--port', String(port)],
       /serving (http:\/\/127\.0\.0\.1:\d+\/)/, 'the web server', 10000);
     this.server = child;
     this.url = match[1];
+    this.served = [];
+    let rest = '';
+    child.stdout.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const l of lines) if (l.startsWith('served ')) this.served.push(l.split(' ').slice(1, 3).join(' '));
+    });
+  }
+
+  // Ends the server, as when the phone has no network: nothing answers at its address.
+  async stopServer() {
+    const gone = new Promise((r) => this.server.once('exit', r));
+    endGroup(this.server.pid);
+    await gone;
+    this.server = null;
   }
 
   async startBrowser() {
@@ -143,14 +162,17 @@ export class WebRun {
   }
 
   // Ends chromium at once, as a closed browser or a killed tab would, and starts it again on
-  // the same profile. Whatever reached IndexedDB is still there; nothing else is.
-  async restartBrowser() {
+  // the same profile. Whatever reached IndexedDB is still there; nothing else is. With
+  // `fresh` the profile goes too: a browser that has never seen the page (no cache, no
+  // service worker, no saves).
+  async restartBrowser({ fresh = false } = {}) {
     this.browser?.disconnect().catch(() => {});
     const pid = this.chromiumProcess.pid;
     const gone = new Promise((r) => this.chromiumProcess.once('exit', r));
     endGroup(pid);
     await gone;
     this.page = null;
+    if (fresh) rmSync(this.profile, { recursive: true, force: true });
     await this.startBrowser();
   }
 
@@ -159,12 +181,14 @@ export class WebRun {
   // line (e.g. ['console', '/tmp/script.txt']) and `files` ({path: text}) are written into
   // its file system before main, for tests that drive the game through its console. `init`
   // runs in the page before its own scripts, on every load (to stand in for a browser that
-  // refuses storage, say).
-  async open(query = '', { profile = PHONE, args, files = {}, init } = {}) {
+  // refuses storage, say). `before(page)` runs once the tab is there and before it goes to
+  // the address (network or processor throttling, request logs).
+  async open(query = '', { profile = PHONE, args, files = {}, init, before } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(profile);
     if (init) await page.evaluateOnNewDocument(init);
     if (args) this.commandLine = await page.evaluateOnNewDocument(commandLine, args, files);
+    if (before) await before(page);
     const mark = this.lines.length;
     page.on('console', (msg) => this.log(msg.text()));
     page.on('pageerror', (e) => this.log(`pageerror: ${e.message}`));
@@ -271,7 +295,9 @@ export class WebRun {
 // fails it (1) on any error with the page's last console lines, and always ends the browser
 // and the server. `timeoutMs` bounds the whole test, below ctest's own limit. `folder` and
 // `pageFile` serve another page than the bundle's.
-export async function webTest(name, body, { timeoutMs = 100000, folder, pageFile = 'outpost.html' } = {}) {
+// `server` is another server script than serve.mjs (the benchmark serves an older bundle as
+// it was served).
+export async function webTest(name, body, { timeoutMs = 100000, folder, pageFile = 'outpost.html', server } = {}) {
   const bundle = folder ?? resolve(process.env.OUTPOST_WEB_BUNDLE ?? join(here, '..', '..', 'build', 'web'));
   if (!existsSync(join(bundle, pageFile))) {
     skip(`no browser bundle in ${bundle} (scripts/setup.sh web builds it)`);
@@ -288,7 +314,8 @@ export async function webTest(name, body, { timeoutMs = 100000, folder, pageFile
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
 
-  const run = new WebRun({ bundle, pageFile, out, chromium, puppeteer, shotcheck: process.env.OUTPOST_SHOTCHECK });
+  const run = new WebRun({ bundle, pageFile, out, chromium, puppeteer, shotcheck: process.env.OUTPOST_SHOTCHECK,
+    server });
   let timer;
   try {
     await Promise.race([

@@ -28,10 +28,10 @@ def drawn_only(o):
 
 
 def menu_backdrop():
-    ground, sun = battlefield(0)
+    ground, scenery, sun = battlefield(0)
     ground = drawn_only(ground)
     ground["name"] = "Backdrop"
-    return [ground, sun]
+    return [ground, scenery, sun]
 
 
 # Where each battlefield's picture in the menu is taken from: over the start, looking in.
@@ -41,8 +41,8 @@ OVERLOOKS = [([0, 6, -4], [15, 0, 0]), ([-6, 7, 4], [16, 35, 0])]
 def overlook(env):
     """A battlefield drawn only, under its sky, seen from above its start: the scene that
     tools/gen_battlefield_pictures.sh takes the menu's pictures of the battlefields in."""
-    ground, sun = battlefield(env)
+    ground, scenery, sun = battlefield(env)
     position, rotation = OVERLOOKS[env]
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": position,
               "rotation": rotation, "components": [{"type": "Camera"}]}
-    return {"objects": [camera, drawn_only(ground), sun]}
+    return {"objects": [camera, drawn_only(ground), scenery, sun]}

@@ -8,6 +8,7 @@ routes and posts of the agents.
 
 from .agents import agent
 from .materials import ADOBE, BERM, CONCRETE, CRATE, MUD_WALL, SAND, SNOW
+from .scenery import scenery
 from .solids import EDGE_PROPS, GROUND_TILES, edge_walls, ground, pine, point, solid
 
 
@@ -88,19 +89,24 @@ ENVIRONMENTS = [DESERT, SNOWFIELD]
 
 
 def atmosphere(env):
-    """The air of a battlefield: a warm hazy sky over the desert, a pale cold one over snow,
-    and the light each ground throws back up."""
+    """The air of a battlefield: over the desert a deep blue sky with a few fair-weather
+    clouds, warm dust hanging along the horizon that the far walls and dunes sink into, and a
+    hot glare round the sun; over the snow a pale sky under more cloud and a cold blue-white
+    mist that closes in sooner. And the light each ground throws back up."""
     if env == 0:
-        return {"type": "Atmosphere", "sky_top": [0.3, 0.5, 0.78], "sky_horizon": [0.86, 0.8, 0.68],
-                "ground_ambient": [0.3, 0.25, 0.17], "fog_color": [0.86, 0.8, 0.68],
-                "fog_start": 50, "fog_end": 220}
-    return {"type": "Atmosphere", "sky_top": [0.42, 0.52, 0.66], "sky_horizon": [0.86, 0.89, 0.93],
-            "ground_ambient": [0.42, 0.44, 0.48], "fog_color": [0.86, 0.89, 0.93],
-            "fog_start": 30, "fog_end": 150}
+        return {"type": "Atmosphere", "sky_top": [0.24, 0.45, 0.76], "sky_horizon": [0.8, 0.77, 0.7],
+                "ground_ambient": [0.3, 0.25, 0.17], "fog_color": [0.86, 0.77, 0.62],
+                "fog_start": 25, "fog_end": 190, "sun_size": 1.3, "sun_glow": 0.35,
+                "cloud_cover": 0.3, "cloud_color": [1.0, 0.97, 0.93]}
+    return {"type": "Atmosphere", "sky_top": [0.4, 0.52, 0.68], "sky_horizon": [0.84, 0.88, 0.93],
+            "ground_ambient": [0.42, 0.44, 0.48], "fog_color": [0.8, 0.85, 0.91],
+            "fog_start": 15, "fog_end": 150, "sun_size": 1.1, "sun_glow": 0.2,
+            "cloud_cover": 0.55, "cloud_color": [0.93, 0.95, 0.98]}
 
 
 def battlefield(env):
-    """The level's ground, edge, buildings, cover and trees, and the light."""
+    """The level's ground, edge, buildings, cover and trees, what is seen beyond and on the
+    ground, and the light."""
     e = ENVIRONMENTS[env]
     center_z, size = e["ground"]
     objs = [ground(center_z, size, e["ground_color"], GROUND_TILES[env])] + edge_walls(
@@ -113,7 +119,7 @@ def battlefield(env):
         {"type": "DirectionalLight", "intensity": 1.0 if env == 0 else 0.85,
          "ambient": [0.35, 0.32, 0.28] if env == 0 else [0.4, 0.42, 0.48]},
         atmosphere(env)]}
-    return [{"name": "Battlefield", "children": objs}, sun]
+    return [{"name": "Battlefield", "children": objs}, scenery(env), sun]
 
 
 def player_start(env):

@@ -29,6 +29,25 @@ GUN_SOUNDS = ["pistol", "smg", "rifle", "shotgun", "smg", "rifle", "marksman", "
               "marksman", "mg"]
 
 
+# Degrees of view the gun in hand and the arms are drawn with, whatever the camera's (a zoom
+# narrows the camera's, not theirs); they are drawn in front of the world, so never in a wall.
+FIRST_PERSON_FOV = 55
+
+# What the gun in hand and the arms holding it play, first that is on: the kick of each shot,
+# a reload, the raise when the gun comes into hand, a sprint, else the sway at rest.
+HELD_CLIPS = [("Firearm.firing", "fire"), ("Firearm.reloading", "reload"), ("shown", "switch"),
+              ("PlayerMotor.isSprinting", "sprint"), ("idle", "idle")]
+
+
+def held_look(asset, clips):
+    # the raise and the reload are held at their ends rather than begun again
+    once = [clip for _, clip in clips if clip.startswith(("switch", "reload"))]
+    look = model_look(asset, clips, once=once)
+    look["casts_shadow"] = False
+    look["first_person_fov"] = FIRST_PERSON_FOV
+    return look
+
+
 def gun(g):
     automatic, rate, magazine, reserve, reload = GUN_SPECS[g]
     firearm = {"type": "Firearm", "held": g == 0, "selectable": g == 0,
@@ -39,14 +58,17 @@ def gun(g):
                "fireFx": "weapons", "fireSnd": "shot_" + GUN_SOUNDS[g],
                "reloadSnd": "reload_" + GUN_SOUNDS[g], "emptySnd": "empty", "shellSnd": "shells",
                "fireVol": 0.9}
-    # grip at the object's origin, barrel along +z; each shot kicks it back with the fire clip,
-    # a reload plays its clip, else it sways
-    look = model_look("models/guns/gun_%02d.glb" % g,
-                      [("Firearm.firing", "fire"), ("Firearm.reloading", "reload"), ("idle", "idle")])
-    look["casts_shadow"] = False
-    # the hand a little ahead of the weapon root, so that a long gun's stock stays in view
-    return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": [0.04, -0.02, 0.22],
-            "components": [firearm, look]}
+    # grip at the object's origin, barrel along +z; the arms, whose origin is the grip too, play
+    # the gun's clips made for it beside the gun's own, so that the hands stay on it
+    look = held_look("models/guns/gun_%02d.glb" % g, HELD_CLIPS)
+    arms = held_look("models/arms/arms.glb", [(state, "%s_%02d" % (clip, g))
+                                              for state, clip in HELD_CLIPS])
+    # the hand a little ahead of the weapon root, so that a long gun's stock stays in view; a
+    # pistol, held out in both hands, further still, so that it is not lost in them
+    at = [0.06, 0.0, 0.32] if g == 0 else [0.04, -0.02, 0.22]
+    return {"name": "Gun%d" % g, "id": "gun%d" % g, "position": at,
+            "components": [firearm, look],
+            "children": [{"name": "Arms", "components": [arms]}]}
 
 
 def player_prefab():
@@ -69,7 +91,8 @@ def player_prefab():
         # The orbit of third person looks over the right shoulder from head height.
         {"type": "CameraControl", "playerObj": "player", "weaponObj": "weapons",
          "clipMask": [0], "offset": [0.35, 1.5]}]}
-    weapons = {"name": "Weapons", "id": "weapons", "tag": "gun", "position": [0.2, -0.2, 0.3],
+    # the gun in hand right of and below the view's middle, where the hands holding it are seen
+    weapons = {"name": "Weapons", "id": "weapons", "tag": "gun", "position": [0.17, -0.12, 0.24],
                "components": [
                    {"type": "WeaponSway"},
                    {"type": "WeaponInventory", "weapons": ["gun%d" % g for g in range(GUNS)]},

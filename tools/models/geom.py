@@ -90,6 +90,7 @@ class Geometry:
 
     def __init__(self):
         self.pos, self.nrm, self.uv, self.idx, self.joints, self.weights = [], [], [], [], [], []
+        self.tan = []  # along u, the bitangent (cross(normal, tangent)) up the picture
 
     def count(self):
         return len(self.pos) // 3
@@ -108,6 +109,7 @@ class Geometry:
             self.pos += [float(v) for v in c]
             self.nrm += list(n)
             self.uv += [dot(c, u_axis) * uv_rate, -dot(c, v_axis) * uv_rate]
+            self.tan += list(u_axis) + [1.0]
             self.joints += [joint, 0, 0, 0]
             self.weights += [1.0, 0.0, 0.0, 0.0]
         for i in range(1, len(corners) - 1):
@@ -215,3 +217,59 @@ class Shape:
                 else:
                     self.poly([p(pts[r][i]), p(pts[r][j]), p(pts[r + 1][j]), p(pts[r + 1][i])])
         self.poly([p(v) for v in reversed(pts[0])])
+
+
+def lerp(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def slerp(a, b, t):
+    """From turn a to turn b along the shorter arc, as a clip's player interpolates."""
+    c = dot(a, b)
+    if c < 0:
+        b, c = tuple(-v for v in b), -c
+    if c > 0.9995:
+        return qnorm(lerp(a, b, t))
+    w = math.acos(min(1.0, c))
+    sa, sb = math.sin((1 - t) * w) / math.sin(w), math.sin(t * w) / math.sin(w)
+    return qnorm(tuple(x * sa + y * sb for x, y in zip(a, b)))
+
+
+def sample_keys(keys, t):
+    """(translation, turn) of keys (time, translation, turn) at time t: linear between keys,
+    held beyond the first and the last."""
+    if t <= keys[0][0]:
+        return keys[0][1], qnorm(keys[0][2])
+    for (t0, p0, q0), (t1, p1, q1) in zip(keys, keys[1:]):
+        if t <= t1:
+            u = (t - t0) / (t1 - t0) if t1 > t0 else 1.0
+            return lerp(p0, p1, u), slerp(qnorm(q0), qnorm(q1), u)
+    return keys[-1][1], qnorm(keys[-1][2])
+
+
+def from_basis(x, y, z):
+    """The turn that takes the axes x, y and z to the given unit vectors (a right-handed set)."""
+    m00, m11, m22 = x[0], y[1], z[2]
+    tr = m00 + m11 + m22
+    if tr > 0:
+        s = math.sqrt(tr + 1.0) * 2
+        q = ((y[2] - z[1]) / s, (z[0] - x[2]) / s, (x[1] - y[0]) / s, 0.25 * s)
+    elif m00 > m11 and m00 > m22:
+        s = math.sqrt(1.0 + m00 - m11 - m22) * 2
+        q = (0.25 * s, (y[0] + x[1]) / s, (z[0] + x[2]) / s, (y[2] - z[1]) / s)
+    elif m11 > m22:
+        s = math.sqrt(1.0 + m11 - m00 - m22) * 2
+        q = ((y[0] + x[1]) / s, 0.25 * s, (z[1] + y[2]) / s, (z[0] - x[2]) / s)
+    else:
+        s = math.sqrt(1.0 + m22 - m00 - m11) * 2
+        q = ((z[0] + x[2]) / s, (z[1] + y[2]) / s, 0.25 * s, (x[1] - y[0]) / s)
+    return qnorm(q)
+
+
+def look(forward, up=(0.0, 1.0, 0.0)):
+    """The turn whose z axis is `forward` and whose y axis is as near `up` as it can be."""
+    z = unit(forward)
+    x = unit(cross(up, z))
+    if x == (0.0, 0.0, 0.0):
+        x = unit(cross((1.0, 0.0, 0.0), z))
+    return from_basis(x, cross(z, x), z)

@@ -8,24 +8,30 @@ a curved mag, a mag behind the grip, a long scope, a drum, an ammunition box on 
 """
 from .geom import IDENTITY, Geometry, Shape, euler, qnorm
 from .glb import Gltf
-from .textures import texture_png
+from .gun_surfaces import surface
 
 BLACK, DARK, GREY = (0.12, 0.12, 0.13), (0.2, 0.2, 0.22), (0.4, 0.41, 0.43)
-OLIVE, TAN, WOOD = (0.36, 0.38, 0.26), (0.72, 0.6, 0.42), (0.85, 0.7, 0.55)
+OLIVE, TAN, WOOD = (0.36, 0.38, 0.26), (0.72, 0.6, 0.42), (1.0, 0.9, 0.82)
 
 
 class Parts:
+    """A gun's geometry by material, and where hands hold it: the grip's middle and tilt, and
+    the point the other hand supports (under a handguard, or round the grip of a pistol)."""
+
     def __init__(self):
         self.geo = {}
+        self.grip = ((0, -0.045, -0.01), 15)
+        self.support = ("under", (0, 0.0, 0.25))
 
     def on(self, mat):
         return Shape(self.geo.setdefault(mat, Geometry()), uv_rate=10.0)
 
 
 def grip(p, mat="polymer", angle=15, height=0.11):
-    p.on(mat).tapered((0, -height / 2 + 0.01, -0.01), (0.03, 0.045), (0.03, 0.04), height,
-                      rot=euler(x=angle))
+    middle = (0, -height / 2 + 0.01, -0.01)
+    p.on(mat).tapered(middle, (0.03, 0.045), (0.03, 0.04), height, rot=euler(x=angle))
     p.on("metal").box((0, 0.0, 0.04), (0.012, 0.012, 0.06))  # trigger guard
+    p.grip = (middle, angle)
 
 
 def barrel(p, z0, z1, r=0.011, y=0.045, mat="metal", sides=8):
@@ -61,6 +67,7 @@ def pistol(p, m):
     grip(p, angle=14, height=0.1)
     p.on("metal").box((0, 0.08, -0.03), (0.01, 0.01, 0.01))
     straight_mag(m, "metal", 0.1, d=0.032, w=0.022, tilt=14)
+    p.support = ("wrap", None)
     return (0, 0.0, -0.01)
 
 
@@ -71,6 +78,7 @@ def compact_smg(p, m):
     p.on("metal").box((0.0, 0.075, -0.12), (0.01, 0.01, 0.14))  # folded wire stock
     p.on("metal").box((0.0, 0.04, -0.19), (0.01, 0.07, 0.01))
     straight_mag(m, "metal", 0.2, d=0.03, w=0.022, tilt=5)
+    p.support = ("under", (0, 0.01, 0.13))
     return (0, 0.0, -0.005)
 
 
@@ -80,6 +88,7 @@ def smg(p, m):
     grip(p)
     stock(p, "polymer", -0.3)
     straight_mag(m, "metal", 0.2, d=0.035)
+    p.support = ("under", (0, 0.028, 0.27))
     return (0, 0.01, 0.11)
 
 
@@ -91,6 +100,7 @@ def shotgun(p, m):
     grip(p, "wood", angle=25)
     stock(p, "wood", -0.4, drop=0.05, h=0.13)
     m.on("polymer").box((0, -0.05, 0), (0.045, 0.1, 0.08))
+    p.support = ("under", (0, -0.002, 0.4))
     return (0, 0.005, 0.1)
 
 
@@ -103,6 +113,7 @@ def carbine(p, m):
     p.on("metal").box((0, 0.04, -0.15), (0.015, 0.015, 0.2))  # buffer tube
     p.on("tan").box((0, 0.02, -0.26), (0.04, 0.1, 0.08))
     curved_mag(m, "tan", 0.2)
+    p.support = ("under", (0, 0.019, 0.3))
     return (0, 0.01, 0.1)
 
 
@@ -115,6 +126,7 @@ def assault_rifle(p, m):
     stock(p, "wood", -0.34, drop=0.04)
     m.on("metal").box((0, -0.06, 0.01), (0.028, 0.12, 0.05), rot=euler(x=-12))
     m.on("metal").box((0, -0.15, 0.06), (0.028, 0.09, 0.05), rot=euler(x=-40))
+    p.support = ("under", (0, 0.012, 0.32))
     return (0, 0.01, 0.1)
 
 
@@ -126,6 +138,7 @@ def bullpup(p, m):
     p.on("metal").box((0, 0.115, 0.02), (0.02, 0.03, 0.05))
     grip(p, "green")
     straight_mag(m, "polymer", 0.16, d=0.05, w=0.028, tilt=-8)
+    p.support = ("under", (0, -0.01, 0.14))
     return (0, -0.005, -0.14)
 
 
@@ -137,6 +150,7 @@ def battle_rifle(p, m):
     grip(p, "polymer")
     stock(p, "olive", -0.38, drop=0.015, h=0.12)
     straight_mag(m, "metal", 0.14, d=0.07, w=0.03)
+    p.support = ("under", (0, 0.01, 0.36))
     return (0, 0.01, 0.11)
 
 
@@ -149,6 +163,7 @@ def heavy_rifle(p, m):
     grip(p)
     stock(p, "polymer", -0.36)
     m.on("polymer").cylinder((0, -0.085, 0.0), 0.08, 0.06, sides=12, rot=euler(z=90))
+    p.support = ("under", (0, 0.005, 0.33))
     return (0, 0.005, 0.12)
 
 
@@ -163,6 +178,7 @@ def marksman(p, m):
     for x in (-0.03, 0.03):
         p.on("metal").box((x, -0.07, 0.42), (0.014, 0.16, 0.014), rot=euler(z=15 if x > 0 else -15))
     straight_mag(m, "metal", 0.09, d=0.07, w=0.03)
+    p.support = ("under", (0, 0.01, 0.34))
     return (0, 0.005, 0.11)
 
 
@@ -177,6 +193,7 @@ def machine_gun(p, m):
     stock(p, "polymer", -0.4, drop=0.0, h=0.12)
     m.on("olive").box((0.0, -0.07, 0.0), (0.1, 0.12, 0.15))  # ammunition box
     m.on("metal").box((0.0, 0.0, 0.0), (0.02, 0.04, 0.05))
+    p.support = ("under", (0, 0.0, 0.34))
     return (-0.01, 0.0, 0.1)
 
 
@@ -195,15 +212,33 @@ GUNS = [
     ("machine_gun", machine_gun, 3.0, 13, 0.9),
 ]
 
-MATERIALS = {"metal": (DARK, "metal", 0.7, 0.45), "polymer": (BLACK, "fabric", 0.0, 0.7),
-             "wood": (WOOD, "wood", 0.0, 0.7), "tan": (TAN, "fabric", 0.0, 0.75),
-             "olive": (OLIVE, "fabric", 0.0, 0.75), "green": ((0.3, 0.34, 0.28), "fabric", 0.0, 0.7)}
+# material: (colour, surface, metallic, roughness)
+MATERIALS = {"metal": (DARK, "gun_steel", 0.7, 0.45), "polymer": (BLACK, "gun_polymer", 0.0, 0.7),
+             "wood": (WOOD, "gun_walnut", 0.0, 0.55), "tan": (TAN, "gun_polymer", 0.0, 0.75),
+             "olive": (OLIVE, "gun_polymer", 0.0, 0.75),
+             "green": ((0.3, 0.34, 0.28), "gun_polymer", 0.0, 0.7)}
+
+
+def gun_material(f, key, bumps=True, name=None):
+    """A gun material of `MATERIALS` (named `name`, else as its key) in the file being
+    written, its surface's textures shared by the materials that use it; without `bumps`, no
+    normal texture (a gun seen small)."""
+    color, made_of, metallic, rough = MATERIALS[key]
+    colour_png, normal_png = surface(made_of)
+    normal = f.texture(made_of + "_normal", normal_png) if bumps else None
+    return f.material(name or key, color, f.texture(made_of, colour_png), metallic, rough,
+                      normal=normal)
+
+
+SPRINT_PERIOD = 0.6  # seconds of one stride's bob
 
 
 def clips(reload_s, rate, kick):
     period = round(1.0 / rate, 4)
     up = round(0.25 / (1 + 0.15 * rate), 4)  # the recoil peaks early, before the next round
     tilt = qnorm(euler(x=-12, z=20))
+    # a sprint carries the gun low and across the body, bobbing with each step
+    low, cant = (-0.06, -0.07, -0.05), euler(x=22, y=-30, z=-25)
     c = {
         "idle": [(0, (0, 0, 0), IDENTITY), (1.0, (0, 0.003, 0), euler(x=-0.8)),
                  (2.0, (0, 0, 0), IDENTITY)],
@@ -211,7 +246,12 @@ def clips(reload_s, rate, kick):
                                             euler(x=-5 * kick)), (period, (0, 0, 0), IDENTITY)],
         "switch": [(0, (0, -0.25, -0.1), euler(x=55)), (0.35, (0, -0.03, -0.02), euler(x=8)),
                    (0.5, (0, 0, 0), IDENTITY)],
+        "sprint": [(round(SPRINT_PERIOD * k / 4, 4),
+                    (low[0] + 0.012 * (k % 2), low[1] + (0.018 if k % 2 else 0), low[2]),
+                    qnorm(euler(x=22 + (3 if k % 2 else 0), y=-30, z=-25 - (4 if k == 1 else 0))))
+                   for k in range(5)],
     }
+    c["sprint"][-1] = (SPRINT_PERIOD, low, cant)
     r = reload_s
     c["reload"] = [(0, (0, 0, 0), IDENTITY), (0.15 * r, (0, 0.02, 0), tilt),
                    (0.85 * r, (0, 0.02, 0), tilt), (r, (0, 0, 0), IDENTITY)]
@@ -220,17 +260,26 @@ def clips(reload_s, rate, kick):
     return c, mag, period
 
 
-def write(index, path):
-    name, shape, reload_s, rate, kick = GUNS[index]
+CLIPS = ("idle", "fire", "reload", "switch", "sprint")
+LOOPS = ("idle", "fire", "sprint")
+
+
+def build(index):
+    """The gun's body and magazine parts, and where its magazine sits on the body."""
     body, mag = Parts(), Parts()
-    mag_at = shape(body, mag)
+    mag_at = GUNS[index][1](body, mag)
+    return body, mag, mag_at
+
+
+def write(index, path):
+    name, _, reload_s, rate, kick = GUNS[index]
+    body, mag, mag_at = build(index)
     f = Gltf("Outpost tools/gen_models.py")
     mats = {}
 
     def material(key):
         if key not in mats:
-            color, tex, metallic, rough = MATERIALS[key]
-            mats[key] = f.material(key, color, f.texture(tex, texture_png(tex)), metallic, rough)
+            mats[key] = gun_material(f, key)
         return mats[key]
 
     body_mesh = f.mesh(name, [(material(k), body.geo[k]) for k in sorted(body.geo)])
@@ -238,12 +287,12 @@ def write(index, path):
     gun = f.node("gun", root=True, mesh=body_mesh, children=[1])
     magazine = f.node("magazine", mesh=mag_mesh, translation=[float(v) for v in mag_at])
     clip_keys, mag_keys, period = clips(reload_s, rate, kick)
-    for clip in ("idle", "fire", "reload", "switch"):
+    for clip in CLIPS:
         keys = clip_keys[clip]
         times = [float(k[0]) for k in keys]
         channels = [(gun, "translation", times, [float(v) for k in keys for v in k[1]]),
                     (gun, "rotation", times, [v for k in keys for v in qnorm(k[2])])]
-        extras = {"loop": clip in ("idle", "fire")}
+        extras = {"loop": clip in LOOPS}
         if clip == "fire":
             extras["roundsPerSecond"] = rate
         if clip == "reload":

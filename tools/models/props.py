@@ -6,6 +6,7 @@ containers, pine trunks) the prop is made to that collider's size so it dresses 
 """
 from .geom import Geometry, Shape, euler
 from .glb import Gltf
+from .ground_surfaces import FINE_METRES, MAKERS as GROUND_MAKERS, PATCH_METRES, ground_png
 from .textures import _hash, camo, texture_png
 
 SNOW = (0.97, 0.98, 1.0)
@@ -33,9 +34,16 @@ def run_of(maker, n, length):
     return make
 
 
-# material: (base colour factor, texture name, metallic, roughness, repeats per metre)
+# material: (base colour factor, texture name, metallic, roughness, repeats per metre[, the
+# patch texture laid over the world])
 MATERIALS = {
     "sand": ((1.0, 1.0, 1.0), "sand", 0.0, 1.0, 0.25), "snow": (SNOW, "snow", 0.0, 0.9, 0.25),
+    "sand_ground": ((1.0, 1.0, 1.0), "sand_fine", 0.0, 1.0, 1 / FINE_METRES, "sand_patches"),
+    "snow_ground": ((1.0, 1.0, 1.0), "snow_fine", 0.0, 0.9, 1 / FINE_METRES, "snow_patches"),
+    # the land beyond the walls, only seen far off and through the haze: the walls' plainer
+    # grain and no patches, a picture less to look up on each of its pixels
+    "sand_far": ((0.97, 0.95, 0.92), "sand", 0.0, 1.0, 0.25),
+    "snow_far": (SNOW, "snow", 0.0, 0.9, 0.25),
     "adobe": ((0.95, 0.85, 0.72), "brick", 0.0, 0.95, 0.5),
     "mud": ((0.85, 0.72, 0.55), "sand", 0.0, 1.0, 0.5),
     "wood": ((1.0, 1.0, 1.0), "wood", 0.0, 0.85, 0.7),
@@ -244,15 +252,22 @@ def container(p):
 
 # Sizes and origins are listed in docs/models.md.
 PROPS = [
-    ("ground_sand", lambda p: ground(p, "sand")), ("wall", wall),
+    ("ground_sand", lambda p: ground(p, "sand_ground")), ("wall", wall),
     ("outer_wall", run_of(outer_wall, 3, 8.0)),
     ("sandbags", sandbags),
     ("crate", crate), ("barrel", barrel), ("tent", tent), ("watchtower", watchtower),
-    ("house", house), ("ground_snow", lambda p: ground(p, "snow")), ("hut", hut),
+    ("house", house), ("ground_snow", lambda p: ground(p, "snow_ground")), ("hut", hut),
     ("fence", fence), ("pine", pine), ("rock", rock), ("snowbank", snowbank),
     ("container", container), ("concrete_wall", concrete_wall),
     ("concrete_wall_long", run_of(concrete_wall, 3, 8.0)), ("bunker", bunker),
 ]
+
+
+def picture(tex):
+    if tex in GROUND_MAKERS:
+        return ground_png(tex)
+    size_maker = TEXTURE_MAKERS.get(tex, (None, None))
+    return texture_png(tex, size_maker[1], size_maker[0])
 
 
 def write(name, maker, path):
@@ -261,14 +276,16 @@ def write(name, maker, path):
     f = Gltf("Outpost tools/gen_models.py")
     prims = []
     for key in sorted(p.geo):
-        color, tex, metallic, rough, rate = MATERIALS[key]
+        color, tex, metallic, rough, rate = MATERIALS[key][:5]
         g = p.geo[key]
         g.uv = [v * rate for v in g.uv]  # faces were laid out at one repeat per metre
-        index = None
+        index = patch = None
         if tex:
-            size_maker = TEXTURE_MAKERS.get(tex, (None, None))
-            index = f.texture(tex, texture_png(tex, size_maker[1], size_maker[0]))
-        prims.append((f.material(key, color, index, metallic, rough), g))
+            index = f.texture(tex, picture(tex))
+        if len(MATERIALS[key]) > 5:
+            over = MATERIALS[key][5]
+            patch = (f.texture(over, picture(over)), PATCH_METRES)
+        prims.append((f.material(key, color, index, metallic, rough, patch=patch), g))
     f.node(name, root=True, mesh=f.mesh(name, prims))
     f.write(path)
 

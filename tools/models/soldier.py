@@ -7,6 +7,7 @@ Friends wear blue, which no foe wears. Every part is bound whole to one joint.
 from . import rig
 from .geom import IDENTITY, Geometry, Shape, euler
 from .glb import Gltf
+from .guns import gun_material
 from .textures import camo, texture_png
 
 # Gear, cumulative by tier: pouches, backpack, shoulder pads, knee pads, goggles, radio, mask,
@@ -14,7 +15,7 @@ from .textures import camo, texture_png
 TIERS = [
     {"name": "soldier_foe_1", "title": "recruit",
      "camo": [(0.78, 0.68, 0.5), (0.68, 0.56, 0.38), (0.86, 0.78, 0.6)], "vest": (0.72, 0.62, 0.44),
-     "helmet": (0.7, 0.6, 0.42), "gear": {"pouches": 2}},
+     "helmet": (0.7, 0.6, 0.42), "gear": {"pouches": 2}, "furniture": "wood"},
     {"name": "soldier_foe_2", "title": "regular",
      "camo": [(0.38, 0.42, 0.24), (0.28, 0.32, 0.18), (0.5, 0.5, 0.32)], "vest": (0.3, 0.34, 0.2),
      "helmet": (0.32, 0.36, 0.22), "gear": {"pouches": 4, "backpack": True}},
@@ -40,7 +41,6 @@ FRIEND = {"name": "soldier_friend", "title": "friend",
 SKIN = (0.78, 0.6, 0.46)
 BOOTS = (0.16, 0.13, 0.1)
 GLOVES = (0.12, 0.12, 0.12)
-GUNMETAL = (0.2, 0.2, 0.22)
 LENS = (0.9, 0.5, 0.1)
 
 
@@ -111,15 +111,17 @@ def build(b, t):
         b.on("boots", "lower_leg_" + side).box((0, -0.36, 0.0), (0.14, 0.14, 0.15))
         b.on("boots", "foot_" + side).box((0, -0.045, 0.05), (0.13, 0.09, 0.27))
 
-    # The carried rifle: grip at the weapon joint, barrel along +z.
-    gun = b.on("metal", "weapon", 8.0)
-    gun.box((0, -0.05, -0.04), (0.03, 0.1, 0.04), rot=euler(x=15))
-    gun.box((0, 0.03, 0.06), (0.05, 0.08, 0.36))
-    gun.box((0, 0.03, 0.3), (0.055, 0.06, 0.2))
-    gun.cylinder((0, 0.04, 0.5), 0.012, 0.22, sides=6, rot=euler(x=90))
-    gun.tapered((0, 0.0, -0.24), (0.04, 0.22), (0.04, 0.12), 0.1, shift=(0, 0.04))
-    gun.box((0, 0.09, 0.04), (0.02, 0.04, 0.1))
-    b.on("metal", "weapon_mag", 8.0).box((0, -0.07, 0.01), (0.035, 0.16, 0.07), rot=euler(x=12))
+    # The carried rifle: grip at the weapon joint, barrel along +z; steel, with a stock, grip and
+    # handguard of polymer (a recruit's of wood), the guns' own surfaces.
+    steel = b.on("metal", "weapon", 10.0)
+    wood = b.on("furniture", "weapon", 10.0)
+    wood.box((0, -0.05, -0.04), (0.03, 0.1, 0.04), rot=euler(x=15))
+    steel.box((0, 0.03, 0.06), (0.05, 0.08, 0.36))
+    wood.box((0, 0.03, 0.3), (0.055, 0.06, 0.2))
+    steel.cylinder((0, 0.04, 0.5), 0.012, 0.22, sides=6, rot=euler(x=90))
+    wood.tapered((0, 0.0, -0.24), (0.04, 0.22), (0.04, 0.12), 0.1, shift=(0, 0.04))
+    steel.box((0, 0.09, 0.04), (0.02, 0.04, 0.1))
+    b.on("metal", "weapon_mag", 10.0).box((0, -0.07, 0.01), (0.035, 0.16, 0.07), rot=euler(x=12))
 
 
 def lie_lift(body):
@@ -140,7 +142,6 @@ def write(t, path):
     camo_tex = f.texture(t["name"] + "_camo", texture_png(t["name"] + "_camo",
                                                           camo(t["camo"], 7 + len(t["name"])), 128))
     fabric = f.texture("fabric", texture_png("fabric"))
-    metal = f.texture("metal", texture_png("metal"))
     white = (1.0, 1.0, 1.0)
     mats = {"uniform": ("uniform", white, camo_tex, 0.0, 0.95),
             "helmet": ("helmet", t["helmet"], fabric, 0.0, 0.7),
@@ -151,10 +152,15 @@ def write(t, path):
             "boots": ("boots", BOOTS, None, 0.0, 0.8),
             "gloves": ("gloves", GLOVES, None, 0.0, 0.8),
             "lens": ("goggles", LENS, None, 0.2, 0.3),
-            "accent": ("band", t.get("accent", white), None, 0.0, 0.8),
-            "metal": ("rifle", GUNMETAL, metal, 0.6, 0.5)}
+            "accent": ("band", t.get("accent", white), None, 0.0, 0.8)}
     prims = []
     for key in sorted(body.parts):
+        if key in ("metal", "furniture"):
+            gun = "metal" if key == "metal" else t.get("furniture", "polymer")
+            # seen small: the guns' colours and grain, without their bumps
+            name = "rifle" if key == "metal" else "rifle_" + gun
+            prims.append((gun_material(f, gun, bumps=False, name=name), body.parts[key]))
+            continue
         name, color, tex, metallic, rough = mats[key]
         prims.append((f.material(name, color, tex, metallic, rough), body.parts[key]))
     mesh = f.mesh(t["name"], prims, skinned=True)

@@ -106,6 +106,14 @@ def camo(palette, seed, blotch=4):
     return shade
 
 
+# The largest side a texture may have: as fine as a phone ever shows it. A phone's 3D view
+# is drawn at most 1.5 device pixels to the page's pixel (about 1266x585 on its side, often
+# less: it follows the frame time); a wall a metre away fills some 600 of those pixels
+# across, and textures repeat at least once a metre; a gun in hand fills a third of the
+# view. 256 texels a side covers both; more is only download and GPU memory. A maker may ask
+# for less (most take 64 or 128), never more: texture_png refuses it.
+PHONE_MAX_SIDE = 256
+
 _CACHE = {}
 MAKERS = {
     "sand": (128, _speckled((0.85, 0.76, 0.58), (0.98, 0.9, 0.74), 1, base=8, grain=0.3)),
@@ -127,5 +135,74 @@ def texture_png(name, maker=None, size=None):
     if name not in _CACHE:
         if maker is None:
             size, maker = MAKERS[name]
+        assert size & (size - 1) == 0 and 16 <= size <= PHONE_MAX_SIDE, \
+            "texture %s: %d pixels a side; a power of two up to PHONE_MAX_SIDE (%d)" % (
+                name, size, PHONE_MAX_SIDE)
         _CACHE[name] = _image(size, maker)
     return _CACHE[name]
+
+
+def noise_grid(size, cells, seed):
+    """value_noise at every pixel centre of a size x size picture, rows top first: the same
+    numbers, made a row at a time (large pictures would take long one pixel at a time)."""
+    lattice = [[_hash(i, j, seed) for i in range(cells)] for j in range(cells)]
+    cols = []
+    for px in range(size):
+        x = (px + 0.5) / size * cells
+        i0 = int(math.floor(x))
+        f = x - i0
+        cols.append((i0 % cells, (i0 + 1) % cells, f * f * (3 - 2 * f)))
+    rows = []
+    for y0, y1, fy in cols:
+        top, bottom = lattice[y0], lattice[y1]
+        row = []
+        for x0, x1, fx in cols:
+            t = top[x0] + (top[x1] - top[x0]) * fx
+            b = bottom[x0] + (bottom[x1] - bottom[x0]) * fx
+            row.append(t + (b - t) * fy)
+        rows.append(row)
+    return rows
+
+
+def fractal_grid(size, seed, base=4, octaves=3, gain=0.5):
+    """fractal() over a whole picture, octaves doubling from `base` cells."""
+    total = [[0.0] * size for _ in range(size)]
+    amp, norm = 1.0, 0.0
+    for o in range(octaves):
+        grid = noise_grid(size, base << o, seed + o)
+        for row, add_row in zip(total, grid):
+            for i, v in enumerate(add_row):
+                row[i] += amp * v
+        norm += amp
+        amp *= gain
+    return [[v / norm for v in row] for row in total]
+
+
+def grain_grid(size, seed):
+    """White noise, one value a pixel: the finest grain a picture can hold."""
+    return [[_hash(x, y, seed) for x in range(size)] for y in range(size)]
+
+
+def picture_png(rows):
+    """PNG bytes of rows of colours from 0 to 1 (three or four channels)."""
+    size = len(rows)
+    return png_bytes(size, size, [[tuple(max(0, min(255, int(round(c * 255)))) for c in px)
+                                   for px in row] for row in rows])
+
+
+def normal_png(height, strength):
+    """A tangent-space normal texture of a height field that wraps (rows top first, 0 to 1):
+    x along the picture's width, y up the picture, z out of the surface. A rise of 1 across
+    one pixel tilts the surface by atan(strength)."""
+    size = len(height)
+    rows = []
+    for y in range(size):
+        up, down = height[(y - 1) % size], height[(y + 1) % size]
+        row = []
+        for x in range(size):
+            dx = (height[y][(x + 1) % size] - height[y][(x - 1) % size]) * 0.5 * strength
+            dy = (down[x] - up[x]) * 0.5 * strength  # rows run down the picture
+            n = math.sqrt(dx * dx + dy * dy + 1.0)
+            row.append((0.5 - 0.5 * dx / n, 0.5 + 0.5 * dy / n, 0.5 + 0.5 / n))
+        rows.append(row)
+    return picture_png(rows)

@@ -108,8 +108,10 @@ void WeaponInventory::on_frame() {
                           .source = motor ? motor->bodyCapsule.get() : nullptr};
             CastHit hit;
             glm::vec3 from = view->position(), dir = view->forward();
-            explode(physics->ray_cast(from, dir, grenadeRange, hit, f) ? hit.point
-                                                                       : from + dir * grenadeRange);
+            if (physics->ray_cast(from, dir, grenadeRange, hit, f))
+                explode(hit.point, hit.normal);
+            else
+                explode(from + dir * grenadeRange, glm::vec3(0.0f));
         }
     }
     const PlayerInput* in = p->get_component<PlayerInput>();
@@ -119,10 +121,10 @@ void WeaponInventory::on_frame() {
     if (in->grenadeDown) ThrowGrenade();
 }
 
-void WeaponInventory::explode(glm::vec3 at) {
+void WeaponInventory::explode(glm::vec3 at, glm::vec3 surface) {
     PhysicsWorld* physics = PhysicsWorld::of(world());
     if (!physics || !(grenadeRadius > 0)) return;
-    trace_blast(world(), at);
+    trace_blast(world(), at, surface);
     world().app().shake(Haptic::Blast);
     physics->overlap_sphere(at, grenadeRadius, touched_);
     damaged_.clear();

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/engine/component.h"
 #include "kits/fps/Firearm.h"
 #include "kits/kit_time.h"
+#include "platform/engine/component.h"
 
 namespace outpost {
 
@@ -54,7 +54,8 @@ public:
 private:
     void take_shop_weapons();
     bool cycle(int step);
-    void explode(glm::vec3 at);
+    // `surface`: the normal of what the grenade struck; zero for a blast in the air.
+    void explode(glm::vec3 at, glm::vec3 surface);
     Ref<PlayerCharacter> character_;
     float ready_time_ = 0;
     float throw_end_ = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 namespace outpost {
 
@@ -23,6 +25,12 @@ struct AssetRef {
 // Loads assets from the data folder on first use and keeps them for the world's life. An
 // asset type A has a `name` and `static std::unique_ptr<A> load(Assets&, std::string_view
 // name, std::string& err)`.
+//
+// Part of the data may not be here yet: where the files come in packages after the game has
+// started (the browser fetches each battlefield's while the menu runs), the files of a
+// package that is expected but has not arrived read as "not here yet". Such a read is not a
+// failure that sticks: the same asset loads once its package is in. Natively nothing is
+// expected and every file is here.
 class Assets {
 public:
     Assets(std::string data_dir, World* world) : data_dir_(std::move(data_dir)), world_(world) {}
@@ -47,6 +55,21 @@ public:
     template <class A>
     const A* put(std::unique_ptr<A> a);
 
+    // --- packages
+    // Files (paths below the data folder) that come in `package`, which is of use only once
+    // the packages it `needs` are in too.
+    void expect_package(std::string package, std::vector<std::string> files,
+                        std::vector<std::string> needs = {});
+    void package_arrived(std::string_view package);
+    // The package `relative` waits for (its own, or one that one needs), or nullptr when the
+    // file is here.
+    const std::string* awaited(std::string_view relative) const;
+    // For readers of their own (models, sounds): true when `relative` is not here yet, which
+    // counts as a read that found it so.
+    bool not_here_yet(std::string_view relative) const;
+    // How many reads found their file not here yet.
+    size_t awaited_reads() const { return awaited_reads_; }
+
 private:
     struct Holder {
         virtual ~Holder() = default;
@@ -63,6 +86,13 @@ private:
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Holder>, std::less<>> cache_;
     std::pair<std::type_index, std::string> probe_{typeid(void), {}}; // a reused lookup key
     std::set<std::string, std::less<>> done_once_;
+    struct Package {
+        std::vector<std::string> needs;
+        bool here = false;
+    };
+    std::map<std::string, Package, std::less<>> packages_;
+    std::unordered_map<std::string, std::string> package_of_; // file -> package
+    mutable size_t awaited_reads_ = 0;
 };
 
 template <class A>
@@ -91,6 +121,7 @@ const A* Assets::find(std::string_view name, std::string& err) {
         return nullptr;
     }
     std::unique_ptr<A> a;
+    size_t awaited_before = awaited_reads_;
     try {
         a = A::load(*this, name, err);
     } catch (...) {
@@ -99,7 +130,8 @@ const A* Assets::find(std::string_view name, std::string& err) {
     }
     loading_.erase(key);
     if (!a) {
-        failed_.emplace(key, err);
+        // a file not here yet is asked for again later; anything else fails for good
+        if (awaited_reads_ == awaited_before) failed_.emplace(key, err);
         return nullptr;
     }
     auto h = std::make_unique<Typed<A>>();

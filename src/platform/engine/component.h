@@ -21,6 +21,8 @@ struct SequenceState;
 //   on_frame   every frame while enabled on an active object
 //   on_disable each time it stops being enabled on an active object (also before removal)
 //   on_destroy once, when it is removed (only if on_create ran)
+//   on_interrupt when the application loses the player's attention (World::interrupt),
+//              while started and enabled on an active object
 class Component : public Pooled {
 public:
     Component() = default;
@@ -34,6 +36,7 @@ public:
     virtual void on_frame() {}
     virtual void on_disable() {}
     virtual void on_destroy() {}
+    virtual void on_interrupt() {}
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
@@ -73,7 +76,7 @@ private:
     SceneObject* object_ = nullptr;
     LifeSlot* life_ = nullptr;
     const TypeInfo* type_ = nullptr;
-    uint64_t serial_ = 0; // creation order across the world
+    uint64_t serial_ = 0;                // creation order across the world
     SequenceState* sequences_ = nullptr; // running sequences, newest first
     bool enabled_ = true;
     bool created_ = false;
@@ -102,7 +105,9 @@ SequenceHandle start_named_sequence(Component& c, Sequence s, uint32_t name);
 #include "platform/engine/scene_object.h"
 
 namespace outpost {
-inline bool component_alive(const Component* c) { return !c->is_removed(); }
+inline bool component_alive(const Component* c) {
+    return !c->is_removed();
+}
 
 template <class T>
 T* Component::get_component() const {

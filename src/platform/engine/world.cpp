@@ -14,7 +14,16 @@
 
 namespace outpost {
 
-Assets& world_assets(World& w) { return w.assets(); }
+namespace {
+// Where a scene's file is below the data folder.
+std::string scene_file(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+}
+} // namespace
+
+Assets& world_assets(World& w) {
+    return w.assets();
+}
 
 namespace {
 
@@ -64,7 +73,8 @@ const std::string& SceneLoad::error() const {
 
 World::World(WorldConfig config)
     : random_(config.seed), prefs_(config.prefs),
-      assets_(config.data_dir.empty() ? default_data_dir() : config.data_dir, this), scheduler_(log_) {
+      assets_(config.data_dir.empty() ? default_data_dir() : config.data_dir, this),
+      scheduler_(log_) {
     // A world is a run of the game: what the last one left in statics is not this one's.
     restore_first_values();
     if (!prefs_) {
@@ -83,7 +93,9 @@ World::~World() {
     services_.clear();
 }
 
-void World::set_time_scale(float s) { time_.scale = s > 0 ? s : 0; }
+void World::set_time_scale(float s) {
+    time_.scale = s > 0 ? s : 0;
+}
 
 // --- frame ---------------------------------------------------------------------------------
 
@@ -110,7 +122,8 @@ void World::step(double frame_time) {
 
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c->started_ && c->created_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy()) {
+        if (!c->started_ && c->created_ && c->enabled_ && !c->removed_ &&
+            c->object_->active_in_hierarchy()) {
             c->started_ = true;
             c->on_start();
         }
@@ -118,14 +131,27 @@ void World::step(double frame_time) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy()) c->on_frame();
+        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy())
+            c->on_frame();
     }
     for (auto& [t, s] : services_) s->after_frame_hooks(*this);
     scheduler_.run_due_calls();
     run_timed_removals();
     scheduler_.resume_due();
     process_removals();
-    if (pending_load_) {
+    if (pending_load_ && !pending_load_->data &&
+        !assets_.awaited(scene_file(pending_load_->name))) {
+        // its files are in: read it now, or end the wait with why it cannot be
+        std::string err;
+        pending_load_->data = scene_data(pending_load_->name, err);
+        if (!pending_load_->data) {
+            pending_load_->async->done = true;
+            pending_load_->async->error = err;
+            log_.write("error: " + err);
+            pending_load_.reset();
+        }
+    }
+    if (pending_load_ && pending_load_->data) {
         bool ready = !pending_load_->async || pending_load_->async->requested_frame < time_.frame;
         if (ready) {
             std::unique_ptr<PendingLoad> load = std::move(pending_load_);
@@ -133,6 +159,16 @@ void World::step(double frame_time) {
         }
     }
     in_frame_ = false;
+}
+
+void World::interrupt() {
+    Busy busy(*this);
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabled_ && !c->removed_ && c->object_->active_in_hierarchy())
+            c->on_interrupt();
+    }
 }
 
 // --- objects -------------------------------------------------------------------------------
@@ -302,7 +338,8 @@ void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneO
         }
     }
     ApplyCtx ctx(*this, data, made);
-    auto apply = [&](const ObjectData& od, Component* c, const TypeInfo* type, const nlohmann::json& fields) {
+    auto apply = [&](const ObjectData& od, Component* c, const TypeInfo* type,
+                     const nlohmann::json& fields) {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             const TypeInfo* owner = nullptr;
             const FieldInfo* f = type->find_field(it.key(), &owner);
@@ -310,7 +347,8 @@ void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneO
             std::string err;
             // checked when the file was read; a failure here is a fault of ours
             if (!f->type->read_json(f->address(self), it.value(), ctx, err))
-                log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name + "': " + err);
+                log_.write("error: " + data.file + ": object '" + od.path + "': field '" + f->name +
+                           "': " + err);
             else if (f->after_write)
                 f->after_write(self);
         }
@@ -328,7 +366,8 @@ void World::build(const SceneData& data, SceneObject* parent, std::vector<SceneO
                     }
             }
         for (size_t k = 0; k < od.components.size(); ++k)
-            apply(od, comps[first_added[i] + k].get(), od.components[k].type, od.components[k].fields);
+            apply(od, comps[first_added[i] + k].get(), od.components[k].type,
+                  od.components[k].fields);
     }
 }
 
@@ -371,8 +410,12 @@ SceneObject* find_in(const std::vector<std::unique_ptr<SceneObject>>& objects, s
 }
 } // namespace
 
-SceneObject* World::find(std::string_view k) const { return find_in(objects_, k, false); }
-SceneObject* World::find_any(std::string_view k) const { return find_in(objects_, k, true); }
+SceneObject* World::find(std::string_view k) const {
+    return find_in(objects_, k, false);
+}
+SceneObject* World::find_any(std::string_view k) const {
+    return find_in(objects_, k, true);
+}
 
 SceneObject* World::find_with_tag(std::string_view tag) const {
     for (auto& o : objects_)
@@ -392,12 +435,15 @@ size_t World::count_with_tag(std::string_view tag) const {
     return n;
 }
 
-SceneObject* World::main_camera() const { return find_with_tag("MainCamera"); }
+SceneObject* World::main_camera() const {
+    return find_with_tag("MainCamera");
+}
 
 // --- scenes --------------------------------------------------------------------------------
 
 bool World::resolve_scene(std::string_view key, std::string& name, int& index, std::string& err) {
-    bool numeric = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool numeric = !key.empty() &&
+                   std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (numeric) {
         long long i = std::atoll(std::string(key).c_str());
         if (i < 0 || i >= static_cast<long long>(build_list_.size())) {
@@ -419,11 +465,12 @@ bool World::resolve_scene(std::string_view key, std::string& name, int& index, s
 const SceneData* World::scene_data(std::string_view name, std::string& err) {
     for (auto& [n, d] : scene_cache_)
         if (n == name) return d.get();
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos) {
         err = "no scene called '" + std::string(name) + "'";
         return nullptr;
     }
-    std::string file = "scenes/" + std::string(name) + ".json";
+    std::string file = scene_file(name);
     std::string text;
     if (!assets_.read_file(file, text, err)) {
         err = "no scene called '" + std::string(name) + "' (" + err + ")";
@@ -436,7 +483,9 @@ const SceneData* World::scene_data(std::string_view name, std::string& err) {
     return scene_cache_.back().second.get();
 }
 
-std::string World::load_scene(int build_index) { return load_scene(std::to_string(build_index)); }
+std::string World::load_scene(int build_index) {
+    return load_scene(std::to_string(build_index));
+}
 
 std::string World::load_scene(std::string_view key) {
     auto load = std::make_unique<PendingLoad>();
@@ -458,7 +507,10 @@ SceneLoad World::load_scene_async(std::string_view key) {
     op.state_->requested_frame = time_.frame;
     auto load = std::make_unique<PendingLoad>();
     std::string err;
-    if (!resolve_scene(key, load->name, load->index, err) || !(load->data = scene_data(load->name, err))) {
+    bool known = resolve_scene(key, load->name, load->index, err);
+    // a scene still on its way is read once it has come
+    bool waits = known && assets_.awaited(scene_file(load->name));
+    if (!known || (!waits && !(load->data = scene_data(load->name, err)))) {
         op.state_->done = true;
         op.state_->error = err;
         log_.write("error: " + err);

@@ -39,8 +39,8 @@ public:
 
 struct WorldConfig {
     uint64_t seed = 1;
-    std::string data_dir;          // empty: OUTPOST_DATA from the environment, else the build's
-    PrefsStore* prefs = nullptr;   // not owned; nullptr: an in-memory store of the world's own
+    std::string data_dir;        // empty: OUTPOST_DATA from the environment, else the build's
+    PrefsStore* prefs = nullptr; // not owned; nullptr: an in-memory store of the world's own
 };
 
 // A shared view of an asynchronous scene load.
@@ -85,6 +85,10 @@ public:
 
     void step(double frame_time);
     bool in_frame() const { return in_frame_; }
+    // The player's attention went elsewhere (the page hidden, a call, the window left): every
+    // started, enabled component on an active object hears it through on_interrupt, in
+    // creation order, between frames. Nothing of a frame runs.
+    void interrupt();
 
     // While the world runs hooks, removals wait; when the outermost hook returns outside a
     // frame they happen at once, so a removal asked for between frames is done when it
@@ -166,10 +170,12 @@ public:
     std::string load_scene(std::string_view name_or_index);
     std::string load_scene(int build_index);
     // Done in a later frame. A load asked for before that replaces it, and it is then done
-    // with an error saying so.
+    // with an error saying so. A scene whose files have not arrived yet (Assets: packages)
+    // waits for them, done only once they are in and it has loaded.
     SceneLoad load_scene_async(std::string_view name_or_index);
     // Loads scene JSON given as text (tests, tools).
-    std::string load_scene_text(std::string_view json, std::string name = "Test", int build_index = -1);
+    std::string load_scene_text(std::string_view json, std::string name = "Test",
+                                int build_index = -1);
     int scene_index() const { return scene_index_; }
     const std::string& scene_name() const { return scene_name_; }
     // Reads and checks a scene file without loading it.
@@ -180,7 +186,7 @@ private:
     friend class Component;
 
     struct PendingLoad {
-        const SceneData* data = nullptr;
+        const SceneData* data = nullptr; // nullptr: its files have not arrived yet
         std::unique_ptr<SceneData> owned;
         std::string name;
         int index = -1;
@@ -196,7 +202,8 @@ private:
     void process_removals();
     void tear_down(SceneObject* o);
     void tear_down(Component* c);
-    bool resolve_scene(std::string_view name_or_index, std::string& name, int& index, std::string& err);
+    bool resolve_scene(std::string_view name_or_index, std::string& name, int& index,
+                       std::string& err);
     void set_pending_load(std::unique_ptr<PendingLoad> load);
     void perform_load(PendingLoad& load);
     // Lists of objects that building uses, one set a nesting depth (a prefab inside a prefab,

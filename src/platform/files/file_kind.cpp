@@ -40,7 +40,7 @@ std::string size_refusal(unsigned long long size, FileKind kind) {
 
 FileKind kind_of(std::string_view path) {
     if (ends_with(path, ".glb") || ends_with(path, ".gltf")) return FileKind::Model;
-    if (ends_with(path, ".wav")) return FileKind::Sound;
+    if (ends_with(path, ".wav") || ends_with(path, ".ogg")) return FileKind::Sound;
     if (ends_with(path, ".png")) return FileKind::Picture;
     if (ends_with(path, ".json")) return FileKind::Data;
     return FileKind::Text;

@@ -137,6 +137,7 @@ void Mixer::sync(const World& world, const SoundBank& bank, const GroupVolumes& 
                     voices_.push_back({key, 0, d, want, 0, false, s->plays(), 1, gain * group,
                                        gain * group, false, false});
                     v = &voices_.back();
+                    if (d->streamed()) v->stream = std::make_unique<SoundStream>(*d);
                 } else {
                     double n = static_cast<double>(d->frames());
                     double drift = std::fabs(v->pos - want);
@@ -179,6 +180,7 @@ void Mixer::sync(const World& world, const SoundBank& bank, const GroupVolumes& 
             voices_.push_back({key, number, d, at, d->rate * step_scale, false, 0,
                                std::max(0.0f, o.volume), g, g, true, false, is_line(*o.clip),
                                h.lowpass, glm::vec2(0), o.placed, group});
+            if (d->streamed()) voices_.back().stream = std::make_unique<SoundStream>(*d);
         }
         st.one_shots_started = s->one_shots_started();
         st.seen = true;
@@ -223,10 +225,13 @@ void Mixer::mix(float* out, size_t frames) {
             float t = static_cast<float>(v.pos - static_cast<double>(a));
             float l, r;
             if (d.channels == 1) {
-                l = r = d.samples[a] + (d.samples[b] - d.samples[a]) * t;
+                float sa = v.sample(a, 0), sb = v.sample(b, 0);
+                l = r = sa + (sb - sa) * t;
             } else {
-                l = d.samples[2 * a] + (d.samples[2 * b] - d.samples[2 * a]) * t;
-                r = d.samples[2 * a + 1] + (d.samples[2 * b + 1] - d.samples[2 * a + 1]) * t;
+                float la = v.sample(a, 0), lb = v.sample(b, 0);
+                float ra = v.sample(a, 1), rb = v.sample(b, 1);
+                l = la + (lb - la) * t;
+                r = ra + (rb - ra) * t;
             }
             v.gain += (target - v.gain) * kGainSmoothing;
             v.filtered += (glm::vec2(l, r) - v.filtered) * v.lowpass;

@@ -2,18 +2,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/frontend/master_bus.h"
+#include "platform/frontend/sound_stream.h"
+#include "platform/frontend/wav.h"
 
 namespace outpost {
 
 class SoundBank;
 class World;
 struct AudioClip;
-struct SoundData;
 
 // The player's volume of each kind of sound, 0 to 1, under the switches (the sound switch
 // still silences all through the listener's volume, the music switch stops the music).
@@ -79,6 +81,13 @@ private:
         glm::vec2 filtered{0}; // the low-pass's state
         bool placed = false;   // a one-shot heard from a point of its own
         float group = 1;       // the player's volume of its kind of sound
+        // its own way through a streamed sound (made on the main thread, with the voice)
+        std::unique_ptr<SoundStream> stream = nullptr;
+        float sample(size_t frame, int channel) {
+            return stream ? stream->at(frame, channel)
+                          : data->samples[frame * static_cast<size_t>(data->channels) +
+                                          static_cast<size_t>(channel)];
+        }
     };
     struct SourceState {
         uint64_t one_shots_started = 0;

@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/engine/assets.h"
 #include "platform/files/whole_file.h"
+#include "platform/frontend/vorbis.h"
 
 namespace outpost {
 
 const SoundData* SoundBank::get(const AudioClip& clip, std::string_view scene) {
     const std::string& file = clip.file_in(scene);
     if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();
+    if (assets_ && assets_->not_here_yet(relative_ + "/" + file)) return nullptr;
     std::unique_ptr<SoundData> data;
     std::string err;
     // The name comes from the clip table; it may only name a file in the sound folder.
@@ -23,10 +26,15 @@ const SoundData* SoundBank::get(const AudioClip& clip, std::string_view scene) {
         auto d = std::make_unique<SoundData>();
         if (!read_whole_file(path, FileKind::Sound, bytes, why)) {
             err = "sound clip '" + clip.name + "': '" + path + "' " + why;
-        } else if (!read_wav(bytes, *d, err)) {
-            err = "sound clip '" + clip.name + "': '" + file + "': " + err;
         } else {
-            data = std::move(d);
+            auto text = std::make_shared<const std::string>(std::move(bytes));
+            bool ok = streamed_group(clip.group) && is_vorbis(*text)
+                          ? open_vorbis_stream(text, *d, err)
+                          : read_sound(*text, *d, err);
+            if (ok)
+                data = std::move(d);
+            else
+                err = "sound clip '" + clip.name + "': '" + file + "': " + err;
         }
     }
     if (!err.empty()) errors_.push_back(err);

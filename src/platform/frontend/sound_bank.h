@@ -10,11 +10,26 @@
 namespace outpost {
 
 struct AudioClip;
+class Assets;
 
-// The decoded sounds of clips, read from the clips' files under one folder on first use.
+// The sounds of clips, read from the clips' files (Ogg Vorbis or WAV) under one folder on
+// first use. Most are decoded whole; the long loops of music and the fields' air, which play
+// from a scene's first frame, stay compressed and are decoded as they play (SoundStream), so
+// that a scene starts without decoding them and holds a fraction of their samples.
 class SoundBank {
 public:
     explicit SoundBank(std::string folder) : folder_(std::move(folder)) {}
+    // Files of the folder that have not arrived yet (Assets: packages) are left silent and
+    // read once they come: `assets` says which, with paths below its data folder and the
+    // sound folder at `relative` there.
+    void wait_for(const Assets* assets, std::string relative) {
+        assets_ = assets;
+        relative_ = std::move(relative);
+    }
+    // The clip groups streamed rather than decoded whole (where their files are Vorbis).
+    static bool streamed_group(std::string_view group) {
+        return group == "music" || group == "ambient";
+    }
 
     // nullptr when the clip has no file or its file cannot be read or decoded; the reason is
     // given once per file through take_errors().
@@ -28,6 +43,8 @@ public:
 
 private:
     std::string folder_;
+    const Assets* assets_ = nullptr;
+    std::string relative_;
     std::map<std::string, std::unique_ptr<SoundData>, std::less<>> cache_; // nullptr: failed
     std::vector<std::string> errors_;
 };

@@ -1,17 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace outpost {
 
-// Decoded sound: interleaved samples in -1..1.
+// Decoded sound: interleaved samples in -1..1. A streamed sound has none: it keeps its
+// compressed file (`encoded`, Ogg Vorbis) and how many frames that holds, and each voice
+// that plays it decodes its own way through it (SoundStream).
 struct SoundData {
     int rate = 0;
     int channels = 0;
     std::vector<float> samples;
+    std::shared_ptr<const std::string> encoded;
+    size_t stream_frames = 0;
+    bool streamed() const { return encoded != nullptr; }
     size_t frames() const {
+        if (encoded) return stream_frames;
         return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
     }
 };

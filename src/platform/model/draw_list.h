@@ -21,7 +21,9 @@ struct DrawItem {
     bool casts_shadow = true;
     bool blend = false; // drawn after the opaque ones, back to front
     float fade = 1;     // below 1: that share of its pixels drawn (a model near the camera)
-    float depth = 0;    // distance from the camera, for that order
+    // Above 0: drawn in front of the world with this vertical field of view (a gun in hand).
+    float first_person_fov = 0;
+    float depth = 0; // distance from the camera, for that order
     // A sphere in the world (centre xyz, radius w) that holds what it draws, so that a view
     // can leave out what it cannot see; a negative radius: not known, always drawn.
     glm::vec4 bounds{0.0f, 0.0f, 0.0f, -1.0f};

@@ -231,6 +231,21 @@ Material read_material(const tg::Model& g, const tg::Material& m) {
                                          : AlphaMode::Opaque;
     out.alpha_cutoff = static_cast<float>(m.alphaCutoff);
     out.double_sided = m.doubleSided;
+    // Ground that runs over many tiles takes its large patches from a picture laid over the
+    // world rather than over its own faces (this renderer's own, in the material's extras):
+    // {"patchTexture": {"index": texture, "span": metres the picture covers}}.
+    if (!m.extras.IsObject() || !m.extras.Has("patchTexture")) return out;
+    const tg::Value& patch = m.extras.Get("patchTexture");
+    if (!patch.IsObject() || !patch.Get("index").IsNumber() || !patch.Get("span").IsNumber())
+        throw Refused{"a patch texture needs an index and a span"};
+    double index = patch.Get("index").GetNumberAsDouble();
+    if (!(index >= 0 && index < static_cast<double>(g.textures.size())))
+        throw Refused{"a patch texture names a texture that does not exist"};
+    out.patch_texture = texture_image(g, static_cast<int>(index), "a patch texture");
+    double metres = patch.Get("span").GetNumberAsDouble();
+    if (!(metres > 0.01 && metres < 1e6))
+        throw Refused{"a patch texture's span is not a length in metres"};
+    out.patch_span = static_cast<float>(metres);
     return out;
 }
 

@@ -53,6 +53,8 @@ struct Material {
     float normal_scale = 1;
     glm::vec3 emissive{0.0f};
     int emissive_texture = -1;
+    int patch_texture = -1; // multiplies the colour (0.5: by one) by where a point is in x and z
+    float patch_span = 1;   // metres of x and z the patch texture covers once
     float metallic = 1;
     float roughness = 1;
     AlphaMode alpha = AlphaMode::Opaque;

@@ -146,6 +146,8 @@ const outpost::model::Model* ModelScene::find(World& world, std::string_view ass
 const ModelScene::Asset* ModelScene::find_asset(World& world, std::string_view name) {
     auto it = assets_.find(name);
     if (it != assets_.end()) return it->second.model ? &it->second : nullptr;
+    // not here yet: nothing is drawn until it comes, and it is read then
+    if (world.assets().not_here_yet(name)) return nullptr;
     std::string asset(name); // a model read for the first time: a load, not a frame
     Asset& a = assets_[asset];
     std::string bytes, err;
@@ -206,6 +208,10 @@ void ModelScene::animate(const outpost::Model& c, Instance& in, float dt) {
         float value = 0;
         bool number = false;
         float level = state_level(o, an, cp, e.state, in.ground_speed, value, number);
+        if (e.state == "shown") {
+            int k = m.clip_index(e.clip);
+            level = k >= 0 && in.shown < m.clips[static_cast<size_t>(k)].length ? 1 : 0;
+        }
         bool fell = false;
         if (number) {
             Watch& w = in.watches[i];
@@ -234,6 +240,7 @@ void ModelScene::animate(const outpost::Model& c, Instance& in, float dt) {
     // a second hit while the first one's flinch plays flinches again
     if (clip >= 0) in.blend.play(clip, rate, pick->loop, c.fade, fell_on_pick);
     in.blend.advance(m, dt);
+    in.shown += dt;
 }
 
 void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, DrawList& out) {
@@ -261,6 +268,7 @@ void ModelScene::emit(const outpost::Model& c, Instance& in, glm::vec3 eye, Draw
         item.mesh = static_cast<uint32_t>(node.mesh);
         item.tint = c.tint;
         item.casts_shadow = c.casts_shadow;
+        item.first_person_fov = c.first_person_fov;
         item.depth = depth;
         item.fade = fade;
         if (node.skin >= 0) {

@@ -65,6 +65,7 @@ private:
         std::vector<Watch> watches; // one for each clip entry
         glm::vec3 middle{0.0f};     // what a turning model turns about
         float turned = 0;           // degrees
+        float shown = 0;            // seconds since it came into view
         bool placed = false;
         bool used = false;
     };

@@ -40,6 +40,10 @@ void AudioOutput::sync(const World& world, SoundBank& bank, const GroupVolumes& 
     SDL_UnlockAudioDevice(device_);
 }
 
+void AudioOutput::set_paused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioOutput::feed(void* self, uint8_t* stream, int len) {
     auto* me = static_cast<AudioOutput*>(self);
     size_t frames = static_cast<size_t>(len) / (2 * sizeof(float));

@@ -25,6 +25,8 @@ public:
     // Takes what the world plays now, at the player's volumes: its files are decoded first,
     // then the audio thread waits while the mixer takes the rest.
     void sync(const World& world, SoundBank& bank, const GroupVolumes& volumes = {});
+    // Silences the card (the mixer keeps its voices) or lets it play again.
+    void set_paused(bool paused);
 
 private:
     static void feed(void* self, uint8_t* stream, int len);

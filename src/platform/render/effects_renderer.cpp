@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/world.h"
+#include "platform/model/first_person_view.h"
 #include "platform/model/model_scene.h"
 #include "platform/render/glsl.h"
 #include "platform/visual/model.h"
@@ -31,7 +32,7 @@ void main() {
 }
 )";
 
-// Shapes as EffectShape numbers them; 3 is the hurt glow, across the whole screen.
+// Shapes as EffectShape numbers them; 4 is the hurt glow, across the whole screen.
 const char* kFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
@@ -50,6 +51,11 @@ void main() {
     } else if (v_shape < 2.5) {
         float across = 1.0 - abs(v_uv.x);
         a = across * across * (0.3 + 0.35 * (v_uv.y + 1.0));
+    } else if (v_shape < 3.5) {
+        // burnt ground: a ragged edge, streaks thrown out from the middle
+        float turn = atan(v_uv.y, v_uv.x);
+        float edge = 0.8 + 0.1 * sin(turn * 5.0 + 1.3) + 0.06 * sin(turn * 13.0);
+        a = smoothstep(edge, 0.25, r) * (0.8 + 0.2 * sin(turn * 23.0));
     } else {
         vec2 e = abs(v_uv);
         a = smoothstep(0.55, 1.0, max(e.x, e.y));
@@ -62,13 +68,15 @@ constexpr GLsizeiptr kBufferBytes =
     static_cast<GLsizeiptr>(EffectQuads::kMaxQuads * 6 * sizeof(EffectVertex));
 
 // Where a gun model held in a scene has its muzzle: the front of its barrel, which points
-// along +z from the grip.
+// along +z from the grip. A gun held in first person is drawn with a field of view of its
+// own; its muzzle is where the camera sees that picture of it.
 class ModelMuzzles : public MuzzleFinder {
 public:
     using Cache = std::vector<std::pair<const model::Model*, glm::vec3>>;
-    ModelMuzzles(World& w, model::ModelScene& m, Cache& cache)
-        : world_(w), models_(m), cache_(cache) {}
-    bool muzzle(const SceneObject& gun, glm::vec3& at) override {
+    ModelMuzzles(World& w, model::ModelScene& m, Cache& cache, const glm::mat4& view,
+                 const glm::mat4& projection)
+        : world_(w), models_(m), cache_(cache), view_(view), projection_(projection) {}
+    bool muzzle(const SceneObject& gun, Muzzle& out) override {
         const outpost::Model* c = gun.get_component<outpost::Model>();
         if (!c || !c->enabled() || !gun.active_in_hierarchy() || c->asset.empty()) return false;
         const model::Model* m = models_.find(world_, c->asset);
@@ -82,7 +90,10 @@ public:
             cache_.emplace_back(m, glm::vec3(0, front.y, front.z));
             it = cache_.end() - 1;
         }
-        at = glm::vec3(gun.transform().local_to_world() * glm::vec4(it->second, 1.0f));
+        out.at = glm::vec3(gun.transform().local_to_world() * glm::vec4(it->second, 1.0f));
+        out.first_person = c->first_person_fov > 0 && projection_[2][3] == -1.0f;
+        if (out.first_person)
+            out.at = model::seen_by_camera(view_, projection_, c->first_person_fov, out.at);
         return true;
     }
 
@@ -90,14 +101,16 @@ private:
     World& world_;
     model::ModelScene& models_;
     Cache& cache_;
+    glm::mat4 view_, projection_;
 };
 
 } // namespace
 
-EffectsRenderer::~EffectsRenderer() {
+void EffectsRenderer::release() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
+    vbo_ = vao_ = program_ = 0;
 }
 
 bool EffectsRenderer::init(std::string& err) {
@@ -144,9 +157,11 @@ void EffectsRenderer::draw(World& world, const glm::mat4& view, const glm::mat4&
     glm::mat4 inv = glm::inverse(view);
     EffectEye eye{glm::vec3(inv[3]), glm::normalize(glm::vec3(inv[0])),
                   glm::normalize(glm::vec3(inv[1]))};
-    ModelMuzzles muzzles(world, models, muzzles_);
+    ModelMuzzles muzzles(world, models, muzzles_, view, projection);
     quads_.build(*traces, world.time().time(), eye, &muzzles);
-    if (quads_.blended().empty() && quads_.added().empty() && !(quads_.hurt() > 0)) return;
+    if (quads_.blended().empty() && quads_.added().empty() && quads_.held_added().empty() &&
+        !(quads_.hurt() > 0))
+        return;
 
     glUseProgram(program_);
     glBindVertexArray(vao_);
@@ -162,9 +177,16 @@ void EffectsRenderer::draw(World& world, const glm::mat4& view, const glm::mat4&
     upload_and_draw(quads_.blended());
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     upload_and_draw(quads_.added());
+    // a held gun's flash among what the eye holds, in front of the world
+    depth_range(0.0f, model::kFirstPersonDepth);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    upload_and_draw(quads_.held_blended());
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    upload_and_draw(quads_.held_added());
+    depth_range(0.0f, 1.0f);
     if (quads_.hurt() > 0) {
         glm::vec4 red{0.8f, 0.0f, 0.0f, 0.7f * quads_.hurt()};
-        float s = static_cast<float>(3);
+        float s = 4; // the glow's own shape
         const glm::vec2 c[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
         EffectVertex screen[6];
         for (int i = 0; i < 6; ++i) screen[i] = {glm::vec3(c[i], 0.0f), c[i], red, s};

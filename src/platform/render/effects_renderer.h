@@ -24,9 +24,10 @@ namespace outpost::render {
 // screen's edges of a hurt.
 class EffectsRenderer {
 public:
-    ~EffectsRenderer();
+    ~EffectsRenderer() { release(); }
     // Builds the shaders for the desktop, and for GL ES too where this context can check them.
     bool init(std::string& err);
+    void release();
     // `models` finds where the gun in hand has its muzzle.
     void draw(World& world, const glm::mat4& view, const glm::mat4& projection,
               model::ModelScene& models);

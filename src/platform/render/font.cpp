@@ -56,6 +56,10 @@ struct Font::Face {
 Font::Font() = default;
 Font::~Font() = default;
 
+void Font::release() {
+    faces_.clear();
+}
+
 int Font::clamp_px(float px) {
     if (!std::isfinite(px)) return 6;
     return std::clamp(static_cast<int>(std::lround(px)), 6, 256);

@@ -23,6 +23,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     bool load(const std::string& path, std::string& err);
+    // Lets go of the baked textures; each size is baked again when next drawn.
+    void release();
 
     float line_height(int px) const;
     float ascent(int px) const;

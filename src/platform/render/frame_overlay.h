@@ -3,6 +3,7 @@
 
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/layout_file.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 
 namespace outpost {
@@ -25,6 +26,9 @@ struct FrameContext {
     UiRenderer& text;
     // What an overlay draws of its own, for the frame's layout file.
     std::vector<LayoutFrame::Own>& own;
+    // Below 1, a world drawn in a box is drawn at that share of its pixels, as the main view is.
+    float scale = 1;
+    OffscreenTarget* boxed = nullptr;
 
     // Draws the world as `view` sees it inside a window box, without sky or fog (quads gathered so
     // far are drawn first).

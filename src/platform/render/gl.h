@@ -26,4 +26,14 @@ inline constexpr const char* kGlName = "OpenGL 3.3 core";
 inline constexpr const char* kGlslPrologue = "#version 330 core\n";
 #endif
 
+// The share of the depth buffer a draw writes into: ES takes floats where the desktop's 3.3
+// takes doubles.
+inline void depth_range(float near_depth, float far_depth) {
+#ifdef __EMSCRIPTEN__
+    glDepthRangef(near_depth, far_depth);
+#else
+    glDepthRange(near_depth, far_depth);
+#endif
+}
+
 } // namespace outpost::render

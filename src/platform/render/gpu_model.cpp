@@ -6,7 +6,7 @@ namespace outpost::render {
 
 namespace {
 
-GLuint upload_image(const model::Image& im) {
+GLuint upload_image(const model::Image& im, GLint min_filter) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -14,7 +14,7 @@ GLuint upload_image(const model::Image& im) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, im.width, im.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  im.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -51,7 +51,14 @@ GpuModel::GpuModel(const model::Model& m) {
     glEnableVertexAttribArray(5);
     glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, weights)));
     glBindVertexArray(0);
-    for (const model::Image& im : m.images) textures_.push_back(upload_image(im));
+    // A patch texture is soft and laid over much of the screen: one level of detail a lookup
+    // is enough for it and half the work of blending two.
+    std::vector<bool> patch(m.images.size(), false);
+    for (const model::Material& mat : m.materials)
+        if (mat.patch_texture >= 0) patch[static_cast<size_t>(mat.patch_texture)] = true;
+    for (size_t i = 0; i < m.images.size(); ++i)
+        textures_.push_back(upload_image(m.images[i], patch[i] ? GL_LINEAR_MIPMAP_NEAREST
+                                                               : GL_LINEAR_MIPMAP_LINEAR));
 }
 
 GpuModel::~GpuModel() {

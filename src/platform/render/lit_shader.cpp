@@ -1,5 +1,10 @@
 #include "platform/render/lit_shader.h"
 
+#include <string>
+#include <utility>
+
+#include "platform/render/sky.h"
+
 namespace outpost::render {
 
 namespace {
@@ -50,11 +55,9 @@ uniform int u_lit;
 uniform int u_two_sided;
 uniform int u_alpha_mode;
 uniform float u_cutoff;
+uniform float u_patch_span;
+uniform sampler2D u_patch_tex;
 uniform float u_fade;
-uniform int u_has_base;
-uniform int u_has_normal;
-uniform int u_has_emissive;
-uniform int u_has_tangents;
 uniform sampler2D u_base_tex;
 uniform sampler2D u_normal_tex;
 uniform sampler2D u_emissive_tex;
@@ -68,6 +71,7 @@ uniform vec3 u_ground_ambient;
 uniform int u_shadows;
 uniform vec3 u_eye;
 uniform vec3 u_fog_color;
+uniform vec3 u_haze_glow;
 uniform vec3 u_fog; // start, end, on
 out vec4 frag;
 
@@ -84,25 +88,32 @@ float sunlit() {
 
 void main() {
     vec4 base = u_color;
-    if (u_has_base == 1) {
-        vec4 t = texture(u_base_tex, v_uv);
-        base *= vec4(linear(t.rgb), t.a);
-    }
+#ifdef HAS_BASE
+    vec4 t = texture(u_base_tex, v_uv);
+    base *= vec4(linear(t.rgb), t.a);
+#endif
+#ifdef HAS_PATCH
+    // a factor about one, laid over the world: patches that run on across tiles
+    base.rgb *= texture(u_patch_tex, v_world.xz / u_patch_span).rgb * 2.0;
+#endif
+#ifdef DISCARDS
+    // only in this build: a shader that may discard is shaded before its depth is tested
     if (u_alpha_mode == 1 && base.a < u_cutoff) discard;
     // a fading model leaves out a share of its pixels, scattered, and keeps its depth
     if (u_fade < 1.0 &&
         fract(sin(dot(floor(gl_FragCoord.xy), vec2(12.9898, 78.233))) * 43758.5453) >= u_fade)
         discard;
+#endif
     if (u_alpha_mode == 0) base.a = 1.0;
     vec3 c = base.rgb;
     if (u_lit == 1) {
         vec3 n = normalize(v_normal);
-        if (u_has_normal == 1 && u_has_tangents == 1) {
-            vec3 t = normalize(v_tangent.xyz);
-            vec3 b = cross(n, t) * v_tangent.w;
-            vec3 m = texture(u_normal_tex, v_uv).xyz * 2.0 - 1.0;
-            n = normalize(mat3(t, b, n) * m);
-        }
+#ifdef HAS_NORMAL
+        vec3 tangent = normalize(v_tangent.xyz);
+        vec3 b = cross(n, tangent) * v_tangent.w;
+        vec3 m = texture(u_normal_tex, v_uv).xyz * 2.0 - 1.0;
+        n = normalize(mat3(tangent, b, n) * m);
+#endif
         if (u_two_sided == 1 && !gl_FrontFacing) n = -n;
         vec3 l = -u_sun_dir;
         float d = max(dot(n, l), 0.0) * sunlit();
@@ -116,11 +127,17 @@ void main() {
         c = diffuse * (ambient + u_sun_color * d) + f0 * u_sun_color * highlight;
     }
     vec3 e = u_emissive;
-    if (u_has_emissive == 1) e *= linear(texture(u_emissive_tex, v_uv).rgb);
+#ifdef HAS_EMISSIVE
+    e *= linear(texture(u_emissive_tex, v_uv).rgb);
+#endif
     c += e;
     if (u_fog.z > 0.5) {
-        float f = clamp((distance(v_world, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-        c = mix(c, u_fog_color, f);
+        vec3 to = v_world - u_eye;
+        float d = length(to);
+        float f = clamp((d - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+        // eased in, so that the near field stays clear and the far one sinks into the haze
+        f = f * (2.0 - f);
+        c = mix(c, haze(to / max(d, 0.001), u_fog_color, u_haze_glow, -u_sun_dir), f);
     }
     frag = vec4(pow(c, vec3(1.0 / 2.2)), base.a);
 }
@@ -134,60 +151,75 @@ void main() { frag = vec4(1.0); }
 } // namespace
 
 bool LitShader::build(GlslTarget target, std::string& err) {
-    program = build_glsl_program(target, kVertex, kFragment, err);
-    if (!program) return false;
+    for (unsigned f = 0; f < kLitVariants; ++f) {
+        std::string defines;
+        for (auto [bit, name] : {std::pair{kBaseTexture, "HAS_BASE"},
+                                 {kNormalTexture, "HAS_NORMAL"},
+                                 {kEmissiveTexture, "HAS_EMISSIVE"},
+                                 {kPatchTexture, "HAS_PATCH"},
+                                 {kDiscards, "DISCARDS"}})
+            if (f & bit) defines += std::string("#define ") + name + "\n";
+        LitProgram& v = variants[f];
+        v.program = build_glsl_program(target, kVertex, defines + kHazeGlsl + kFragment, err);
+        if (!v.program) return false;
+        auto u = [&](const char* n) { return glGetUniformLocation(v.program, n); };
+        v.model = u("u_model");
+        v.normal = u("u_normal");
+        v.view_proj = u("u_view_proj");
+        v.light_vp = u("u_light_vp");
+        v.skinned = u("u_skinned");
+        v.color = u("u_color");
+        v.emissive = u("u_emissive");
+        v.lit = u("u_lit");
+        v.two_sided = u("u_two_sided");
+        v.alpha_mode = u("u_alpha_mode");
+        v.cutoff = u("u_cutoff");
+        v.fade = u("u_fade");
+        v.metallic = u("u_metallic");
+        v.roughness = u("u_roughness");
+        v.patch_span = u("u_patch_span");
+        v.sun_dir = u("u_sun_dir");
+        v.sun_color = u("u_sun_color");
+        v.sky_ambient = u("u_sky_ambient");
+        v.ground_ambient = u("u_ground_ambient");
+        v.shadows = u("u_shadows");
+        v.eye = u("u_eye");
+        v.fog_color = u("u_fog_color");
+        v.fog = u("u_fog");
+        v.haze_glow = u("u_haze_glow");
+        GLuint block = glGetUniformBlockIndex(v.program, "Joints");
+        if (block != GL_INVALID_INDEX) glUniformBlockBinding(v.program, block, kJointsBinding);
+        glUseProgram(v.program);
+        for (auto [name, unit] : {std::pair{"u_base_tex", kBaseUnit},
+                                  {"u_normal_tex", kNormalUnit},
+                                  {"u_emissive_tex", kEmissiveUnit},
+                                  {"u_shadow_tex", kShadowUnit},
+                                  {"u_patch_tex", kPatchUnit}})
+            glUniform1i(u(name), unit);
+        glUniform1f(v.fade, 1.0f);
+    }
+    glUseProgram(0);
     depth_program = build_glsl_program(target, kVertex, kDepthFragment, err);
     if (!depth_program) return false;
-    auto u = [&](const char* n) { return glGetUniformLocation(program, n); };
-    model = u("u_model");
-    normal = u("u_normal");
-    view_proj = u("u_view_proj");
-    light_vp = u("u_light_vp");
-    skinned = u("u_skinned");
-    color = u("u_color");
-    emissive = u("u_emissive");
-    lit = u("u_lit");
-    two_sided = u("u_two_sided");
-    alpha_mode = u("u_alpha_mode");
-    cutoff = u("u_cutoff");
-    fade = u("u_fade");
-    has_base = u("u_has_base");
-    has_normal = u("u_has_normal");
-    has_emissive = u("u_has_emissive");
-    has_tangents = u("u_has_tangents");
-    base_tex = u("u_base_tex");
-    normal_tex = u("u_normal_tex");
-    emissive_tex = u("u_emissive_tex");
-    shadow_tex = u("u_shadow_tex");
-    metallic = u("u_metallic");
-    roughness = u("u_roughness");
-    sun_dir = u("u_sun_dir");
-    sun_color = u("u_sun_color");
-    sky_ambient = u("u_sky_ambient");
-    ground_ambient = u("u_ground_ambient");
-    shadows = u("u_shadows");
-    eye = u("u_eye");
-    fog_color = u("u_fog_color");
-    fog = u("u_fog");
     d_model = glGetUniformLocation(depth_program, "u_model");
     d_view_proj = glGetUniformLocation(depth_program, "u_view_proj");
     d_skinned = glGetUniformLocation(depth_program, "u_skinned");
-    for (GLuint p : {program, depth_program}) {
-        GLuint block = glGetUniformBlockIndex(p, "Joints");
-        if (block != GL_INVALID_INDEX) glUniformBlockBinding(p, block, kJointsBinding);
-    }
-    glUseProgram(program);
-    glUniform1i(base_tex, kBaseUnit);
-    glUniform1i(normal_tex, kNormalUnit);
-    glUniform1i(emissive_tex, kEmissiveUnit);
-    glUniform1i(shadow_tex, kShadowUnit);
-    glUniform1f(fade, 1.0f);
-    glUseProgram(0);
+    GLuint block = glGetUniformBlockIndex(depth_program, "Joints");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(depth_program, block, kJointsBinding);
     // A mesh without joints leaves their attribute unbound, and the shader then reads the
     // context's current value: it must be of the shader's unsigned type, or a strict context
     // (WebGL's) refuses the draw.
     glVertexAttribI4ui(4, 0, 0, 0, 0);
     return true;
+}
+
+void LitShader::release() {
+    for (LitProgram& v : variants) {
+        if (v.program) glDeleteProgram(v.program);
+        v = LitProgram{};
+    }
+    if (depth_program) glDeleteProgram(depth_program);
+    depth_program = 0;
 }
 
 } // namespace outpost::render

@@ -6,10 +6,6 @@
 
 namespace outpost::render {
 
-namespace {
-constexpr int kMaxStepsPerDraw = 4; // a slow machine slows the game rather than stalling
-} // namespace
-
 void PrintSink::write(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -44,14 +40,18 @@ bool LiveGame::frame() {
         return true;
     }
     auto now = clock::now();
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
     steps_ = 0;
+    if (hidden_) return true;
     if (prefs_sync_pending()) {
         // A saved write is still on its way to lasting storage: the world waits for it,
         // so that a page closed right after a purchase or a won level loses nothing.
-        last_ = now;
+        pacer_.restart();
         g.show();
         return true;
     }
+    bool draw = true;
     if (bot_fast_) {
         // As many whole steps as fit in a frame's worth of wall time: the same steps as
         // at 1/60 s each, only sooner.
@@ -59,18 +59,52 @@ bool LiveGame::frame() {
             g.step();
             ++steps_;
         }
+        pacer_.add_steps(steps_);
     } else {
-        behind_ += std::chrono::duration<double>(now - last_).count();
-        while (behind_ >= kFrameTime && steps_ < kMaxStepsPerDraw) {
-            g.step();
-            behind_ -= kFrameTime;
-            ++steps_;
-        }
-        if (steps_ == kMaxStepsPerDraw) behind_ = 0;
+        FramePacer::Plan plan = pacer_.plan(elapsed);
+        for (; steps_ < plan.steps && !bot_done(); ++steps_) g.step();
+        draw = plan.draw;
     }
-    last_ = now;
     stepped_ += steps_;
-    g.show();
+    if (draw) g.show();
+    return true;
+}
+
+void LiveGame::interrupt() {
+    // The pilot plays on whatever the window does: it never looked away.
+    if (person_) g_->world.interrupt();
+}
+
+void LiveGame::update_sound() {
+    g_->audio.set_paused(hidden_ || !focused_);
+}
+
+void LiveGame::set_hidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hidden_) interrupt();
+    // the time away is neither stepped nor counted against the game's pace
+    pacer_.restart();
+    last_ = clock::now();
+    update_sound();
+}
+
+void LiveGame::set_focused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused_) interrupt();
+    update_sound();
+}
+
+void LiveGame::gpu_lost() {
+    if (!g_->gpu_ready) return;
+    g_->gpu_ready = false;
+    interrupt();
+}
+
+bool LiveGame::gpu_restored(std::string& err) {
+    if (!g_->renderer.restore_gpu(err)) return false;
+    g_->gpu_ready = true;
     return true;
 }
 

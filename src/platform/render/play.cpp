@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/engine/world.h"
 #include "platform/render/live_game.h"
@@ -32,7 +34,15 @@ int play_in_window(World& world, const PlayOptions& o) {
         return 1;
     }
     if (!g->audio.open(err)) std::fprintf(stderr, "play: no sound (%s)\n", err.c_str());
+    RenderScale& scale = g->renderer.scale();
+    if (o.scale == PlayOptions::Scale::Fixed)
+        scale.set_fixed(o.render_scale);
+    else if (o.scale == PlayOptions::Scale::Automatic)
+        scale.set_automatic(render::highest_render_scale(), 0, render::kViewPixelBudget);
+    else
+        render::back_end_render_scale(scale);
     g->mapper.set_mouse_is_finger(o.touch);
+    render::expect_late_data(world);
     err = world.load_scene(0);
     if (!err.empty()) {
         std::fprintf(stderr, "error: %s\n", err.c_str());
@@ -58,6 +68,21 @@ int play_in_window(World& world, const PlayOptions& o) {
 }
 
 } // namespace
+
+bool parse_render_scale(std::string_view text, PlayOptions& o) {
+    if (text == "auto") {
+        o.scale = PlayOptions::Scale::Automatic;
+        return true;
+    }
+    std::string s(text);
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || !(v >= RenderScale::kLowest && v <= 1))
+        return false;
+    o.scale = PlayOptions::Scale::Fixed;
+    o.render_scale = v;
+    return true;
+}
 
 int run_play(World& world, const PlayOptions& o) {
     // SDL's connection to the session bus goes with it at the end, not at exit.

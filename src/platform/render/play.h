@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,6 +44,11 @@ struct PlayOptions {
     std::function<bool(const World&)> sideways_only;
     int bot_levels = 0;    // with `bot`: the game ends after so many level runs (0: never)
     bool bot_fast = false; // with `bot`: whole steps as fast as the machine takes them
+    // How finely the 3D view is drawn (RenderScale): the back end's own choice (the desktop
+    // draws at the window's resolution, the browser follows the frame time below a cap of
+    // device pixels), following the frame time, or fixed at `render_scale`.
+    enum class Scale { BackEnd, Automatic, Fixed } scale = Scale::BackEnd;
+    float render_scale = 1;
     // What the world needs alive while it is played (its session): in the browser the game
     // goes on in frame callbacks after run_play() has returned, and keeps these until then.
     std::vector<std::shared_ptr<void>> keep_alive;
@@ -56,5 +62,8 @@ struct PlayOptions {
 // unless it won them all. Returns the exit status; in the browser a live game goes on in the
 // page's frame callbacks after it returns 0.
 int run_play(World& world, const PlayOptions& options);
+
+// Reads --render-scale: "auto", or a share from 0.25 to 1. False for anything else.
+bool parse_render_scale(std::string_view text, PlayOptions& o);
 
 } // namespace outpost

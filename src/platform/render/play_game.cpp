@@ -40,6 +40,8 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
       bank(w.assets().path("audio")), devices{w,      mapper, ads, renderer.layout(),
                                               {0, 0}, {1, 1}, {}} {
     devices.pads = &pads;
+    bank.wait_for(&w.assets(), "audio");
+    renderer.sprites_wait_for(&w.assets(), "sprites");
     renderer.add_overlay(std::make_unique<MinimapOverlay>(std::move(minimap)));
     renderer.add_overlay(std::make_unique<SubtitleOverlay>(subtitles, settings));
     renderer.add_overlay(std::make_unique<AdOverlay>());
@@ -170,9 +172,17 @@ void PlayGame::draw() {
 }
 
 void PlayGame::show() {
+    if (!gpu_ready) return;
     draw();
     window.present();
     ++drawn;
+    auto now = std::chrono::steady_clock::now();
+    if (drawn > 1) {
+        double s = std::chrono::duration<double>(now - last_shown).count();
+        intervals.add(s);
+        renderer.scale().frame_shown(s);
+    }
+    last_shown = now;
 }
 
 void PlayGame::scripted_frame() {
@@ -202,13 +212,34 @@ bool start_pilot(PlayGame& g, const PilotMaker& make, DeviceHands::Kind kind, st
     return true;
 }
 
-void report_fps(PlayGame& g, double s) {
+void report_fps(PlayGame& g, double s, const FramePacer* pacer) {
     glm::ivec2 sz = g.window.size();
     std::fprintf(stderr, "play: %lld frames drawn in %.2f s: %.1f frames per second at %dx%d\n",
                  g.drawn, s, s > 0 ? static_cast<double>(g.drawn) / s : 0.0, sz.x, sz.y);
     // the time the renderer takes to issue a frame, before the picture is shown
     std::fprintf(stderr, "play: %.2f ms a frame to draw\n",
                  g.drawn > 0 ? 1000 * g.draw_seconds / static_cast<double>(g.drawn) : 0.0);
+    const FrameStats& f = g.intervals;
+    std::fprintf(stderr,
+                 "play: frame intervals: median %.1f ms, 95th percentile %.1f ms, %.1f%% of "
+                 "frames over 33 ms\n",
+                 f.quantile_ms(0.5), f.quantile_ms(0.95),
+                 100 * f.share_over(1000 * RenderScale::kLateSeconds));
+    const RenderScale& rs = g.renderer.scale();
+    std::fprintf(stderr, "play: render scale %s %.2f (from %.2f to %.2f; %d steps down, %d up)\n",
+                 rs.automatic() ? "automatic, now" : "fixed at", rs.value(sz), rs.lowest_seen(),
+                 rs.highest_seen(), rs.steps_down(), rs.steps_up());
+    if (!pacer) return;
+    long long frames = g.drawn + pacer->draws_dropped();
+    double game = static_cast<double>(pacer->steps()) * FramePacer::kStep;
+    std::fprintf(stderr,
+                 "play: %lld pictures left out to keep the game's pace (%.1f%% of frames); "
+                 "%.2f s of game time lost to stalls; the game ran at %.3f of real time\n",
+                 pacer->draws_dropped(),
+                 frames > 0 ? 100.0 * static_cast<double>(pacer->draws_dropped()) /
+                                  static_cast<double>(frames)
+                            : 0.0,
+                 pacer->seconds_lost(), s > 0 ? game / s : 0.0);
 }
 
 } // namespace outpost::render

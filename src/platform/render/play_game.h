@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "platform/engine/world.h"
 #include "platform/frontend/ad_touch.h"
+#include "platform/frontend/frame_pacer.h"
+#include "platform/frontend/frame_stats.h"
 #include "platform/frontend/input_mapper.h"
 #include "platform/frontend/minimap_marks.h"
 #include "platform/frontend/sound_bank.h"
@@ -51,6 +54,10 @@ struct PlayGame {
     std::function<bool(const World&)> sideways_only; // see PlayOptions
     long long drawn = 0;
     double draw_seconds = 0; // wall time inside the renderer, all frames
+    FrameStats intervals;    // between shown frames
+    std::chrono::steady_clock::time_point last_shown{};
+    // False while the GL context is lost: the game goes on being stepped, nothing is drawn.
+    bool gpu_ready = true;
 
     PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap);
 
@@ -80,8 +87,10 @@ private:
 bool hands_kind(std::string_view word, DeviceHands::Kind& out);
 bool start_pilot(PlayGame& g, const PilotMaker& make, DeviceHands::Kind kind, std::string& err);
 
-// Frames drawn per second and the renderer's milliseconds a frame, on standard error.
-void report_fps(PlayGame& g, double seconds);
+// Frames drawn per second, the renderer's milliseconds a frame and how the intervals between
+// frames spread, on standard error; with the live loop's pacer, how often a picture was left
+// out to keep the game's pace and how the game's time kept up with real time.
+void report_fps(PlayGame& g, double seconds, const FramePacer* pacer = nullptr);
 void report(const std::vector<std::string>& lines);
 
 } // namespace outpost::render

@@ -37,6 +37,13 @@ constexpr int kFloats = 8; // x y u v r g b a
 
 } // namespace
 
+void QuadBatch::release() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (program_) glDeleteProgram(program_);
+    vbo_ = vao_ = program_ = 0;
+}
+
 bool QuadBatch::init(std::string& err) {
     program_ = build_program(kVertex, kFragment, err);
     if (!program_) return false;

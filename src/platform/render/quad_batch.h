@@ -16,7 +16,12 @@ enum class QuadMode : int { Color = 0, Texture = 1, Coverage = 2 };
 // alpha blending; a change of texture flushes what is gathered.
 class QuadBatch {
 public:
+    QuadBatch() = default;
+    ~QuadBatch() { release(); }
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
     bool init(std::string& err);
+    void release();
     void begin(glm::vec2 window);
     void quad(const PixelBox& box, glm::vec4 color, GLuint texture = 0,
               QuadMode mode = QuadMode::Color, glm::vec2 uv0 = {0, 0}, glm::vec2 uv1 = {1, 1});

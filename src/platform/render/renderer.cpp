@@ -23,14 +23,25 @@ void FrameContext::draw_world(const View& view, const PixelBox& box) {
     auto h = static_cast<GLsizei>(box.size.y);
     auto y = static_cast<GLint>(window.y - box.pos.y - box.size.y);
     if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    glClear(GL_DEPTH_BUFFER_BIT);
     View high = view;
     high.atmosphere = false;
-    scene.draw(world, high);
-    glDisable(GL_SCISSOR_TEST);
+    high.first_person = false;
+    glm::ivec2 small(std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale))),
+                     std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale))));
+    if (scale < 1 && boxed && boxed->begin(small)) {
+        // drawn over what the box held, as it is at full resolution
+        boxed->take({w, h}, {x, y});
+        glClear(GL_DEPTH_BUFFER_BIT);
+        scene.draw(world, high);
+        boxed->show({w, h}, {x, y});
+    } else {
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        scene.draw(world, high);
+        glDisable(GL_SCISSOR_TEST);
+    }
     glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
 }
 
@@ -63,6 +74,25 @@ std::vector<std::string> Renderer::take_errors() {
     return out;
 }
 
+bool Renderer::restore_gpu(std::string& err) {
+    font_.release();
+    display_.release();
+    sprites_.release();
+    quads_.release();
+    scene_.release();
+    effects_.release();
+    view_.release();
+    boxed_.release();
+    view_failed_ = false;
+    if (!quads_.init(err) || !scene_.init(err) || !effects_.init(err)) return false;
+    // the skin's atlas is read again from its file: it was decoded straight into the texture
+    std::string why;
+    skin_.release();
+    if (!config_.skin_folder.empty() && !skin_.load(config_.skin_folder, why))
+        errors_.push_back(why + "; the interface is drawn without it");
+    return true;
+}
+
 void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) {
     size_ = size;
     glm::vec2 win(size);
@@ -81,7 +111,13 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     }
     glm::vec3 eye = cam ? glm::vec3(glm::inverse(cam->view_matrix())[3]) : glm::vec3(0.0f);
     scene_.prepare(world, eye);
-    glViewport(0, 0, size.x, size.y);
+    glm::ivec2 view_px = scale_.view_size(size);
+    bool scaled = cam && view_px != size && !view_failed_;
+    if (scaled && !view_.begin(view_px)) {
+        view_failed_ = true;
+        scaled = false;
+    }
+    if (!scaled) glViewport(0, 0, size.x, size.y);
     glm::vec4 bg = cam ? cam->background : glm::vec4(0, 0, 0, 1);
     glClearColor(bg.x, bg.y, bg.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -90,6 +126,10 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
         effects_.draw(world, cam->view_matrix(), cam->projection_matrix(), scene_.models());
     }
 
+    if (scaled) {
+        view_.show(size);
+        glViewport(0, 0, size.x, size.y);
+    }
     quads_.begin(win);
     layout_ui(world, win, layout_, cutouts_);
     last_.cutouts = cutouts_;
@@ -108,7 +148,9 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
     ui_.draw(layout_, mapper, controls_hidden_);
-    FrameContext frame{world, layout_, win, scene_, quads_, ui_, last_.own};
+    FrameContext frame{world,  layout_, win,       scene_,
+                       quads_, ui_,     last_.own, scaled ? scale_.value(size) : 1.0f,
+                       &boxed_};
     for (auto& o : overlays_) o->draw(frame);
     bool stick_area = std::any_of(layout_.items.begin(), layout_.items.end(), [](const UiItem& i) {
         return i.object->get_component<StickArea>() != nullptr;

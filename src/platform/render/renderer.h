@@ -6,11 +6,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/frontend/input_mapper.h"
+#include "platform/frontend/render_scale.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
 #include "platform/render/layout_file.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/quad_batch.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sprites.h"
@@ -34,11 +36,23 @@ struct RendererConfig {
 // One frame of the window, in this order: the main camera's view of the shapes (cleared to
 // its background), playing videos over it, the interfaces of enabled canvases, the
 // overlays of later layers, and the touch stick while a finger holds it on the stick's area.
-// A window taller than wide shows a card asking for the phone to be turned instead.
+// A window taller than wide shows a card asking for the phone to be turned instead. Below a
+// render scale of 1 the camera's view is drawn off screen at that share of the window and
+// stretched over it; everything after it is drawn at the window's own resolution.
 class Renderer {
 public:
     explicit Renderer(const RendererConfig& config);
     bool init(std::string& err);
+    // Makes every GL object again from what is loaded (shaders, meshes, models' buffers and
+    // textures, the shadow map, the font's and the sprites' textures, the off-screen view),
+    // as after a context was lost and given back. The game's state is not touched.
+    bool restore_gpu(std::string& err);
+    RenderScale& scale() { return scale_; }
+    // Sprites not here yet wait for their package (Sprites::wait_for).
+    void sprites_wait_for(const Assets* assets, std::string relative) {
+        sprites_.wait_for(assets, std::move(relative));
+    }
+    const RenderScale& scale() const { return scale_; }
 
     void render(World& world, glm::ivec2 size, const InputMapper* mapper);
     // The window's time moves on by a frame of `seconds`: the interface's fades follow it.
@@ -80,6 +94,10 @@ private:
     LayoutFrame last_; // what the layout file says of the frame last rendered
     bool controls_hidden_ = false;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
+    RenderScale scale_;
+    OffscreenTarget view_;
+    OffscreenTarget boxed_;    // a world in a box (the minimap), at the same scale
+    bool view_failed_ = false; // this GL cannot draw off screen: the view goes to the window
     // What a frame finds, kept so that its room is not asked for again each frame.
     std::vector<Camera*> cameras_;
     std::vector<VideoPlayer*> videos_;

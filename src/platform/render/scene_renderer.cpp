@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/engine/world.h"
+#include "platform/model/first_person_view.h"
 #include "platform/visual/atmosphere.h"
 #include "platform/visual/directional_light.h"
 #include "platform/visual/shape.h"
@@ -25,6 +26,9 @@ glm::vec3 linear(glm::vec3 c) {
 glm::vec4 linear(glm::vec4 c) {
     return {linear(glm::vec3(c)), c.w};
 }
+glm::vec3 encoded(glm::vec3 c) {
+    return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f));
+}
 
 size_t hash_mesh(const Shape& s) {
     size_t h = s.vertices.size() * 31 + s.triangles.size();
@@ -41,12 +45,12 @@ glm::mat3 normal_matrix(const glm::mat4& m) {
 
 } // namespace
 
-// Shapes in colour through the lit shader.
+// Shapes in colour through the lit shader's plain build.
 struct SceneRenderer::ColorSink : Sink {
-    const LitShader& sh;
+    const LitProgram& sh;
     bool transparent;
     size_t& drawn;
-    ColorSink(const LitShader& s, bool t, size_t& d) : sh(s), transparent(t), drawn(d) {}
+    ColorSink(const LitProgram& s, bool t, size_t& d) : sh(s), transparent(t), drawn(d) {}
     void solid(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, bool lit,
                bool two_sided) override {
         glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(model));
@@ -82,9 +86,9 @@ bool SceneRenderer::init(std::string& err) {
     if (context_takes_es30()) {
         LitShader es;
         Sky es_sky;
-        if (!es.build(GlslTarget::Es30, err) || !es_sky.init(GlslTarget::Es30, err)) return false;
-        glDeleteProgram(es.program);
-        glDeleteProgram(es.depth_program);
+        bool built = es.build(GlslTarget::Es30, err) && es_sky.init(GlslTarget::Es30, err);
+        es.release();
+        if (!built) return false;
     }
     if (!lit_.build(GlslTarget::Desktop33, err) || !sky_.init(GlslTarget::Desktop33, err))
         return false;
@@ -102,6 +106,18 @@ bool SceneRenderer::init(std::string& err) {
     tube_.upload(unit_tube(24));
     plane_.upload(unit_plane());
     return true;
+}
+
+void SceneRenderer::release() {
+    lit_.release();
+    sky_.release();
+    shadow_.release();
+    shadowed_ = false;
+    if (joints_ubo_) glDeleteBuffers(1, &joints_ubo_);
+    joints_ubo_ = 0;
+    for (GpuMesh* m : {&box_, &sphere_, &tube_, &plane_}) *m = GpuMesh{};
+    meshes_.clear();
+    gpu_models_.clear();
 }
 
 std::vector<std::string> SceneRenderer::take_errors() {
@@ -254,7 +270,9 @@ void SceneRenderer::shadow_pass() {
         if (s->color.w >= 0.999f && s->kind != ShapeKind::Plane) each_solid(*s, sink);
     model::ViewPlanes sun(shadow_.view_proj());
     for (const model::DrawItem& it : list_.items) {
-        if (!it.casts_shadow || it.blend || !sun.may_see(it.bounds)) continue;
+        // what the eye holds is drawn where it is seen, not where it is
+        if (!it.casts_shadow || it.blend || it.first_person_fov > 0 || !sun.may_see(it.bounds))
+            continue;
         const GpuModel& g = gpu_of(*it.model);
         g.bind();
         glUniformMatrix4fv(lit_.d_model, 1, GL_FALSE, glm::value_ptr(it.world));
@@ -275,76 +293,152 @@ void SceneRenderer::shadow_pass() {
     glViewport(vp[0], vp[1], vp[2], vp[3]);
 }
 
-void SceneRenderer::draw_models(bool blended, const model::ViewPlanes& seen) {
-    const LitShader& sh = lit_;
-    for (const model::DrawItem& it : list_.items) {
-        if (it.blend != blended || !seen.may_see(it.bounds)) continue;
-        const model::Model& m = *it.model;
-        const model::Primitive& p = m.meshes[it.mesh].primitives[it.primitive];
-        model::Material mat =
-            p.material >= 0 ? m.materials[static_cast<size_t>(p.material)] : model::Material{};
-        const GpuModel& g = gpu_of(m);
-        g.bind();
-        glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(it.world));
-        glUniformMatrix3fv(sh.normal, 1, GL_FALSE, glm::value_ptr(normal_matrix(it.world)));
-        glUniform1i(sh.skinned, it.joint_offset >= 0 ? 1 : 0);
-        bind_joints(it);
-        // a tint is a colour as the eye sees it, like a shape's
-        glUniform4fv(sh.color, 1, glm::value_ptr(mat.base_color * linear(it.tint)));
-        glUniform3fv(sh.emissive, 1, glm::value_ptr(mat.emissive));
-        glUniform1i(sh.lit, 1);
-        glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
-        glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
-        glUniform1f(sh.cutoff, mat.alpha_cutoff);
-        glUniform1f(sh.fade, it.fade);
-        glUniform1f(sh.metallic, mat.metallic);
-        glUniform1f(sh.roughness, mat.roughness);
-        glUniform1i(sh.has_tangents, p.has_tangents ? 1 : 0);
-        struct {
-            int image;
-            GLint flag;
-            int unit;
-        } textures[] = {{mat.base_texture, sh.has_base, kBaseUnit},
-                        {mat.normal_texture, sh.has_normal, kNormalUnit},
-                        {mat.emissive_texture, sh.has_emissive, kEmissiveUnit}};
-        for (const auto& t : textures) {
-            glUniform1i(t.flag, t.image >= 0 ? 1 : 0);
-            if (t.image < 0) continue;
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(t.unit));
-            glBindTexture(GL_TEXTURE_2D, g.texture(t.image));
-        }
-        if (mat.double_sided)
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-        g.draw(p);
-        ++drawn_;
+const LitProgram& SceneRenderer::use(unsigned features) {
+    LitProgram& p = lit_.variants[features];
+    glUseProgram(p.program);
+    if (p.frame == frame_stamp_) return p;
+    p.frame = frame_stamp_;
+    const FrameUniforms& f = frame_;
+    glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(f.view_proj));
+    glUniformMatrix4fv(p.light_vp, 1, GL_FALSE, glm::value_ptr(f.light_vp));
+    glUniform3fv(p.sun_dir, 1, glm::value_ptr(f.sun_dir));
+    // light is an amount, not a colour seen: surfaces are made linear, light comes as given
+    glUniform3fv(p.sun_color, 1, glm::value_ptr(f.sun_color));
+    glUniform3fv(p.sky_ambient, 1, glm::value_ptr(f.sky));
+    glUniform3fv(p.ground_ambient, 1, glm::value_ptr(f.ground));
+    glUniform1i(p.shadows, f.shadows ? 1 : 0);
+    glUniform3fv(p.eye, 1, glm::value_ptr(f.eye));
+    glUniform3fv(p.fog_color, 1, glm::value_ptr(f.fog_color));
+    glUniform3fv(p.haze_glow, 1, glm::value_ptr(f.glow));
+    glUniform3fv(p.fog, 1, glm::value_ptr(f.fog));
+    return p;
+}
+
+namespace {
+
+const model::Primitive& primitive_of(const model::DrawItem& it) {
+    return it.model->meshes[it.mesh].primitives[it.primitive];
+}
+
+const model::Material& material_of(const model::DrawItem& it) {
+    static const model::Material none;
+    int k = primitive_of(it).material;
+    return k >= 0 ? it.model->materials[static_cast<size_t>(k)] : none;
+}
+
+// The build of the lit shader an item asks for: its material's pictures, and whether it may
+// leave pixels out (a cut-out material, a model fading near the camera).
+unsigned features_of(const model::DrawItem& it) {
+    const model::Material& mat = material_of(it);
+    return (mat.base_texture >= 0 ? kBaseTexture : 0u) |
+           (primitive_of(it).has_tangents && mat.normal_texture >= 0 ? kNormalTexture : 0u) |
+           (mat.emissive_texture >= 0 ? kEmissiveTexture : 0u) |
+           (mat.patch_texture >= 0 ? kPatchTexture : 0u) |
+           (mat.alpha == model::AlphaMode::Mask || it.fade < 1 ? kDiscards : 0u);
+}
+
+} // namespace
+
+void SceneRenderer::draw_item(const model::DrawItem& it, unsigned features) {
+    const model::Primitive& p = primitive_of(it);
+    const model::Material& mat = material_of(it);
+    const LitProgram& sh = use(features);
+    const GpuModel& g = gpu_of(*it.model);
+    g.bind();
+    glUniformMatrix4fv(sh.model, 1, GL_FALSE, glm::value_ptr(it.world));
+    glUniformMatrix3fv(sh.normal, 1, GL_FALSE, glm::value_ptr(normal_matrix(it.world)));
+    glUniform1i(sh.skinned, it.joint_offset >= 0 ? 1 : 0);
+    bind_joints(it);
+    // a tint is a colour as the eye sees it, like a shape's
+    glUniform4fv(sh.color, 1, glm::value_ptr(mat.base_color * linear(it.tint)));
+    glUniform3fv(sh.emissive, 1, glm::value_ptr(mat.emissive));
+    glUniform1i(sh.lit, 1);
+    glUniform1i(sh.two_sided, mat.double_sided ? 1 : 0);
+    glUniform1i(sh.alpha_mode, static_cast<int>(mat.alpha));
+    glUniform1f(sh.cutoff, mat.alpha_cutoff);
+    glUniform1f(sh.fade, it.fade);
+    glUniform1f(sh.metallic, mat.metallic);
+    glUniform1f(sh.roughness, mat.roughness);
+    glUniform1f(sh.patch_span, mat.patch_span);
+    const std::pair<int, int> textures[] = {{mat.base_texture, kBaseUnit},
+                                            {mat.normal_texture, kNormalUnit},
+                                            {mat.emissive_texture, kEmissiveUnit},
+                                            {mat.patch_texture, kPatchUnit}};
+    for (auto [image, unit] : textures) {
+        if (image < 0) continue;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, g.texture(image));
     }
-    glUniform1f(sh.fade, 1.0f); // what is drawn next is whole
+    if (mat.double_sided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    g.draw(p);
+    ++drawn_;
+}
+
+void SceneRenderer::draw_models(bool blended, bool first_person, const model::ViewPlanes& seen) {
+    // what this pass draws and the build of the shader each asks for
+    drawing_.clear();
+    for (const model::DrawItem& it : list_.items) {
+        if (it.blend != blended || (it.first_person_fov > 0) != first_person ||
+            !seen.may_see(it.bounds))
+            continue;
+        unsigned f = features_of(it);
+        drawing_.emplace_back(&it, f);
+    }
+    if (!blended) {
+        // a build of the shader at a time, so that it changes a few times a view rather than
+        // at every item, and nearest first within each: what they hide is then not shaded
+        // (the ground, which lies behind everything, has a build of its own, drawn late)
+        std::sort(drawing_.begin(), drawing_.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second < b.second : a.first->depth < b.first->depth;
+        });
+    }
+    for (auto [it, f] : drawing_) draw_item(*it, f); // the see-through back to front
     glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::draw(const World&, const View& view) {
+void SceneRenderer::draw_first_person(const View& view) {
+    auto held = std::find_if(list_.items.begin(), list_.items.end(),
+                             [](const model::DrawItem& i) { return i.first_person_fov > 0; });
+    // only a perspective camera has a field of view to stand in for
+    if (held == list_.items.end() || view.projection[2][3] != -1.0f) return;
+    glm::mat4 world = frame_.view_proj;
+    frame_.view_proj =
+        model::first_person_projection(view.projection, held->first_person_fov) * view.view;
+    ++frame_stamp_;
+    depth_range(0.0f, model::kFirstPersonDepth);
+    model::ViewPlanes seen(frame_.view_proj);
+    draw_models(false, true, seen);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    draw_models(true, true, seen);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    depth_range(0.0f, 1.0f);
+    frame_.view_proj = world;
+    ++frame_stamp_;
+}
+
+void SceneRenderer::draw(const World& world, const View& view) {
     drawn_ = 0;
     glm::mat4 view_proj = view.projection * view.view;
     glm::vec3 eye = glm::vec3(glm::inverse(view.view)[3]);
     const Atmosphere* air = view.atmosphere ? light_.air : nullptr;
 
-    const LitShader& sh = lit_;
-    glUseProgram(sh.program);
-    glUniformMatrix4fv(sh.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
-    glUniformMatrix4fv(sh.light_vp, 1, GL_FALSE, glm::value_ptr(shadow_.view_proj()));
-    glUniform3fv(sh.sun_dir, 1, glm::value_ptr(light_.dir));
-    // light is an amount, not a colour seen: surfaces are made linear, light comes as given
-    glUniform3fv(sh.sun_color, 1, glm::value_ptr(light_.color));
-    glUniform3fv(sh.sky_ambient, 1, glm::value_ptr(light_.sky));
-    glUniform3fv(sh.ground_ambient, 1, glm::value_ptr(light_.ground));
-    glUniform1i(sh.shadows, shadowed_ ? 1 : 0);
-    glUniform3fv(sh.eye, 1, glm::value_ptr(eye));
     glm::vec3 fog_color = air ? linear(air->fog_color) : glm::vec3(0.0f);
-    glUniform3fv(sh.fog_color, 1, glm::value_ptr(fog_color));
-    glm::vec3 fog = air ? glm::vec3(air->fog_start, air->fog_end, 1) : glm::vec3(0.0f);
-    glUniform3fv(sh.fog, 1, glm::value_ptr(fog));
+    glm::vec3 glow = air ? light_.color * air->sun_glow : glm::vec3(0.0f);
+    // each build of the lit shader takes these on its first use in this view
+    frame_ = FrameUniforms{
+        view_proj,  shadow_.view_proj(),
+        light_.dir, light_.color,
+        light_.sky, light_.ground,
+        eye,        fog_color,
+        glow,       air ? glm::vec3(air->fog_start, air->fog_end, 1) : glm::vec3(0.0f),
+        shadowed_};
+    ++frame_stamp_;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -358,18 +452,19 @@ void SceneRenderer::draw(const World&, const View& view) {
     glDepthMask(GL_TRUE);
 
     for (auto& [k, c] : meshes_) c.used = false;
+    // what the eye holds first: the world behind it is then hidden before it is shaded
+    if (view.first_person) draw_first_person(view);
     // shapes: one plain material, rigid
-    auto plain = [&] {
+    auto plain = [&]() -> const LitProgram& {
+        const LitProgram& sh = use(0);
         glUniform1i(sh.skinned, 0);
         bind_joints({});
-        for (GLint f : {sh.has_base, sh.has_normal, sh.has_emissive, sh.has_tangents})
-            glUniform1i(f, 0);
         glUniform3f(sh.emissive, 0, 0, 0);
         glUniform1f(sh.metallic, 0);
         glUniform1f(sh.roughness, 1);
+        return sh;
     };
-    plain();
-    ColorSink opaque(sh, false, drawn_);
+    ColorSink opaque(plain(), false, drawn_);
     for (const Shape* s : shapes_)
         if (s->color.w >= 0.999f) each_solid(*s, opaque);
     glm::vec4 missing{1.0f, 0.0f, 1.0f, 1.0f}; // loud, so that a broken file is seen
@@ -379,20 +474,31 @@ void SceneRenderer::draw(const World&, const View& view) {
     // what lies wholly outside the view is left out: on a phone, or a software renderer,
     // each draw and each vertex costs
     model::ViewPlanes seen(view_proj);
-    draw_models(false, seen);
+    draw_models(false, false, seen);
     if (air) {
-        sky_.draw(view_proj, air->sky_horizon, air->sky_top);
-        glUseProgram(sh.program);
+        SkyLook look;
+        look.horizon = air->sky_horizon;
+        look.top = air->sky_top;
+        // the lit shader's haze as it comes out, toward the sun as well as away from it
+        look.haze = encoded(fog_color);
+        look.haze_glow = encoded(fog_color + glow) - look.haze;
+        look.to_sun = -light_.dir;
+        // a disc far brighter than anything lit by it: white with the light's tint
+        look.sun = light_.color * 4.0f;
+        look.sun_size = air->sun_size;
+        look.cloud_cover = air->cloud_cover;
+        look.cloud = air->cloud_color;
+        look.time = world.time().time();
+        sky_.draw(view_proj, look);
     }
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    plain();
-    ColorSink clear(sh, true, drawn_);
+    ColorSink clear(plain(), true, drawn_);
     for (const Shape* s : shapes_)
         if (s->color.w < 0.999f) each_solid(*s, clear);
-    draw_models(true, seen);
+    draw_models(true, false, seen);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -8,6 +8,7 @@
 #include "platform/console/console.h"
 #include "platform/engine/reflect/codec.h"
 #include "platform/files/whole_file.h"
+#include "platform/render/live_game.h"
 #include "platform/render/play_game.h"
 #include "platform/render/script_devices.h"
 #include "platform/render/touch_layout_command.h"
@@ -92,6 +93,29 @@ int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
                       " level runs in " + std::to_string(frames) + " frames";
                 return false;
             }
+            return true;
+        });
+    // gpu-restore: every GL object is made again, as when a lost context comes back.
+    console.add_command("gpu-restore",
+                        [&](std::span<const std::string_view> words, Console&, std::string& err) {
+                            if (!words.empty()) {
+                                err = "usage: gpu-restore";
+                                return false;
+                            }
+                            return g.renderer.restore_gpu(err);
+                        });
+    // render-scale S|auto: the 3D view's share of the window's resolution from here on.
+    console.add_command(
+        "render-scale", [&](std::span<const std::string_view> words, Console&, std::string& err) {
+            PlayOptions o;
+            if (words.size() != 1 || !parse_render_scale(words[0], o)) {
+                err = "usage: render-scale S|auto (S from 0.25 to 1)";
+                return false;
+            }
+            if (o.scale == PlayOptions::Scale::Automatic)
+                g.renderer.scale().set_automatic(highest_render_scale(), 0, kViewPixelBudget);
+            else
+                g.renderer.scale().set_fixed(o.render_scale);
             return true;
         });
     // A figure for benchmarks: the frames drawn per second of wall time since `stopwatch start`.

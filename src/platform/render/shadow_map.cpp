@@ -6,9 +6,10 @@
 
 namespace outpost::render {
 
-ShadowMap::~ShadowMap() {
+void ShadowMap::release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (tex_) glDeleteTextures(1, &tex_);
+    fbo_ = tex_ = 0;
 }
 
 bool ShadowMap::init(int size) {

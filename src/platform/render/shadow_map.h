@@ -8,8 +8,9 @@ namespace outpost::render {
 // The sun's depth picture of the ground round a point, for the lit shader's comparisons.
 class ShadowMap {
 public:
-    ~ShadowMap();
+    ~ShadowMap() { release(); }
     bool init(int size);
+    void release();
     // Looks along `sun_dir` at a square `range` metres each way of `center`, moved in whole
     // texels so that the edges of shadows do not crawl as the camera moves.
     void aim(glm::vec3 center, glm::vec3 sun_dir, float range);

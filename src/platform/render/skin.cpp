@@ -9,7 +9,13 @@
 namespace outpost::render {
 
 Skin::~Skin() {
+    release();
+}
+
+void Skin::release() {
     if (texture_) glDeleteTextures(1, &texture_);
+    texture_ = 0;
+    sheet_ = SkinSheet{};
 }
 
 bool Skin::load(const std::string& folder, std::string& err) {

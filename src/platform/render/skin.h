@@ -20,6 +20,8 @@ public:
     // Reads FOLDER/ui.json and the atlas it names; false (and no skin) with `err` naming the
     // file and what is wrong with it.
     bool load(const std::string& folder, std::string& err);
+    // Lets go of the atlas's texture (and the skin with it) until it is loaded again.
+    void release();
 
     const SkinSprite* find(std::string_view name) const { return sheet_.find(name); }
     GLuint texture() const { return texture_; }

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/engine/assets.h"
 #include "platform/files/whole_file.h"
 #include "platform/picture/png_decode.h"
 #include "platform/render/gl_texture.h"
@@ -13,14 +14,21 @@
 namespace outpost::render {
 
 Sprites::~Sprites() {
+    release();
+}
+
+void Sprites::release() {
     for (auto& [n, t] : textures_)
         if (t && t != placeholder_) glDeleteTextures(1, &t);
     if (placeholder_) glDeleteTextures(1, &placeholder_);
+    textures_.clear();
+    placeholder_ = 0;
 }
 
 GLuint Sprites::texture(const std::string& name) {
     if (name.empty()) return 0;
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    if (assets_ && assets_->not_here_yet(relative_ + "/" + name + ".png")) return 0;
     GLuint tex = 0;
     // A sprite name from a scene file only ever names a picture in the sprite folder.
     bool plain = name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&

@@ -31,6 +31,10 @@ public:
     // without, only the window's own events count.
     void pump(DeviceTarget* devices);
     bool closed() const { return closed_; }
+    // As the window's events last said: put away (minimised or hidden), and holding the
+    // keyboard's focus.
+    bool minimized() const { return minimized_; }
+    bool focused() const { return focused_; }
     void present();
 
 private:
@@ -38,6 +42,8 @@ private:
     void* context_ = nullptr;
     bool closed_ = false;
     bool captured_ = false;
+    bool minimized_ = false;
+    bool focused_ = true;
 };
 
 } // namespace outpost::render

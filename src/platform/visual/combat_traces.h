@@ -24,7 +24,7 @@ struct Trace {
     TraceKind kind = TraceKind::Shot;
     float time = 0;
     glm::vec3 from{0.0f}; // a shot's muzzle; where anything else happened
-    glm::vec3 to{0.0f};   // a shot's end; the surface's normal for a hit
+    glm::vec3 to{0.0f};   // a shot's end; the surface's normal for a hit or a blast (zero: air)
     float speed = 400;    // metres a second a shot is seen to fly
     // A shot's gun, whose model's muzzle flashes while it lives (the player's gun moves with
     // the view); none: the flash stays at `from`.

@@ -16,8 +16,9 @@ class Describe;
 // bool parameter or a state of an Animator on the object or above it, a clip of a
 // ClipPlayer there, a bool field of a component there ("SoldierHealth.dead"), a number
 // field there, which counts as on for one play of the clip after each time it falls
-// ("SoldierHealth.health": a flinch on each hit), or the object's own movement: "moving"
-// (0.2 m/s or more over the ground), "running" (2.5 m/s).
+// ("SoldierHealth.health": a flinch on each hit), the object's own movement: "moving"
+// (0.2 m/s or more over the ground), "running" (2.5 m/s), or "shown": on for one play of the
+// clip from when the model comes into view (a gun taken in hand is raised).
 // `ground_speed` (metres a second the clip's feet cover at rate 1) makes a walk or run play as fast
 // as the object moves; 0 plays it at rate 1. A clip that does not loop holds its last pose (a death
 // stays on the ground).
@@ -37,7 +38,10 @@ struct ModelClipMap {
 // object itself stays where it is. `near_fade` (metres, 0 for never) fades the drawing out
 // as the camera that draws it comes within that distance of the object (a friend following
 // close behind a first-person view never fills it); only the drawing fades, what cameras and
-// casts find is untouched. Switching the component off hides the model.
+// casts find is untouched. A `first_person_fov` above 0 (degrees, vertical) draws the model as
+// what the eye holds: with that field of view whatever the camera's, and in front of
+// everything else, so that a gun in hand never goes into a wall. Switching the component off
+// hides the model.
 class Model : public Component {
 public:
     PoolString asset;
@@ -47,6 +51,7 @@ public:
     float fade = 0.15f;
     float turn = 0;
     float near_fade = 0;
+    float first_person_fov = 0;
 
     static void describe(Describe<Model>& d);
 };

@@ -48,7 +48,11 @@ void Atmosphere::describe(Describe<Atmosphere>& d) {
         .field("ground_ambient", &Atmosphere::ground_ambient)
         .field("fog_color", &Atmosphere::fog_color)
         .field("fog_start", &Atmosphere::fog_start)
-        .field("fog_end", &Atmosphere::fog_end);
+        .field("fog_end", &Atmosphere::fog_end)
+        .field("sun_size", &Atmosphere::sun_size)
+        .field("sun_glow", &Atmosphere::sun_glow)
+        .field("cloud_cover", &Atmosphere::cloud_cover)
+        .field("cloud_color", &Atmosphere::cloud_color);
 }
 
 void ModelClipMap::describe(Describe<ModelClipMap>& d) {
@@ -65,7 +69,8 @@ void Model::describe(Describe<Model>& d) {
         .field("clips", &Model::clips)
         .field("fade", &Model::fade)
         .field("turn", &Model::turn)
-        .field("near_fade", &Model::near_fade);
+        .field("near_fade", &Model::near_fade)
+        .field("first_person_fov", &Model::first_person_fov);
 }
 
 void register_visual_types() {

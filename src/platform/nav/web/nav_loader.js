@@ -6,7 +6,8 @@ Module['preRun'].push(function() {
   addRunDependency('outpost-nav');
   var inNode = typeof process === 'object' && typeof require === 'function';
   var script = locateFile('recast-navigation.wasm.js');
-  var options = {};
+  // its own .wasm is found as the game's files are (the page asks for a build's version)
+  var options = {'locateFile': function(path) { return locateFile(path); }};
   if (inNode) {
     // The library fetches its .wasm, which node cannot do from files: it is handed over.
     options['wasmBinary'] = require('fs').readFileSync(locateFile('recast-navigation.wasm.wasm'));

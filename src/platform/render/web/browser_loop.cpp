@@ -3,13 +3,17 @@
 // heap for as long as the page is open.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/console/console.h"
+#include "platform/engine/packages.h"
 #include "platform/render/live_game.h"
 #include "platform/render/script_devices.h"
 #include "platform/render/touch_layout_command.h"
@@ -35,7 +39,7 @@ void browser_frame(void* arg) {
     emscripten_cancel_main_loop();
     double s = seconds_since(run->start);
     int status = run->live.bot_result(s);
-    if (run->report_fps) report_fps(run->live.game(), s);
+    if (run->report_fps) report_fps(run->live.game(), s, &run->live.pacer());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::printf("play: ended with status %d\n", status);
     std::fflush(stdout);
@@ -57,6 +61,36 @@ bool live_game_outlasts_run() {
 
 PlayGame* browser_game() {
     return browser_run ? &browser_run->live.game() : nullptr;
+}
+
+LiveGame* browser_live() {
+    return browser_run ? &browser_run->live : nullptr;
+}
+
+void expect_late_data(World& world) {
+    std::string list, err;
+    // a bundle of one package has no list
+    if (!world.assets().read_file("packages.json", list, err)) return;
+    auto here = [](std::string_view name) {
+        std::string n(name);
+        // clang-format off
+        return EM_ASM_INT({
+            var p = typeof window == 'object' && window['outpostPackages'];
+            return !p || p[UTF8ToString($0)] == 'here' ? 1 : 0;
+        }, n.c_str()) == 1;
+        // clang-format on
+    };
+    if (!expect_later_packages(world.assets(), list, here, err))
+        std::fprintf(stderr, "play: %s; every file is taken to be here\n", err.c_str());
+}
+
+float highest_render_scale() {
+    double dpr = emscripten_get_device_pixel_ratio();
+    return dpr > 1.5 ? static_cast<float>(1.5 / dpr) : 1.0f;
+}
+
+void back_end_render_scale(RenderScale& scale) {
+    scale.set_automatic(highest_render_scale(), 0, kViewPixelBudget);
 }
 
 void set_page_cutouts(Insets c) {
@@ -105,6 +139,76 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_layout() {
     static std::string answer;
     outpost::render::PlayGame* g = outpost::render::browser_game();
     answer = g ? g->renderer.layout_json() : "";
+    return answer.c_str();
+}
+
+// The page's news of the player and the GL context: whether the page shows and has the
+// focus (pausing a fight and the sound while it does not), and the context lost and given
+// back. The page calls these at the browser's events, between frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void outpost_page_state(int visible, int focused) {
+    if (outpost::render::LiveGame* live = outpost::render::browser_live()) {
+        live->set_hidden(visible == 0);
+        live->set_focused(focused != 0);
+    }
+}
+
+// A package the page fetched is in the game's files: what waited for it goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void outpost_package_arrived(const char* name) {
+    if (outpost::render::PlayGame* g = outpost::render::browser_game())
+        g->world.assets().package_arrived(name);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void outpost_gpu_lost() {
+    if (outpost::render::LiveGame* live = outpost::render::browser_live()) live->gpu_lost();
+    std::printf("play: the graphics context was lost; the game waits for it\n");
+    std::fflush(stdout);
+}
+
+// The objects of the lost context are forgotten first (app/web/page_library.js), so that
+// letting go of them deletes nothing in the new one.
+extern "C" void outpost_forget_gl_objects();
+
+extern "C" EMSCRIPTEN_KEEPALIVE int outpost_gpu_restored() {
+    outpost::render::LiveGame* live = outpost::render::browser_live();
+    if (!live) return 0;
+    outpost_forget_gl_objects();
+    std::string err;
+    bool ok = live->gpu_restored(err);
+    if (ok)
+        std::printf("play: the graphics context is back; everything it held is made again\n");
+    else
+        std::printf("play: the graphics context is back but cannot be drawn with: %s\n",
+                    err.c_str());
+    std::fflush(stdout);
+    return ok ? 1 : 0;
+}
+
+// What the page's tests and the benchmark read of the running game, as JSON: fixed steps
+// taken, frames drawn (and the seconds spent issuing them), pictures left out to keep pace, game
+// seconds lost to stalls, the game clock, the render scale now and its range so far, and the 3D
+// view's size in pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_stats() {
+    static std::string answer;
+    outpost::render::LiveGame* live = outpost::render::browser_live();
+    if (!live) return "{}";
+    outpost::render::PlayGame& g = live->game();
+    const outpost::RenderScale& rs = g.renderer.scale();
+    glm::ivec2 size = g.window.size();
+    glm::ivec2 view = rs.view_size(size);
+    nlohmann::json j{{"stepped", live->pacer().steps()},
+                     {"drawn", g.drawn},
+                     {"draw_seconds", g.draw_seconds},
+                     {"dropped", live->pacer().draws_dropped()},
+                     {"lost", live->pacer().seconds_lost()},
+                     {"time", g.world.time().time()},
+                     {"scale", rs.value(size)},
+                     {"scale_min", rs.lowest_seen()},
+                     {"scale_max", rs.highest_seen()},
+                     {"automatic", rs.automatic()},
+                     {"view", {view.x, view.y}},
+                     {"window", {size.x, size.y}},
+                     {"gpu", g.gpu_ready}};
+    answer = j.dump();
     return answer.c_str();
 }
 
