@@ -70,6 +70,7 @@ load Scene1
 frames 12
 screenshot mirrored.png
 touchlayout edit
+frames 1
 touchlayout reset
 touchlayout save
 echo reset

@@ -70,7 +70,8 @@ float PlayGame::px_per_point() const {
     return k > 0 && std::isfinite(k) ? k : 1;
 }
 
-void PlayGame::open_touch_layout_editor() {
+void PlayGame::open_touch_layout_editor_now() {
+    editor_asked = false;
     TouchScreen s = touch_screen();
     editor.open(touch_looks,
                 read_touch_layout(world.prefs(), world.log(), device_shape(s.points())), s);
@@ -78,6 +79,7 @@ void PlayGame::open_touch_layout_editor() {
 }
 
 void PlayGame::follow_touch_layout() {
+    if (editor_asked) open_touch_layout_editor_now();
     float ppp = px_per_point();
     devices.ui.px_per_point = ppp;
     // The pilot's hands go by the interface's own places, as it plays with its own style.

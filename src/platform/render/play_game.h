@@ -52,6 +52,7 @@ struct PlayGame {
     std::unique_ptr<DeviceHands> hands;
     std::unique_ptr<PlayPilot> pilot;                // at the devices instead of a person
     std::function<bool(const World&)> sideways_only; // see PlayOptions
+    bool editor_asked = false;
     long long drawn = 0;
     double draw_seconds = 0; // wall time inside the renderer, all frames
     FrameStats intervals;    // between shown frames
@@ -65,8 +66,10 @@ struct PlayGame {
     // be turned) and the interface's time moves on.
     void step();
     // The touch-layout editor over the live view, the game held still while it is open; it
-    // edits the layout of the window's present shape (phone or tablet).
-    void open_touch_layout_editor();
+    // edits the layout of the window's present shape (phone or tablet). It opens as the next
+    // frame begins, so that a button's click may ask for it while the devices are being
+    // handled (the settings page's Edit).
+    void open_touch_layout_editor() { editor_asked = true; }
     // The screen the on-screen controls are placed on now.
     TouchScreen touch_screen();
     float px_per_point() const; // the device's pixel ratio
@@ -82,6 +85,7 @@ private:
     // The stored layout of the window's shape to the interface, and what the editor was
     // asked to do carried out.
     void follow_touch_layout();
+    void open_touch_layout_editor_now();
 };
 
 bool hands_kind(std::string_view word, DeviceHands::Kind& out);

@@ -18,7 +18,7 @@ void add_touch_layout_command(Console& console, PlayGame& g) {
             return false;
         }
         if (w[0] == "edit") {
-            g.open_touch_layout_editor();
+            g.open_touch_layout_editor(); // as the settings page's Edit does
             return true;
         }
         if (w[0] != "save" && w[0] != "reset" && w[0] != "mirror" && w[0] != "cancel") {
@@ -26,7 +26,8 @@ void add_touch_layout_command(Console& console, PlayGame& g) {
             return false;
         }
         if (!g.editor.is_open()) {
-            err = "the touch layout editor is not open (touchlayout edit opens it)";
+            err = "the touch layout editor is not open (touchlayout edit opens it as the next "
+                  "frame begins)";
             return false;
         }
         g.editor.set_screen(g.touch_screen());
