@@ -8,7 +8,8 @@ battlefield follows in the background.
 Packages, in the order the page fetches them:
   menu     what the splash and the menu need: their scenes and what those name (prefabs,
            models, texts, sounds), the clip tables and the spoken lines' words, the
-           sprites, the interface's skin and texts, the build list, this file;
+           sprites, the interface's skin and texts, the on-screen controls' places, the build
+           list, this file;
   fight    what both battlefields use and the menu does not: the player, the soldiers and
            agents, and every sound not named above (shots, steps, voices: the code picks
            them by name);
@@ -88,10 +89,11 @@ def packages():
     splash, menu_scene, fields = build[0], build[1], build[2:]
     # the spoken lines' words are read once, when the window opens, for the subtitles
     menu = {"scenes/build.json", "audio/clips.json", "audio/lines.json", "video/clips.json", OUT}
-    # the interface's own pictures and texts, which the window and the menu read by name;
+    # the interface's own pictures and texts, which the window and the menu read by name (and
+    # the on-screen controls' places, which the window reads when it opens);
     # the big pictures of screens after the menu's first come with the fight (they are drawn
     # plain until they are in)
-    menu |= {f for f in files if f.startswith(("sprites/", "skin/", "text/"))} - LATER
+    menu |= {f for f in files if f.startswith(("sprites/", "skin/", "text/", "ui/"))} - LATER
 
     for s in (splash, menu_scene):
         menu |= named_by("scenes/%s.json" % s, s, clips)

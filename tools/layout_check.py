@@ -10,7 +10,8 @@ against the rules every screen shape must keep:
   tiny     no text is drawn smaller than 12/390 of the window's short side;
   spills   no text runs out of its own box.
 
-While a full-screen ad is up only what is drawn from it on counts: the rest is under it.
+While a full-screen ad is up, or a cover of the window's own (the touch-layout editor's), only
+what is drawn from it on counts: the rest is under it.
 
     layout_check.py [--quiet] PATH...     (a layout file, or a folder searched for them)
 
@@ -66,7 +67,7 @@ def findings(layout):
     left, top, right, bottom = layout.get("safe", [0, 0, 0, 0])
     safe = (left, top, width - left - right, height - top - bottom)
     items = layout["items"]
-    covers = [i for i, it in enumerate(items) if it["kind"] == "interstitial"]
+    covers = [i for i, it in enumerate(items) if it["kind"] in ("interstitial", "cover")]
     if covers:
         items = items[covers[-1]:]
     items = [it for it in items if drawn(it)]
@@ -75,7 +76,7 @@ def findings(layout):
     banners = [it for it in items if it["kind"] == "banner"]
 
     for it in items:
-        if it["kind"] in ("banner", "interstitial"):
+        if it["kind"] in ("banner", "interstitial", "cover"):
             continue
         if not inside(box(it), window):
             out.append(("cut", "%s reaches past the window's edge" % it["path"]))

@@ -21,6 +21,12 @@ if(XVFB_RUN)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/broken_files.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
             $<TARGET_FILE:outpost_shotcheck> ${OUTPOST_DATA_DIR} ${CMAKE_CURRENT_BINARY_DIR}/window/broken_files)
   set_tests_properties(window.broken_files PROPERTIES TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
+  # The touch-layout editor over a level, and the layout it saves in the level's HUD.
+  add_test(NAME window.touch_layout
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/touch_layout.sh ${XVFB_RUN} $<TARGET_FILE:outpost>
+            $<TARGET_FILE:outpost_shotcheck> ${CMAKE_CURRENT_BINARY_DIR}/window/touch_layout)
+  set_tests_properties(window.touch_layout PROPERTIES ENVIRONMENT "OUTPOST_DATA=${OUTPOST_DATA_DIR}"
+                       TIMEOUT 120 RESOURCE_LOCK virtual_x_server)
   # A screenshot that does not fit its disk is a failed command.
   add_test(NAME window.full_disk
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window/full_disk.sh ${XVFB_RUN} $<TARGET_FILE:outpost>

@@ -31,5 +31,6 @@ def outputs():
         ("scenes/NpcArena.json", arenas.npc_arena()),
         ("scenes/WindowBench.json", arenas.window_bench()),
         ("scenes/Overlook0.json", backdrop.overlook(0)),
-        ("scenes/Overlook1.json", backdrop.overlook(1))]
+        ("scenes/Overlook1.json", backdrop.overlook(1)),
+        ("ui/touch_controls.json", window.touch_places())]
     return files

@@ -41,6 +41,27 @@ def stick_area():
                             {"type": "StickArea"}])
 
 
+def touch_places():
+    """The on-screen controls as the interface places them, for the touch-layout editor, which
+    shows and resets them wherever it opens (the menu has no HUD to read them from)."""
+    def part(o, child, kind):
+        for ch in o.get("children", []):
+            if ch["name"] == child:
+                return next(c for c in ch["components"] if c["type"] == kind)
+        return None
+
+    def place(o):
+        r = next(c for c in o["components"] if c["type"] == "Rect")
+        b = next(c for c in o["components"] if c["type"] in ("Button", "StickArea"))
+        label, icon_image = part(o, "Label", "Text"), part(o, "Icon", "Image")
+        return {"control": b.get("control", "move"), "name": o["name"],
+                "label": label["text"] if label else "MOVE",
+                "icon": icon_image["sprite"] if icon_image else "",
+                "size": r["size"], "anchored_position": r["anchored_position"],
+                "anchor_min": r["anchor_min"], "anchor_max": r["anchor_max"]}
+    return {"reference": [1280, 720], "controls": [place(o) for o in [stick_area()] + touch_controls()]}
+
+
 def crosshair():
     white = [1, 1, 1, 0.85]
     return ui("Crosshair", [rect((28, 28))], [

@@ -5,6 +5,7 @@
 
 #include "platform/engine/world.h"
 #include "platform/frontend/ad_screen.h"
+#include "platform/frontend/touch_places.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -111,6 +112,7 @@ void layout_ui(const World& world, glm::vec2 window, UiLayout& out, Insets cutou
         Walk walk{out, s, origin};
         walk.visit(c->object(), RefBox{{0, 0}, safe.size / s}, true);
     }
+    place_touch_controls(out, out.touch, out.px_per_point);
 }
 
 const UiItem* UiLayout::find(const SceneObject* o) const {

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/settings/touch_layout.h"
+
 namespace outpost {
 
 class Button;
@@ -50,6 +52,7 @@ struct UiItem {
     PixelBox box;
     float scale = 1;     // window pixels per reference unit
     uint64_t serial = 0; // the object's, to recognise it in later frames
+    float opacity = 1;   // a custom touch layout's, on the on-screen controls
 };
 
 // Every active object with a Rect under an enabled canvas, in drawing order: canvases by
@@ -63,10 +66,15 @@ struct UiLayout {
     PixelBox safe;
     Insets cutouts;
     std::vector<UiItem> items;
+    // Kept from one layout to the next, set by the window: where the player put the on-screen
+    // controls (not custom: where the interface puts them), and window pixels per point.
+    TouchLayout touch;
+    float px_per_point = 1;
 
     const UiItem* find(const SceneObject* o) const;
 };
 
+// Then the on-screen controls go where `out.touch` puts them (place_touch_controls()).
 void layout_ui(const World& world, glm::vec2 window, UiLayout& out, Insets cutouts = {});
 
 // The window less the cut-outs.

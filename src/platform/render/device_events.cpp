@@ -6,6 +6,7 @@
 #include "platform/frontend/ad_screen.h"
 #include "platform/frontend/ad_touch.h"
 #include "platform/frontend/input_mapper.h"
+#include "platform/frontend/touch_editor.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/gamepads.h"
 #include "platform/render/turn_card.h"
@@ -33,6 +34,38 @@ void relayout(DeviceTarget& t) {
     layout_ui(t.world, t.window, t.ui, t.cutouts);
 }
 
+// The editor takes the mouse's left button and every finger; Escape cancels it.
+void to_editor(const SDL_Event& e, DeviceTarget& t) {
+    TouchEditor& ed = *t.editor;
+    switch (e.type) {
+    case SDL_KEYDOWN:
+        if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) ed.close();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        ed.pointer(kMousePointer,
+                   e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                   glm::vec2(e.button.x, e.button.y) * t.to_px);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        ed.pointer(kMousePointer, PointerPhase::Move, glm::vec2(e.motion.x, e.motion.y) * t.to_px);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        ed.pointer(static_cast<int64_t>(e.tfinger.fingerId),
+                   e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                   : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                            : PointerPhase::Move,
+                   glm::vec2(e.tfinger.x, e.tfinger.y) * t.window);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void DeviceTarget::set_window(glm::vec2 px) {
@@ -48,6 +81,12 @@ void DeviceTarget::release_all() {
 void route_event(const SDL_Event& e, DeviceTarget& t) {
     // Upright, the window shows only the card that asks for it to be turned.
     if (upright(t.window)) return;
+    if (t.editor && t.editor->is_open()) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            t.release_all();
+        to_editor(e, t);
+        return;
+    }
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

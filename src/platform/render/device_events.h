@@ -8,6 +8,7 @@ union SDL_Event;
 namespace outpost {
 class AdTouch;
 class InputMapper;
+class TouchEditor;
 class World;
 } // namespace outpost
 
@@ -27,6 +28,8 @@ struct DeviceTarget {
     glm::vec2 to_px{1};       // window units of mouse events to drawable pixels
     Insets cutouts;           // the device's, which the interface and the ads keep clear of
     Gamepads* pads = nullptr; // the game controllers; none: their events go nowhere
+    // While it is open, the mouse and fingers work the touch-layout editor alone.
+    TouchEditor* editor = nullptr;
 
     // The window's drawable size, for the routing and the mapper alike.
     void set_window(glm::vec2 px);

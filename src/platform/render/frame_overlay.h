@@ -24,11 +24,11 @@ struct FrameContext {
     SceneRenderer& scene;
     QuadBatch& quads;
     UiRenderer& text;
+    // What an overlay draws of its own, for the frame's layout file.
+    std::vector<LayoutFrame::Own>& own;
     // Below 1, a world drawn in a box is drawn at that share of its pixels, as the main view is.
     float scale = 1;
     OffscreenTarget* boxed = nullptr;
-    // What an overlay draws of its own, for the frame's layout file.
-    std::vector<LayoutFrame::Own>* own = nullptr;
 
     // Draws the world as `view` sees it inside a window box, without sky or fog (quads gathered so
     // far are drawn first).

@@ -1,9 +1,11 @@
 #include "platform/render/play_game.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/engine/camera.h"
+#include "platform/files/whole_file.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/render/ad_overlay.h"
 #include "platform/render/focus_ring.h"
@@ -11,6 +13,7 @@
 #include "platform/render/minimap_overlay.h"
 #include "platform/render/save_notice.h"
 #include "platform/render/subtitle_overlay.h"
+#include "platform/render/touch_editor_overlay.h"
 #include "platform/render/turn_card.h"
 
 namespace outpost::render {
@@ -43,9 +46,68 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
     renderer.add_overlay(std::make_unique<SubtitleOverlay>(subtitles, settings));
     renderer.add_overlay(std::make_unique<AdOverlay>());
     renderer.add_overlay(std::make_unique<FocusRing>(mapper));
+    renderer.add_overlay(std::make_unique<TouchEditorOverlay>(editor));
     renderer.add_overlay(std::make_unique<SaveNotice>());
+    devices.editor = &editor;
+    w.app().on_edit_touch_layout = [this] { open_touch_layout_editor(); };
     std::string err;
     if (!subtitles.load(w.assets().path("audio") + "/lines.json", err)) report({err});
+    std::string file = w.assets().path("ui") + "/touch_controls.json", text, why;
+    if (!read_whole_file(file, FileKind::Data, text, why) ||
+        !parse_touch_controls(text, touch_looks, why))
+        report({file + " " + why + "; the touch layout editor has no controls to place"});
+}
+
+PlayGame::~PlayGame() {
+    world.app().on_edit_touch_layout = nullptr;
+}
+
+TouchScreen PlayGame::touch_screen() {
+    // the safe area as the interface was laid out in it, banners and all
+    layout_ui(world, devices.window, devices.ui, devices.cutouts);
+    return {devices.window, devices.ui.safe, px_per_point()};
+}
+
+float PlayGame::px_per_point() const {
+    // Mouse and finger events come in the window's points (CSS pixels in the browser), the
+    // drawing in its pixels.
+    float k = devices.to_px.x;
+    return k > 0 && std::isfinite(k) ? k : 1;
+}
+
+void PlayGame::open_touch_layout_editor_now() {
+    editor_asked = false;
+    TouchScreen s = touch_screen();
+    editor.open(touch_looks,
+                read_touch_layout(world.prefs(), world.log(), device_shape(s.points())), s);
+    devices.release_all();
+}
+
+void PlayGame::follow_touch_layout() {
+    if (editor_asked) open_touch_layout_editor_now();
+    float ppp = px_per_point();
+    devices.ui.px_per_point = ppp;
+    // The pilot's hands go by the interface's own places, as it plays with its own style.
+    devices.ui.touch =
+        pilot ? TouchLayout{}
+              : read_touch_layout(world.prefs(), world.log(), device_shape(devices.window / ppp));
+    if (!editor.is_open()) return;
+    editor.set_screen(touch_screen());
+    std::string err;
+    switch (editor.take_asked()) {
+    case TouchEditor::Part::Save:
+        if (editor.save(world.prefs(), err)) {
+            devices.ui.touch = read_touch_layout(world.prefs(), world.log(), editor.shape());
+        } else {
+            report({"touch layout not saved: " + err});
+        }
+        break;
+    case TouchEditor::Part::Cancel:
+        editor.close();
+        break;
+    default:
+        break;
+    }
 }
 
 void PlayGame::set_cutouts(Insets c) {
@@ -61,7 +123,14 @@ void PlayGame::step() {
         apply_render_scale(quality, renderer.scale());
         scale_set_for = settings.graphics;
     }
+    follow_touch_layout();
+    renderer.hide_touch_controls(editor.is_open());
     renderer.advance(kFrameTime);
+    if (editor.is_open()) {
+        // The game waits while the player places the controls, nothing of it held.
+        devices.release_all();
+        return;
+    }
     glm::ivec2 size = window.size();
     if (upright(glm::vec2(size))) {
         // Nothing is touched under the card, and a fight waits for the window to be turned.

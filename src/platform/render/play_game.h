@@ -16,6 +16,7 @@
 #include "platform/frontend/minimap_marks.h"
 #include "platform/frontend/sound_bank.h"
 #include "platform/frontend/subtitles.h"
+#include "platform/frontend/touch_editor.h"
 #include "platform/render/audio_output.h"
 #include "platform/render/device_events.h"
 #include "platform/render/device_hands.h"
@@ -46,10 +47,13 @@ struct PlayGame {
     AdTouch ads;
     DeviceTarget devices;
     Subtitles subtitles;
+    TouchControlLooks touch_looks; // the on-screen controls as the interface places them
+    TouchEditor editor;
     bool with_devices = false; // the devices own the player's controls
     std::unique_ptr<DeviceHands> hands;
     std::unique_ptr<PlayPilot> pilot;                // at the devices instead of a person
     std::function<bool(const World&)> sideways_only; // see PlayOptions
+    bool editor_asked = false;
     long long drawn = 0;
     double draw_seconds = 0; // wall time inside the renderer, all frames
     FrameStats intervals;    // between shown frames
@@ -60,11 +64,24 @@ struct PlayGame {
     // A scale chosen on the command line holds until the player changes the setting.
     std::optional<GraphicsMode> scale_set_for;
 
+    // The settings page's Edit opens the editor (AppState::on_edit_touch_layout) while the
+    // window lasts.
     PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap);
+    ~PlayGame();
+    PlayGame(const PlayGame&) = delete;
+    PlayGame& operator=(const PlayGame&) = delete;
 
     // One frame of the window: the world steps (unless it waits, upright, for the window to
     // be turned) and the interface's time moves on.
     void step();
+    // The touch-layout editor over the live view, the game held still while it is open; it
+    // edits the layout of the window's present shape (phone or tablet). It opens as the next
+    // frame begins, so that a button's click may ask for it while the devices are being
+    // handled (the settings page's Edit).
+    void open_touch_layout_editor() { editor_asked = true; }
+    // The screen the on-screen controls are placed on now.
+    TouchScreen touch_screen();
+    float px_per_point() const; // the device's pixel ratio
     // The device's cut-outs (the browser's safe-area insets), for drawing and touches alike.
     void set_cutouts(Insets c);
     void draw();
@@ -72,6 +89,12 @@ struct PlayGame {
     // A frame of a script: real events are left out, so that it gives the same pictures
     // each run.
     void scripted_frame();
+
+private:
+    // The stored layout of the window's shape to the interface, and what the editor was
+    // asked to do carried out.
+    void follow_touch_layout();
+    void open_touch_layout_editor_now();
 };
 
 bool hands_kind(std::string_view word, DeviceHands::Kind& out);

@@ -153,10 +153,10 @@ void Renderer::render(World& world, glm::ivec2 size, const InputMapper* mapper) 
     for (const VideoPlayer* v : videos_)
         if (v->enabled()) draw_title_card(quads_, ui_, *v, win.x, win.y);
 
-    ui_.draw(layout_, mapper);
-    FrameContext frame{
-        world,   layout_,   win, scene_, quads_, ui_, scaled ? scale_.value(size) : 1.0f,
-        &boxed_, &last_.own};
+    ui_.draw(layout_, mapper, controls_hidden_);
+    FrameContext frame{world,  layout_, win,       scene_,
+                       quads_, ui_,     last_.own, scaled ? scale_.value(size) : 1.0f,
+                       &boxed_};
     for (auto& o : overlays_) o->draw(frame);
     bool stick_area = std::any_of(layout_.items.begin(), layout_.items.end(), [](const UiItem& i) {
         return i.object->get_component<StickArea>() != nullptr;

@@ -64,6 +64,8 @@ public:
     const UiLayout& layout() const { return layout_; }
     UiLayout& layout() { return layout_; }
     void add_overlay(std::unique_ptr<FrameOverlay> o) { overlays_.push_back(std::move(o)); }
+    // The on-screen controls are left out (an overlay shows them its own way).
+    void hide_touch_controls(bool hide) { controls_hidden_ = hide; }
     size_t shapes_drawn() const { return scene_.shapes_drawn(); }
     // The graphics setting's shadows and effects, from the next frame on.
     void set_graphics(const GraphicsQuality& q);
@@ -97,6 +99,7 @@ private:
     UiLayout layout_;
     GraphicsQuality graphics_;
     LayoutFrame last_; // what the layout file says of the frame last rendered
+    bool controls_hidden_ = false;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;
     RenderScale scale_;
     OffscreenTarget view_;

@@ -12,6 +12,7 @@
 #include "platform/engine/world.h"
 #include "platform/frontend/ad_screen.h"
 #include "platform/frontend/input_mapper.h"
+#include "platform/frontend/touch_editor.h"
 #include "platform/frontend/ui_layout.h"
 #include "platform/render/device_events.h"
 #include "platform/render/made_events.h"
@@ -191,6 +192,13 @@ bool named_point(DeviceTarget& t, const std::string& name, glm::vec2& out, std::
         }
         out = ad.close.centre();
         return true;
+    }
+    if (name.starts_with("touch-editor/")) {
+        if (!t.editor) {
+            err = "no touch layout editor here";
+            return false;
+        }
+        return t.editor->point_of(std::string_view(name).substr(13), out, err);
     }
     SceneObject* o = t.world.find_any(name);
     if (!o) {

@@ -11,6 +11,7 @@
 #include "platform/render/live_game.h"
 #include "platform/render/play_game.h"
 #include "platform/render/script_devices.h"
+#include "platform/render/touch_layout_command.h"
 
 namespace outpost::render {
 
@@ -25,6 +26,7 @@ int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
     ScriptDevices devices;
     g.devices.set_window(glm::vec2(g.window.size()));
     add_device_commands(console, g.devices, devices);
+    add_touch_layout_command(console, g);
     console.set_stepper([&](double frame_time) {
         (void)frame_time; // the window keeps its fixed step
         g.with_devices = devices.used;

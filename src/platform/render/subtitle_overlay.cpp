@@ -85,11 +85,9 @@ void SubtitleOverlay::draw(FrameContext& f) {
         PixelBox inside{plate.pos + glm::vec2(pad_x, pad_y),
                         plate.size - 2.0f * glm::vec2(pad_x, pad_y)};
         f.text.text(inside, words, px, kInk * glm::vec4(1, 1, 1, alpha));
-        if (f.own) {
-            std::string path = "subtitles/" + std::to_string(i);
-            f.own->push_back({path, "panel", plate, "", 0, false});
-            f.own->push_back({path + "/words", "text", inside, words, px, false});
-        }
+        std::string path = "subtitles/" + std::to_string(i);
+        f.own.push_back({path, "panel", plate, "", 0, false});
+        f.own.push_back({path + "/words", "text", inside, words, px, false});
         bottom = plate.pos.y - gap * 0.5f;
     }
 }

@@ -40,7 +40,6 @@ PixelBox shrunk(const PixelBox& b, glm::vec2 centre, float k) {
     return {centre + (b.pos - centre) * k, b.size * k};
 }
 
-
 // Part of an on-screen control (a button that holds a control, or what is drawn on it).
 bool on_screen_control(const SceneObject& o) {
     for (const Transform* t = &o.transform(); t; t = t->parent())
@@ -195,12 +194,12 @@ void UiRenderer::draw_leaving() {
         item.box = l.box;
         item.scale = l.scale;
         Look look;
-        look.alpha = 1 - static_cast<float>((now_ - l.since) / kFadeOut);
+        look.alpha = (1 - static_cast<float>((now_ - l.since) / kFadeOut)) * l.opacity;
         draw_item(item, look);
     }
 }
 
-void UiRenderer::draw(const UiLayout& ui, const InputMapper* mapper) {
+void UiRenderer::draw(const UiLayout& ui, const InputMapper* mapper, bool hide_controls) {
     for (auto& [k, c] : clicks_) c.used = false;
     for (auto& [k, s] : screens_) s.used = false;
     draw_leaving();
@@ -209,12 +208,12 @@ void UiRenderer::draw(const UiLayout& ui, const InputMapper* mapper) {
     std::vector<Leaving> now;
     now.reserve(ui.items.size());
     // A thumb on a gamepad needs no on-screen controls; the next touch brings them back.
-    bool hide_controls = mapper && mapper->pad_in_use();
+    hide_controls = hide_controls || (mapper && mapper->pad_in_use());
     for (const UiItem& i : ui.items) {
         if (hide_controls && on_screen_control(*i.object)) continue;
         Look look;
         uint64_t screen = screen_of(*i.object);
-        look.alpha = screen_alpha(screen);
+        look.alpha = screen_alpha(screen) * i.opacity;
         if (const Button* b = i.object->get_component<Button>(); b && pressed(*b, mapper))
             down[i.serial] = i.box.centre();
         for (const SceneObject* a = i.object; a; a = a->parent())
@@ -224,13 +223,13 @@ void UiRenderer::draw(const UiLayout& ui, const InputMapper* mapper) {
                 break;
             }
         draw_item(i, look);
-        now.push_back({Ref<SceneObject>(i.object), i.box, i.scale, screen, now_});
+        now.push_back({Ref<SceneObject>(i.object), i.box, i.scale, screen, now_, i.opacity});
     }
     // Screens that went since the frame before fade out as they were.
     for (const Leaving& l : last_)
         if (auto it = screens_.find(l.screen);
             l.screen && (it == screens_.end() || !it->second.used))
-            leaving_.push_back({l.object, l.box, l.scale, l.screen, now_});
+            leaving_.push_back({l.object, l.box, l.scale, l.screen, now_, l.opacity});
     std::erase_if(clicks_, [](const auto& e) { return !e.second.used; });
     std::erase_if(screens_, [](const auto& e) { return !e.second.used; });
     // a screen back on show is drawn as it is now, not also fading out

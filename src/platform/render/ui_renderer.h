@@ -45,7 +45,9 @@ public:
 
     // The window's time moves on (a frame shown): the fades go on with it.
     void advance(double seconds) { now_ += seconds; }
-    void draw(const UiLayout& ui, const InputMapper* mapper);
+    // `hide_controls`: the on-screen controls are left out (the touch-layout editor shows its
+    // own).
+    void draw(const UiLayout& ui, const InputMapper* mapper, bool hide_controls = false);
     // One laid-out object again, as it looks when nothing holds it (for pictures drawn over
     // the interface that must keep a part of it on top).
     void redraw(const UiItem& item);
@@ -95,6 +97,7 @@ private:
         float scale = 1;
         uint64_t screen = 0;
         double since = 0;
+        float opacity = 1;
     };
     std::vector<Leaving> leaving_;
     std::vector<Leaving> last_; // the frame before's items, for what leaves

@@ -16,6 +16,7 @@
 #include "platform/engine/packages.h"
 #include "platform/render/live_game.h"
 #include "platform/render/script_devices.h"
+#include "platform/render/touch_layout_command.h"
 
 namespace outpost::render {
 
@@ -128,6 +129,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_console(const char* line) {
         answer = "error: no game is running";
     } else {
         outpost::Console c(g->world, stdout, stderr);
+        outpost::render::add_touch_layout_command(c, *g);
         answer = c.execute(line, err) ? std::string() : "error: " + err;
     }
     return answer.c_str();
