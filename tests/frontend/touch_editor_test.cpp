@@ -1,6 +1,10 @@
 // The touch-layout editor as fingers and the mouse work it: a drag moves a control, a pinch
 // or the size slider resizes it and never below 44 points, the opacity slider, Mirror, Reset,
 // Cancel, and Save, which keeps controls apart or refuses where they cannot be.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
@@ -170,6 +174,51 @@ TEST_F(TouchEditorTest, SaveMovesOverlappingControlsApartOrRefusesWhereTheyCanno
     EXPECT_TRUE(editor.is_open());
     EXPECT_FALSE(editor.notice().empty());
     EXPECT_FLOAT_EQ(size_of(stored(), "jump"), size_of(l, "jump"));
+}
+
+// The shipped controls mirrored for the other hand: jump and melee would land on the minimap
+// and the pause button, which stay where they are; they move off them, and off each other.
+TEST(TouchControls, TheShippedControlsMirroredKeepClearOfTheHudsOwnPieces) {
+    const char* d = std::getenv("OUTPOST_DATA");
+    std::ifstream in(std::string(d ? d : "data") + "/ui/touch_controls.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    TouchControlLooks looks;
+    std::string err;
+    ASSERT_TRUE(parse_touch_controls(text.str(), looks, err)) << err;
+    ASSERT_FALSE(looks.keep_clear.empty());
+    auto overlap = [](const PixelBox& a, const PixelBox& b) {
+        glm::vec2 lo = glm::max(a.pos, b.pos), hi = glm::min(a.pos + a.size, b.pos + b.size);
+        return hi.x - lo.x > 0.5f && hi.y - lo.y > 0.5f;
+    };
+    // a desktop window, and a phone on its side under a banner with a notch at the left
+    TouchScreen screens[] = {{{1280, 720}, {{0, 0}, {1280, 720}}, 1},
+                             {{2532, 1170}, {{141, 150}, {2250, 957}}, 3}};
+    // the stick's area reaches up to the minimap by design: only the drawn controls count
+    auto drawn = [&](size_t i) { return looks.controls[i].name != "StickArea"; };
+    for (const TouchScreen& screen : screens) {
+        TouchEditor editor;
+        editor.open(looks, TouchLayout{}, screen);
+        for (const TouchControlLook& k : looks.keep_clear)
+            for (size_t i = 0; i < looks.controls.size(); ++i) {
+                if (!drawn(i)) continue;
+                ASSERT_FALSE(overlap(editor.box_of(i), interface_box(looks, k, screen)))
+                    << "as built: " << looks.controls[i].name << " on " << k.name;
+            }
+        editor.mirror();
+        for (size_t i = 0; i < looks.controls.size(); ++i) {
+            PixelBox b = editor.box_of(i);
+            EXPECT_FALSE(editor.overlapping()[i]) << looks.controls[i].name;
+            if (!drawn(i)) continue;
+            for (const TouchControlLook& k : looks.keep_clear)
+                EXPECT_FALSE(overlap(b, interface_box(looks, k, screen)))
+                    << looks.controls[i].name << " on " << k.name << " at " << screen.window.x;
+            // still on the other hand's side
+            EXPECT_LT(b.centre().x, screen.window.x / 2) << looks.controls[i].name;
+        }
+        MemoryPrefs prefs;
+        ASSERT_TRUE(editor.save(prefs, err)) << err;
+    }
 }
 
 TEST(TouchControls, AFileThatIsNotAListOfPlaceableControlsIsRefused) {

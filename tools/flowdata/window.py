@@ -9,6 +9,7 @@ fire above the gun, with jump and melee over it; use and the view's toggle stand
 above the gun's top. The stick works the lower left, under the minimap.
 """
 
+from .gameplay import hud_screen
 from .interface import icon, image, rect, text, ui
 from .palette import c
 from .tree import find_object
@@ -59,7 +60,20 @@ def touch_places():
                 "icon": icon_image["sprite"] if icon_image else "",
                 "size": r["size"], "anchored_position": r["anchored_position"],
                 "anchor_min": r["anchor_min"], "anchor_max": r["anchor_max"]}
-    return {"reference": [1280, 720], "controls": [place(o) for o in [stick_area()] + touch_controls()]}
+    def box(o):
+        r = next(c for c in o["components"] if c["type"] == "Rect")
+        return {"name": o["name"], "size": r["size"], "anchored_position": r["anchored_position"],
+                "anchor_min": r["anchor_min"], "anchor_max": r["anchor_max"]}
+    # What the fight keeps in view whatever the player's layout: the editor moves a control
+    # off these (a mirrored layout's jump and melee would land on the minimap).
+    hud = {o["name"]: o for o in hud_screen()["children"]}
+    return {"reference": [1280, 720],
+            "controls": [place(o) for o in [stick_area()] + touch_controls()],
+            "keep_clear": [box(hud[n]) for n in KEEP_CLEAR]}
+
+
+# The HUD's own pieces the player's controls never cover.
+KEEP_CLEAR = ["PauseButton", "HealthTrack", "ClockPlate", "Minimap", "AmmoText"]
 
 
 def crosshair():

@@ -27,7 +27,7 @@ const char* TouchEditor::part_name(Part p) {
 void TouchEditor::open(const TouchControlLooks& looks, const TouchLayout& stored,
                        const TouchScreen& screen) {
     looks_ = looks;
-    screen_ = screen;
+    set_screen(screen);
     shapes_.clear();
     for (const TouchControlLook& c : looks_.controls)
         shapes_.push_back(interface_box(looks_, c, screen_).size);
@@ -41,6 +41,13 @@ void TouchEditor::open(const TouchControlLooks& looks, const TouchLayout& stored
     asked_ = Part::None;
     open_ = true;
     clear_the_controls();
+}
+
+void TouchEditor::set_screen(const TouchScreen& screen) {
+    screen_ = screen;
+    kept_clear_.clear();
+    for (const TouchControlLook& k : looks_.keep_clear)
+        kept_clear_.push_back(interface_box(looks_, k, screen_));
 }
 
 void TouchEditor::close() {
@@ -228,6 +235,8 @@ void TouchEditor::reset() {
 
 void TouchEditor::mirror() {
     working_ = mirrored(working_);
+    // The HUD's own pieces are not mirrored: a control the mirror put on one moves off it.
+    separate();
     edited_ = true;
     clear_the_controls();
 }
@@ -245,49 +254,101 @@ void TouchEditor::set_opacity(float opacity) {
     edited_ = true;
 }
 
-bool TouchEditor::separate() {
+bool TouchEditor::keeps_clear(size_t look) const {
+    // The stick's area is a place to put a finger down, drawn only while held: it reaches up
+    // to the minimap by design.
+    return kTouchControls[static_cast<size_t>(looks_.controls[look].index)] != "move";
+}
+
+bool TouchEditor::on_kept_clear(const PixelBox& b) const {
+    return std::any_of(kept_clear_.begin(), kept_clear_.end(),
+                       [&](const PixelBox& k) { return overlap(b, k); });
+}
+
+void TouchEditor::give_way(size_t give, const PixelBox& stay) {
     glm::vec2 window = glm::max(screen_.window, glm::vec2(1));
+    PixelBox go = box_of(give);
+    glm::vec2 d = go.centre() - stay.centre();
+    glm::vec2 reach = (go.size + stay.size) * 0.5f + glm::vec2(1);
+    // the shorter way out first; where the safe area's edge stops it, the others
+    int first = reach.x - std::abs(d.x) < reach.y - std::abs(d.y) ? 0 : 1;
+    glm::vec2 ways[4];
+    int n = 0;
+    for (int axis : {first, 1 - first}) {
+        float sign = d[axis] >= 0 ? 1.0f : -1.0f;
+        glm::vec2 w{0.0f};
+        w[axis] = sign * (reach[axis] - std::abs(d[axis]));
+        ways[n++] = w;
+        w[axis] = -sign * (reach[axis] + std::abs(d[axis]));
+        ways[n++] = w;
+    }
+    auto lands = [&](glm::vec2 w) {
+        return placed_box({(go.centre() + w) / window, place(give).size}, shapes_[give], screen_);
+    };
+    auto free = [&](const PixelBox& b) {
+        if (overlap(b, stay) || (keeps_clear(give) && on_kept_clear(b))) return false;
+        for (size_t j = 0; j < looks_.controls.size(); ++j)
+            if (j != give && overlap(b, box_of(j))) return false;
+        return true;
+    };
+    // a straight way out onto free ground; else the free spot nearest where it was; else a
+    // way clear of `stay` at least, for the next pass to carry on from
+    for (glm::vec2 w : ways)
+        if (free(lands(w))) {
+            place(give).centre = (go.centre() + w) / window;
+            return;
+        }
+    constexpr float kGrid = 8;
+    float best = -1;
+    glm::vec2 nearest{0.0f};
+    for (float y = screen_.safe.pos.y; y <= screen_.safe.pos.y + screen_.safe.size.y; y += kGrid)
+        for (float x = screen_.safe.pos.x; x <= screen_.safe.pos.x + screen_.safe.size.x;
+             x += kGrid) {
+            glm::vec2 w = glm::vec2(x, y) - go.centre();
+            float dist = glm::dot(w, w);
+            if ((best < 0 || dist < best) && free(lands(w))) {
+                best = dist;
+                nearest = w;
+            }
+        }
+    if (best >= 0) {
+        place(give).centre = (go.centre() + nearest) / window;
+        return;
+    }
+    glm::vec2 step = ways[0];
+    for (glm::vec2 w : ways)
+        if (!overlap(lands(w), stay)) {
+            step = w;
+            break;
+        }
+    place(give).centre = (go.centre() + step) / window;
+}
+
+bool TouchEditor::separate() {
     for (int pass = 0; pass < kApartPasses; ++pass) {
         bool moved = false;
-        for (size_t i = 0; i < looks_.controls.size(); ++i)
+        for (size_t i = 0; i < looks_.controls.size(); ++i) {
+            for (const PixelBox& k : kept_clear_)
+                if (keeps_clear(i) && overlap(box_of(i), k)) {
+                    give_way(i, k);
+                    moved = true;
+                }
             for (size_t j = i + 1; j < looks_.controls.size(); ++j) {
                 PixelBox a = box_of(i), b = box_of(j);
                 if (!overlap(a, b)) continue;
-                // The control the player handled last stays; the other gives way along the
-                // shorter way out, away from it.
+                // The control the player handled last stays; the other gives way, away from it.
                 size_t give = looks_.controls[i].index == selected_ ? j : i;
-                const PixelBox& stay = give == i ? b : a;
-                const PixelBox& go = give == i ? a : b;
-                glm::vec2 d = go.centre() - stay.centre();
-                glm::vec2 reach = (go.size + stay.size) * 0.5f + glm::vec2(1);
-                // the shorter way out first; where the safe area's edge stops it, the others
-                int first = reach.x - std::abs(d.x) < reach.y - std::abs(d.y) ? 0 : 1;
-                glm::vec2 ways[4];
-                int n = 0;
-                for (int axis : {first, 1 - first}) {
-                    float sign = d[axis] >= 0 ? 1.0f : -1.0f;
-                    glm::vec2 w{0.0f};
-                    w[axis] = sign * (reach[axis] - std::abs(d[axis]));
-                    ways[n++] = w;
-                    w[axis] = -sign * (reach[axis] + std::abs(d[axis]));
-                    ways[n++] = w;
-                }
-                glm::vec2 step = ways[0];
-                for (glm::vec2 w : ways)
-                    if (!overlap(placed_box({(go.centre() + w) / window, place(give).size},
-                                            shapes_[give], screen_),
-                                 stay)) {
-                        step = w;
-                        break;
-                    }
-                place(give).centre = (go.centre() + step) / window;
+                give_way(give, give == i ? b : a);
                 moved = true;
             }
+        }
         if (!moved) return true;
     }
-    for (size_t i = 0; i < looks_.controls.size(); ++i)
+    for (size_t i = 0; i < looks_.controls.size(); ++i) {
+        if (keeps_clear(i) && on_kept_clear(box_of(i))) return false;
         for (size_t j = i + 1; j < looks_.controls.size(); ++j)
             if (overlap(box_of(i), box_of(j))) return false;
+    }
     return true;
 }
 

@@ -38,7 +38,7 @@ public:
     void open(const TouchControlLooks& looks, const TouchLayout& stored, const TouchScreen& screen);
     void close();
     // The window's size, safe area or pixel ratio may change while it is open.
-    void set_screen(const TouchScreen& screen) { screen_ = screen; }
+    void set_screen(const TouchScreen& screen);
 
     void pointer(int64_t id, PointerPhase phase, glm::vec2 at);
     void reset();
@@ -92,6 +92,10 @@ private:
     void slide(Part p, glm::vec2 at);
     void press(Part p);
     bool separate();
+    // Moves the control `give` off `stay` by the shortest way that lands on nothing kept clear.
+    void give_way(size_t give, const PixelBox& stay);
+    bool keeps_clear(size_t look) const; // every control but the stick's area
+    bool on_kept_clear(const PixelBox& b) const;
     void clear_the_controls();
     Held* held(int64_t id);
     TouchPlace& place(size_t look) {
@@ -103,7 +107,8 @@ private:
     TouchControlLooks looks_;
     TouchScreen screen_;
     TouchLayout working_;
-    std::vector<glm::vec2> shapes_; // each control's own shape, from the interface's box
+    std::vector<glm::vec2> shapes_;    // each control's own shape, from the interface's box
+    std::vector<PixelBox> kept_clear_; // the HUD's pieces on this screen
     int selected_ = -1;
     std::vector<Held> pointers_;
     // a pinch: the two fingers' distance and the control's size as it began

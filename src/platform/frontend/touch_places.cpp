@@ -68,6 +68,25 @@ bool parse_touch_controls(const std::string& text, TouchControlLooks& out, std::
         l.icon = c.value("icon", std::string());
         read.controls.push_back(std::move(l));
     }
+    // optional: a file of an older build has none
+    if (j.contains("keep_clear")) {
+        if (!j["keep_clear"].is_array()) {
+            err = "has a keep_clear that is not a list";
+            return false;
+        }
+        for (const nlohmann::json& c : j["keep_clear"]) {
+            TouchControlLook l;
+            if (!c.is_object() || !vec2_of(c, "size", l.size) ||
+                !vec2_of(c, "anchored_position", l.anchored_position) ||
+                !vec2_of(c, "anchor_min", l.anchor_min) ||
+                !vec2_of(c, "anchor_max", l.anchor_max)) {
+                err = "has a piece to keep clear without its size, position or anchors";
+                return false;
+            }
+            l.name = c.value("name", std::string());
+            read.keep_clear.push_back(std::move(l));
+        }
+    }
     out = std::move(read);
     return true;
 }

@@ -21,6 +21,9 @@ struct TouchControlLook {
 struct TouchControlLooks {
     glm::vec2 reference{1280, 720};
     std::vector<TouchControlLook> controls;
+    // The HUD's pieces the fight keeps in view (its pause button, health, clock, minimap,
+    // ammunition): the editor moves a control off them. Only their rectangles mean anything.
+    std::vector<TouchControlLook> keep_clear;
 };
 
 // False with why for anything that is not such a file; a control of a name the layout does
