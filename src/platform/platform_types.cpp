@@ -7,6 +7,8 @@
 #include "platform/nav/nav_types.h"
 #include "platform/physics/physics_types.h"
 #include "platform/sdk/sdk_types.h"
+#include "platform/settings/setting_control.h"
+#include "platform/settings/settings_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -30,6 +32,8 @@ void register_platform_types() {
     r.add<AudioSource>("AudioSource");
     r.add<AudioListener>("AudioListener");
     r.add<VideoPlayer>("VideoPlayer");
+    r.add<SettingControl>("SettingControl");
+    r.add<SettingsPage>("SettingsPage");
     register_physics_types();
     register_nav_types();
     register_anim_types();

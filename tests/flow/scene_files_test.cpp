@@ -48,7 +48,7 @@ protected:
         }
     }
     void check_screens() {
-        ASSERT_EQ(gui().uipanel.size(), 14u);
+        ASSERT_EQ(gui().uipanel.size(), 16u); // the settings pages are 14 and 15
         for (auto& s : gui().uipanel) {
             ASSERT_TRUE(s);
             EXPECT_EQ(s->parent(), world().find("Canvas"));

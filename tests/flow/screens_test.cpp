@@ -43,7 +43,7 @@ TEST_F(Screens, TheMenuStartsOnTheMainMenuAtFullSpeed) {
     EXPECT_EQ(world().time_scale(), 1.0f);
     EXPECT_EQ(GuiManager::instance.get(), world().find("Canvas")->get_component<GuiManager>());
     EXPECT_THAT(shown_screens(), ElementsAre(0));
-    EXPECT_EQ(gui().uipanel.size(), 14u);
+    EXPECT_EQ(gui().uipanel.size(), 16u); // the settings pages are 14 and 15
     EXPECT_EQ(gui().GunPriceText->text, "0");
     EXPECT_FALSE(active("GunsManager"));
 }
@@ -57,12 +57,12 @@ TEST_F(Screens, AGameplaySceneStartsOnTheHudWithTheMinimap) {
 
 TEST_F(Screens, SetuipanelShowsExactlyTheScreenWithThatNumber) {
     menu();
-    for (int index : {11, 13, 0}) {
+    for (int index : {11, 13, 15, 0}) {
         gui().setuipanel(index);
         EXPECT_EQ(gui().currentpanel, index);
         EXPECT_THAT(shown_screens(), ElementsAre(index));
     }
-    for (int index : {14, -1, INT_MIN}) {
+    for (int index : {16, -1, INT_MIN}) {
         gui().setuipanel(index);
         EXPECT_EQ(gui().currentpanel, index);
         EXPECT_THAT(shown_screens(), IsEmpty()) << index;

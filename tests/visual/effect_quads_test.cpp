@@ -217,3 +217,42 @@ TEST_F(Quads, TracesFromAClockThatStartedAgainAndOldHurtsShowNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The low graphics setting's effects: fewer tracers, puffs and smoke, every flash kept.
+TEST_F(Quads, ReducedDetailLeavesOutEveryOtherTracerAndTheLesserPuffs) {
+    struct Case {
+        const char* what;
+        TraceKind kind;
+        float age;
+        size_t blended, added; // reduced, two traces of the kind
+    };
+    const Case cases[] = {
+        {"two shots' flashes, one tracer", TraceKind::Shot, 0.01f, 2, 5},
+        {"one tracer of two, on its way", TraceKind::Shot, 0.1f, 0, 1},
+        {"one puff of dust for each hit, its flash kept", TraceKind::Dust, 0.01f, 2, 2},
+        {"red sparks without their mist", TraceKind::Spark, 0.1f, 0, 2},
+        {"half a blast's smoke, its flash and fireball kept", TraceKind::Blast, 0.1f, 6, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        traces = CombatTraces();
+        for (int i = 0; i < 2; ++i) {
+            Trace t = shot({0, 1.5f, 0}, {0, 1.5f, 100});
+            t.kind = c.kind;
+            t.time = 10;
+            traces.add(t);
+        }
+        quads.set_detail(EffectDetail::Reduced);
+        build(10 + c.age);
+        EXPECT_EQ(quads.blended().size(), c.blended * 6);
+        EXPECT_EQ(quads.added().size(), c.added * 6);
+        size_t reduced = quads.blended().size() + quads.added().size();
+        quads.set_detail(EffectDetail::Full);
+        build(10 + c.age);
+        EXPECT_LT(reduced, quads.blended().size() + quads.added().size());
+    }
+}
+
+} // namespace

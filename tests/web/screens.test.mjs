@@ -32,7 +32,10 @@ webTest('screens', async (run) => {
   await run.waitForLog('Interstitial Ad Loaded');
   await screen(run, 'menu');
   await screen(run, 'settings', ['press Canvas/MainMenu/Settings']);
-  await screen(run, 'quit_ad', ['press Canvas/Settings/Back', 'press Canvas/MainMenu/Quit']);
+  await screen(run, 'settings_controls', ['press Canvas/Settings/MoreSettings']);
+  await screen(run, 'settings_sound_view', ['press Canvas/SettingsControls/Tab2']);
+  await screen(run, 'quit_ad', ['press Canvas/SettingsSoundView/Back', 'press Canvas/Settings/Back',
+    'press Canvas/MainMenu/Quit']);
   // no more interstitials: the rest of the road is pictured without them
   await command(run, 'ads fill off');
   while (await adShown(run)) {
@@ -63,6 +66,15 @@ webTest('screens', async (run) => {
   await whereIs(run, 'Canvas/Hud/PauseButton');
   await command(run, 'set PlayerCharacter invulnerable true');
   await screen(run, 'hud');
+  // two spoken lines written large, above the HUD's readouts and controls
+  for (const line of ['prefs set Subtitles 1', 'prefs set SubtitleSize 2',
+    'set AudioSource@ButtonSound clip voice_alert', 'call AudioSource@ButtonSound play_own_once'])
+    await command(run, line);
+  await frames(run, 6);
+  await screen(run, 'hud_subtitles', ['set AudioSource@ButtonSound clip voice_cover',
+    'call AudioSource@ButtonSound play_own_once']);
+  await command(run, 'prefs set Subtitles 0');
+  await command(run, 'set AudioSource@ButtonSound clip click');
   await screen(run, 'pause', ['press Canvas/Hud/PauseButton']);
   await screen(run, 'level_settings', ['press Canvas/Pause/Settings']);
   await screen(run, 'weakgun', ['press Canvas/Settings/Back', 'call GuiManager setuipanel 13']);

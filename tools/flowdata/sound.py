@@ -5,6 +5,7 @@ music and the click are sources of their own.
 """
 
 from .interface import GUI, SHADE, back, button, screen, title
+from .settings_pages import with_settings_pages
 from .tree import find_id, find_object
 
 
@@ -76,7 +77,8 @@ def click_on_every_button(objects):
 
 def with_sound_switches(scene, back_to):
     """The scene with its SoundManager, the four switches on the settings screen (12) and
-    its way back to screen `back_to`, and the click on every button."""
+    its way back to screen `back_to`, the settings pages after it, and the click on every
+    button."""
     canvas = find_object(scene["objects"], "Canvas")
     sound_manager(canvas, scene["objects"])
     screens = canvas["children"]
@@ -88,5 +90,7 @@ def with_sound_switches(scene, back_to):
         pause = find_object(screens, "Pause")
         pause["children"].append(button("Settings", "Settings", "Setting", pos=(0, -200),
                                         icon_name="settings"))
+    gui = next(c for c in canvas["components"] if c["type"] == "GuiManager")
+    with_settings_pages(screens, gui)
     click_on_every_button(scene["objects"])
     return scene

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ public:
         return s;
     }
     NetworkReachability reachability() const { return reachability_; }
+
+    // Opens the touch layout's editor over the live HUD; the settings page's "Edit" calls
+    // it. Whoever builds the editor connects it; until then the press does nothing.
+    std::function<void()> on_edit_touch_layout;
     void set_reachability(NetworkReachability r) { reachability_ = r; }
 
 private:

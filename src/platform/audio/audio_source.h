@@ -53,6 +53,8 @@ public:
     // The same, heard from a point of the world (where a bullet struck) instead of the
     // source's own place.
     void play_one_shot_at(const AudioClip* c, glm::vec3 point, float volume_scale = 1);
+    // Its own clip once, as a one-shot (the console's way to have a line spoken).
+    void play_own_once() { play_one_shot(clip.get()); }
     // Stops the clip and every one-shot.
     void stop();
     bool is_playing() const { return playing; }

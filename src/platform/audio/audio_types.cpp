@@ -119,6 +119,7 @@ void AudioSource::describe(Describe<AudioSource>& d) {
         .field("playing", &AudioSource::playing)
         .field("time", &AudioSource::time)
         .op("play", &AudioSource::play)
+        .op("play_own_once", &AudioSource::play_own_once)
         .op("stop", &AudioSource::stop);
 }
 

@@ -32,6 +32,8 @@ public:
     void draw(World& world, const glm::mat4& view, const glm::mat4& projection,
               model::ModelScene& models);
     size_t quads_drawn() const { return drawn_; }
+    void set_detail(EffectDetail d) { quads_.set_detail(d); }
+    EffectDetail detail() const { return quads_.detail(); }
 
 private:
     void upload_and_draw(std::span<const EffectVertex> v);

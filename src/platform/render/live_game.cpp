@@ -19,7 +19,7 @@ LiveGame::LiveGame(std::unique_ptr<PlayGame> game, const PlayOptions& o)
         g_->world.log().add_sink(&sink_);
         g_->with_devices = true;
     }
-    last_ = clock::now();
+    epoch_ = last_ = clock::now();
 }
 
 LiveGame::~LiveGame() {
@@ -40,9 +40,15 @@ bool LiveGame::frame() {
         return true;
     }
     auto now = clock::now();
+    steps_ = 0;
+    // The player's frame-rate cap: a pass too soon after the last picture waits, and its
+    // time is stepped with the next; the game's steps keep to the wall clock.
+    bool capped = !bot_fast_ && !hidden_ && !prefs_sync_pending();
+    if (capped &&
+        !cap_.due(std::chrono::duration<double>(now - epoch_).count(), g.settings.frame_rate_cap))
+        return true;
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
-    steps_ = 0;
     if (hidden_) return true;
     if (prefs_sync_pending()) {
         // A saved write is still on its way to lasting storage: the world waits for it,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/frontend/frame_cap.h"
 #include "platform/frontend/frame_pacer.h"
 #include "platform/render/play.h"
 #include "platform/render/play_game.h"
@@ -29,8 +30,10 @@ public:
 
     // Steps at the fixed frame time against the wall clock (whole steps, as FramePacer
     // says: a slow frame leaves out pictures before it lets the game fall behind) and draws
-    // once. A person's events reach the devices; with a pilot the window's own events are
-    // left out, so that only the pilot's hands work the devices. False once the game is over.
+    // once; under the player's frame-rate cap (FrameCap) a pass that comes too soon after the
+    // last picture does neither, and its time is stepped with the next. A person's events reach the
+    // devices; with a pilot the window's own events are left out, so that only the pilot's hands
+    // work the devices. False once the game is over.
     bool frame();
     bool idle() const { return steps_ == 0; }
     PlayGame& game() { return *g_; }
@@ -64,8 +67,9 @@ private:
     void interrupt();
     void update_sound();
 
-    clock::time_point last_;
+    clock::time_point epoch_, last_;
     FramePacer pacer_;
+    FrameCap cap_;
     int steps_ = 0;
     int settle_frames_ = 0; // drawn after the bot is done, for its screen to fade in whole
     long long stepped_ = 0;

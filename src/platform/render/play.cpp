@@ -41,6 +41,8 @@ int play_in_window(World& world, const PlayOptions& o) {
         scale.set_automatic(render::highest_render_scale(), 0, render::kViewPixelBudget);
     else
         render::back_end_render_scale(scale);
+    // chosen here, it holds until the player changes the graphics setting
+    if (o.scale != PlayOptions::Scale::BackEnd) g->scale_set_for = read_settings(world).graphics;
     g->mapper.set_mouse_is_finger(o.touch);
     render::expect_late_data(world);
     err = world.load_scene(0);

@@ -49,12 +49,17 @@ PlayGame::PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap)
     renderer.add_overlay(std::make_unique<TouchEditorOverlay>(editor));
     renderer.add_overlay(std::make_unique<SaveNotice>());
     devices.editor = &editor;
+    w.app().on_edit_touch_layout = [this] { open_touch_layout_editor(); };
     std::string err;
     if (!subtitles.load(w.assets().path("audio") + "/lines.json", err)) report({err});
     std::string file = w.assets().path("ui") + "/touch_controls.json", text, why;
     if (!read_whole_file(file, FileKind::Data, text, why) ||
         !parse_touch_controls(text, touch_looks, why))
         report({file + " " + why + "; the touch layout editor has no controls to place"});
+}
+
+PlayGame::~PlayGame() {
+    world.app().on_edit_touch_layout = nullptr;
 }
 
 TouchScreen PlayGame::touch_screen() {
@@ -112,6 +117,12 @@ void PlayGame::set_cutouts(Insets c) {
 
 void PlayGame::step() {
     settings = read_settings(world);
+    GraphicsQuality quality = graphics_quality(settings.graphics);
+    renderer.set_graphics(quality);
+    if (scale_set_for != settings.graphics) {
+        apply_render_scale(quality, renderer.scale());
+        scale_set_for = settings.graphics;
+    }
     follow_touch_layout();
     renderer.hide_touch_controls(editor.is_open());
     renderer.advance(kFrameTime);

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,16 @@ struct PlayGame {
     std::chrono::steady_clock::time_point last_shown{};
     // False while the GL context is lost: the game goes on being stepped, nothing is drawn.
     bool gpu_ready = true;
+    // The graphics setting the 3D view's scale was last set from; none: from the next step.
+    // A scale chosen on the command line holds until the player changes the setting.
+    std::optional<GraphicsMode> scale_set_for;
 
+    // The settings page's Edit opens the editor (AppState::on_edit_touch_layout) while the
+    // window lasts.
     PlayGame(World& w, const RendererConfig& rc, MinimapSource minimap);
+    ~PlayGame();
+    PlayGame(const PlayGame&) = delete;
+    PlayGame& operator=(const PlayGame&) = delete;
 
     // One frame of the window: the world steps (unless it waits, upright, for the window to
     // be turned) and the interface's time moves on.

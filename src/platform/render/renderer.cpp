@@ -74,6 +74,12 @@ std::vector<std::string> Renderer::take_errors() {
     return out;
 }
 
+void Renderer::set_graphics(const GraphicsQuality& q) {
+    graphics_ = q;
+    scene_.set_shadow_size(q.shadow_size);
+    effects_.set_detail(q.effects);
+}
+
 bool Renderer::restore_gpu(std::string& err) {
     font_.release();
     display_.release();

@@ -11,6 +11,7 @@
 #include "platform/render/effects_renderer.h"
 #include "platform/render/font.h"
 #include "platform/render/frame_overlay.h"
+#include "platform/render/graphics_quality.h"
 #include "platform/render/layout_file.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/quad_batch.h"
@@ -66,6 +67,11 @@ public:
     // The on-screen controls are left out (an overlay shows them its own way).
     void hide_touch_controls(bool hide) { controls_hidden_ = hide; }
     size_t shapes_drawn() const { return scene_.shapes_drawn(); }
+    // The graphics setting's shadows and effects, from the next frame on.
+    void set_graphics(const GraphicsQuality& q);
+    const GraphicsQuality& graphics() const { return graphics_; }
+    int shadow_size() const { return scene_.shadow_size(); }
+    EffectDetail effect_detail() const { return effects_.detail(); }
     // What could not be drawn since last asked (fonts, the skin, models, shapes, sprites),
     // one line each.
     std::vector<std::string> take_errors();
@@ -91,6 +97,7 @@ private:
     EffectsRenderer effects_;
     UiRenderer ui_;
     UiLayout layout_;
+    GraphicsQuality graphics_;
     LayoutFrame last_; // what the layout file says of the frame last rendered
     bool controls_hidden_ = false;
     std::vector<std::unique_ptr<FrameOverlay>> overlays_;

@@ -80,6 +80,12 @@ struct SceneRenderer::DepthSink : Sink {
     }
 };
 
+void SceneRenderer::set_shadow_size(int size) {
+    if (size == shadow_.size()) return;
+    shadow_.resize(size);
+    shadowed_ = false;
+}
+
 bool SceneRenderer::init(std::string& err) {
     // GL ES builds of the same shaders, where this context can tell whether they compile:
     // a browser or a phone later runs exactly these.

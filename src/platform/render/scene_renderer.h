@@ -56,6 +56,9 @@ public:
     // Meshes of Mesh shapes and model files that cannot be drawn, once each.
     std::vector<std::string> take_errors();
     model::ModelScene& models() { return models_; }
+    // The shadow map's side in texels (the graphics setting's); drawn afresh at a change.
+    void set_shadow_size(int size);
+    int shadow_size() const { return shadow_.size(); }
 
 private:
     struct CachedMesh {

@@ -95,6 +95,24 @@ int run_script(PlayGame& g, const std::string& file, const PilotMaker& make) {
             }
             return true;
         });
+    // What the graphics setting has made of the renderer, as it draws the next frame.
+    console.add_command(
+        "graphics", [&](std::span<const std::string_view> words, Console& c, std::string& err) {
+            if (!words.empty()) {
+                err = "usage: graphics";
+                return false;
+            }
+            const RenderScale& rs = g.renderer.scale();
+            char scale[32];
+            std::snprintf(scale, sizeof scale, "%.2f", rs.value(g.window.size()));
+            char line[160];
+            std::snprintf(line, sizeof line, "graphics: shadow map %d, effects %s, render scale %s",
+                          g.renderer.shadow_size(),
+                          g.renderer.effect_detail() == EffectDetail::Reduced ? "reduced" : "full",
+                          rs.automatic() ? "automatic" : scale);
+            c.print(line);
+            return true;
+        });
     // gpu-restore: every GL object is made again, as when a lost context comes back.
     console.add_command("gpu-restore",
                         [&](std::span<const std::string_view> words, Console&, std::string& err) {

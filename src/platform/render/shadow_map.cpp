@@ -36,6 +36,14 @@ bool ShadowMap::init(int size) {
     return ok;
 }
 
+void ShadowMap::resize(int size) {
+    if (size == size_ || !tex_) return;
+    size_ = size;
+    glBindTexture(GL_TEXTURE_2D, tex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+}
+
 void ShadowMap::aim(glm::vec3 center, glm::vec3 sun_dir, float range) {
     glm::vec3 dir = glm::normalize(sun_dir);
     glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);

@@ -10,6 +10,9 @@ class ShadowMap {
 public:
     ~ShadowMap() { release(); }
     bool init(int size);
+    // A new side for the map, its picture lost until drawn again.
+    void resize(int size);
+    int size() const { return size_; }
     void release();
     // Looks along `sun_dir` at a square `range` metres each way of `center`, moved in whole
     // texels so that the edges of shadows do not crawl as the camera moves.

@@ -5,10 +5,16 @@
 
 namespace outpost::render {
 
-// The spoken lines written low in the middle of the screen, on a dark band, at the player's
-// text size; nothing while subtitles are off. A plain look for now.
+// The spoken lines at the bottom middle of the safe area, each on a dimmed plate of the skin
+// sized to its words, at the player's text size; the newest lowest. A line fades in as it is
+// spoken and out as it ends. Each keeps above the buttons and readouts under it (the touch
+// controls, the ammunition) unless that would lift it past the middle of the screen. Nothing
+// while subtitles are off.
 class SubtitleOverlay : public FrameOverlay {
 public:
+    static constexpr float kFadeIn = 0.2f;  // seconds
+    static constexpr float kFadeOut = 0.3f; // before the line's end
+
     SubtitleOverlay(const Subtitles& lines, const Settings& settings)
         : lines_(lines), settings_(settings) {}
     void draw(FrameContext& frame) override;
@@ -18,7 +24,9 @@ private:
     const Settings& settings_;
 };
 
-// The text's height in window pixels for a window `height` pixels high.
-float subtitle_px(SubtitleSize size, float height);
+// The text's height in reference units (a 720th of the window's short side).
+float subtitle_units(SubtitleSize size);
+// How much of a line shows, 0 to 1, `shown` seconds into its `length`.
+float subtitle_alpha(float shown, float length);
 
 } // namespace outpost::render

@@ -97,6 +97,7 @@ void EffectQuads::shot(const Trace& t, float age, MuzzleFinder* muzzles, uint64_
     float dist = glm::length(path);
     if (dist < 1e-3f || !(t.speed > 0)) return;
     if (age >= std::max(dist / t.speed, kTracerLeast)) return;
+    if (reduced() && n % 2 == 1) return;
     glm::vec3 dir = path / dist;
     float tail = std::min(t.speed * age, std::max(0.0f, dist - kTracerLength));
     float head = std::min(dist, tail + kTracerLength);
@@ -112,7 +113,7 @@ void EffectQuads::hit(const Trace& t, float age, uint64_t n) {
             facing(added_sink(), t.from + normal * 0.05f, 0.4f * (1.0f - 0.5f * k), turn,
                    faded({1.0f, 0.12f, 0.08f}, 1.0f - k), EffectShape::Flash);
         }
-        if (age < kMistLife) {
+        if (age < kMistLife && !reduced()) {
             float k = age / kMistLife;
             facing(blended_sink(), t.from + normal * (0.05f + 0.15f * k), 0.18f + 0.4f * k, turn,
                    faded({0.6f, 0.04f, 0.03f}, 0.7f * (1.0f - k)), EffectShape::Puff);
@@ -128,6 +129,7 @@ void EffectQuads::hit(const Trace& t, float age, uint64_t n) {
         glm::vec3 at = t.from + normal * (0.1f + 0.3f * k) + glm::vec3(0, 0.2f * k, 0);
         glm::vec3 dust{0.52f, 0.47f, 0.4f};
         facing(blended_sink(), at, 0.35f + 1.1f * k, turn, faded(dust, a), EffectShape::Puff);
+        if (reduced()) return;
         glm::vec3 side = glm::normalize(glm::cross(normal, eye_.up) + eye_.right * 0.01f);
         facing(blended_sink(), at + side * (0.12f + 0.2f * k), 0.25f + 0.8f * k, turn + 1.3f,
                faded(dust * 1.15f, a * 0.8f), EffectShape::Puff);
@@ -138,7 +140,7 @@ void EffectQuads::blast(const Trace& t, float age) {
     if (age < kSmokeLife) {
         float k = age / kSmokeLife;
         float a = 0.7f * (1.0f - k);
-        for (size_t i = 0; i < std::size(kSmoke); ++i) {
+        for (size_t i = 0; i < std::size(kSmoke); i += reduced() ? 2 : 1) {
             glm::vec3 at = t.from + kSmoke[i] * (1.0f + k) + glm::vec3(0, 1.8f * k, 0);
             float grey = 0.22f + 0.04f * static_cast<float>(i % 3);
             facing(blended_sink(), at, 1.2f + 3.2f * k, static_cast<float>(i) * 1.1f,

@@ -13,6 +13,10 @@ namespace outpost {
 // streak bright at its head, a ragged dark patch.
 enum class EffectShape : int { Flash = 0, Puff = 1, Streak = 2, Scorch = 3 };
 
+// How much of a fight's traces is drawn: reduced leaves out every other tracer, the second
+// puff of dust and the red mist of a hit, and every other puff of a blast's smoke.
+enum class EffectDetail : int { Full, Reduced };
+
 struct EffectVertex {
     glm::vec3 position{0.0f};
     glm::vec2 uv{0.0f}; // -1..1 across the quad
@@ -57,6 +61,8 @@ public:
 
     void build(const CombatTraces& traces, float now, const EffectEye& eye,
                MuzzleFinder* muzzles = nullptr);
+    void set_detail(EffectDetail d) { detail_ = d; }
+    EffectDetail detail() const { return detail_; }
     std::span<const EffectVertex> blended() const { return {blended_.data(), blended_count_}; }
     std::span<const EffectVertex> added() const { return {added_.data(), added_count_}; }
     std::span<const EffectVertex> held_blended() const {
@@ -90,10 +96,12 @@ private:
     void hit(const Trace& t, float age, uint64_t n);
     void blast(const Trace& t, float age);
 
+    bool reduced() const { return detail_ == EffectDetail::Reduced; }
     Sink blended_sink() { return {blended_.data(), blended_.size(), blended_count_}; }
     Sink added_sink() { return {added_.data(), added_.size(), added_count_}; }
 
     EffectEye eye_;
+    EffectDetail detail_ = EffectDetail::Full;
     Quads blended_{}, added_{};
     HeldQuads held_blended_{}, held_added_{};
     size_t blended_count_ = 0, added_count_ = 0, held_blended_count_ = 0, held_added_count_ = 0;
