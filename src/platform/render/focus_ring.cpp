@@ -11,6 +11,17 @@
 
 namespace outpost::render {
 
+namespace {
+
+bool overlaps_button(const UiItem& i, const PixelBox& b) {
+    if (!i.object || !i.object->get_component<Button>()) return false;
+    glm::vec2 lo = glm::max(i.box.pos, b.pos),
+              hi = glm::min(i.box.pos + i.box.size, b.pos + b.size);
+    return hi.x > lo.x && hi.y > lo.y;
+}
+
+} // namespace
+
 void FocusRing::draw(FrameContext& f) {
     // Over a full-screen ad the pad's confirm button presses its close box.
     AdScreen ad = ad_screen(f.world, f.window, f.ui.cutouts);
@@ -43,9 +54,20 @@ void FocusRing::draw(FrameContext& f) {
     std::string hint =
         confirm + " select    " + std::string(pad_symbol(style, PadButton::East)) + " back";
     float px = look.hint_text * unit;
-    PixelBox corner{{(f.window.x - px * 11) * 0.5f, f.window.y - px * 2}, {px * 11, px * 1.6f}};
-    f.quads.quad(corner, look.badge);
-    f.text.text(corner, hint, px, look.symbol);
+    // At the safe area's bottom middle, else its top, and never over a button: the badge on
+    // the ring already says which button selects.
+    const PixelBox& safe = f.ui.safe;
+    glm::vec2 size{px * 11, px * 1.6f};
+    float x = safe.pos.x + (safe.size.x - size.x) * 0.5f;
+    for (float y : {safe.pos.y + safe.size.y - px * 2, safe.pos.y + px * 0.4f}) {
+        PixelBox corner{{x, y}, size};
+        if (std::any_of(f.ui.items.begin(), f.ui.items.end(),
+                        [&](const UiItem& i) { return overlaps_button(i, corner); }))
+            continue;
+        f.quads.quad(corner, look.badge);
+        f.text.text(corner, hint, px, look.symbol);
+        return;
+    }
 }
 
 } // namespace outpost::render
