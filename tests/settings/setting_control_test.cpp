@@ -27,9 +27,10 @@ std::string press_button(const char* name, const char* row, const char* op, int 
 const std::string kPage =
     R"({"objects": [{"name": "Page", "id": "page", "components": [{"type": "SettingsPage"}], "children": [)"
     R"({"name": "Look", "id": "look", "components": [{"type": "SettingControl", "key": "LookTouch",)"
-    R"( "readout": "value", "bar": "bar"}], "children": [)"
+    R"( "readout": "value", "bar": "bar", "slide": "slide", "snap": 10}], "children": [)"
     R"({"name": "Value", "id": "value", "components": [{"type": "Text"}]},)"
-    R"({"name": "Bar", "id": "bar", "components": [{"type": "Image"}]},)" +
+    R"({"name": "Bar", "id": "bar", "components": [{"type": "Image"}]},)"
+    R"({"name": "Slide", "id": "slide", "components": [{"type": "Button", "slides": true}]},)" +
     press_button("Less", "look", "step", -10) + "," + press_button("More", "look", "step", 10) +
     R"(]}, {"name": "Cap", "id": "cap", "components": [{"type": "SettingControl", "key": "FrameRateCap",)"
     R"( "choices": ["c30", "c60"], "values": [30, 60], "ground": [0, 0, 1, 1], "ink": [1, 1, 1, 1],)"
@@ -69,6 +70,26 @@ TEST_F(SettingControlTest, StepsWriteTheStoreAtOnceAndStopAtTheRangesEnds) {
     EXPECT_EQ(stored("LookTouch"), 10);
     EXPECT_EQ(readout(), "10%");
     EXPECT_FLOAT_EQ(fill(), 0.0f);
+}
+
+TEST_F(SettingControlTest, ADragAlongTheBarSetsTheValueToItsNearestStepOnTheNextFrame) {
+    Button* slide = world().find_any("Slide")->get_component<Button>();
+    struct Case {
+        float share;
+        int value;
+    };
+    // 10 to 400 by tens: the ends, the middle (19.5 tens up rounds to 20), past the end held
+    for (Case c : {Case{1, 400}, Case{0, 10}, Case{0.5f, 210}, Case{7, 400}}) {
+        slide->slid_to = c.share;
+        frames(1);
+        EXPECT_EQ(stored("LookTouch"), c.value) << c.share;
+        EXPECT_FLOAT_EQ(slide->slid_to, -1); // taken
+    }
+    // a finger held still writes nothing more
+    int writes = world().find_any("Look")->get_component<SettingControl>()->writes;
+    slide->slid_to = 1;
+    frames(1);
+    EXPECT_EQ(world().find_any("Look")->get_component<SettingControl>()->writes, writes);
 }
 
 TEST_F(SettingControlTest, TheChosenButtonIsLitAndAChangeFromElsewhereShowsNextFrame) {

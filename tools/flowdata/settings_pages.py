@@ -1,6 +1,6 @@
 """The settings pages after the first (the sound and music switches): the player's controls,
 and the picture and sound. Each row is a SettingControl over one stored setting: a figure
-stepped by its - and + buttons over a bar, or a row of choices with the chosen one lit. Both
+stepped by its - and + buttons or dragged along its bar, or a row of choices with the chosen one lit. Both
 pages sit in the safe area's 960 x 670 units; their tabs lead from one to the other.
 """
 
@@ -72,9 +72,12 @@ def step_row(key, rid, size, by):
     track = ui("Track", [rect((track_w, 40), (0, y)), image("bar", color=c("track"))])
     bar = ui("Bar", [rect((track_w, 40), (0, y)), image("bar", fill=1, color=c("good"))],
              id=rid + "_bar")
+    # over the bar, as high as the buttons: a finger or the mouse drags the value along it
+    slide = ui("Slide", [rect((track_w, side), (0, y)),
+                         {"type": "Button", "actions": [], "slides": True}], id=rid + "_slide")
     control = {"type": "SettingControl", "key": key, "readout": rid + "_value",
-               "bar": rid + "_bar"}
-    return [minus, track, bar, plus], control
+               "bar": rid + "_bar", "slide": rid + "_slide", "snap": by}
+    return [minus, track, bar, slide, plus], control
 
 
 def choose_row(key, rid, size, choices):

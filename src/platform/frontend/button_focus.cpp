@@ -12,7 +12,8 @@ namespace {
 // A button the focus may rest on: it takes clicks and holds no control.
 Button* focusable(const UiItem& i) {
     Button* b = i.object->get_component<Button>();
-    return b && b->control.empty() && b->clickable() && i.box.size.x > 0 && i.box.size.y > 0
+    return b && b->control.empty() && !b->slides && b->clickable() && i.box.size.x > 0 &&
+                   i.box.size.y > 0
                ? b
                : nullptr;
 }

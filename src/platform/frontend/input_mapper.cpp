@@ -74,7 +74,7 @@ void InputMapper::mouse_button(int button, bool down, glm::vec2 pos, const UiLay
     if (button != 1) return;
     if (down) {
         if (Button* b = button_at(ui, pos)) {
-            pointers_.push_back({kMouseClick, Role::Button, b, pos, pos});
+            pointers_.push_back(on_button(kMouseClick, b, pos, ui));
         } else {
             captured_ = true; // this click only takes the mouse; it does not fire
         }
@@ -230,7 +230,7 @@ void InputMapper::pointer_down(int64_t id, glm::vec2 pos, const UiLayout& ui) {
     pad_in_use_ = false;                   // a touch brings the on-screen controls back
     if (find(id)) pointer_up(id, pos, ui); // a lost release
     if (Button* b = button_at(ui, pos)) {
-        pointers_.push_back({id, Role::Button, b, pos, pos});
+        pointers_.push_back(on_button(id, b, pos, ui));
         return;
     }
     bool on_stick = std::any_of(ui.items.begin(), ui.items.end(), [&](const UiItem& i) {
@@ -253,6 +253,21 @@ void InputMapper::pointer_move(int64_t id, glm::vec2 pos) {
         look_device_ = LookDevice::Touch;
     }
     p->pos = pos;
+    slide(*p);
+}
+
+InputMapper::Pointer InputMapper::on_button(int64_t id, Button* b, glm::vec2 pos,
+                                            const UiLayout& ui) {
+    Pointer p{id, Role::Button, b, pos, pos};
+    if (const UiItem* i = b->slides ? ui.find(&b->object()) : nullptr) p.box = i->box;
+    slide(p);
+    return p;
+}
+
+void InputMapper::slide(Pointer& p) {
+    Button* b = p.role == Role::Button ? p.button.get() : nullptr;
+    if (!b || !b->slides || !(p.box.size.x > 0)) return;
+    b->slid_to = std::clamp((p.pos.x - p.box.pos.x) / p.box.size.x, 0.0f, 1.0f);
 }
 
 void InputMapper::pointer_up(int64_t id, glm::vec2 pos, const UiLayout& ui) {
@@ -261,6 +276,8 @@ void InputMapper::pointer_up(int64_t id, glm::vec2 pos, const UiLayout& ui) {
     if (it == pointers_.end()) return;
     Pointer p = *it;
     pointers_.erase(it);
+    p.pos = pos;
+    slide(p);
     if (p.role != Role::Button) return;
     Button* b = p.button.get();
     if (b && button_at(ui, pos) == b) b->click();

@@ -11,6 +11,7 @@
 #include "platform/engine/ref.h"
 #include "platform/frontend/button_focus.h"
 #include "platform/frontend/pad.h"
+#include "platform/frontend/ui_layout.h"
 #include "platform/input/input_state.h"
 
 namespace outpost {
@@ -112,7 +113,10 @@ private:
         Ref<Button> button;
         glm::vec2 origin;
         glm::vec2 pos;
+        PixelBox box{}; // a slider's track, as it was laid out when pressed
     };
+    Pointer on_button(int64_t id, Button* b, glm::vec2 pos, const UiLayout& ui);
+    static void slide(Pointer& p);
     static constexpr int64_t kMouseFinger = -1;
     static constexpr int64_t kMouseClick = -2;
 

@@ -1,11 +1,13 @@
 #include "platform/settings/setting_control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/log.h"
 #include "platform/engine/reflect/describe.h"
 #include "platform/engine/world.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -52,6 +54,19 @@ void SettingControl::step(int by) {
     write(static_cast<int>(std::clamp<long long>(next, s->lo, s->hi)));
 }
 
+void SettingControl::follow_slide() {
+    Button* b = slide.get() ? slide.get()->get_component<Button>() : nullptr;
+    const SettingSpec* s = find_setting(key);
+    if (!b || !s || !s->only.empty() || b->slid_to < 0) return;
+    float share = std::clamp(b->slid_to, 0.0f, 1.0f);
+    b->slid_to = -1;
+    int unit = std::max(1, snap);
+    long long steps =
+        std::llround(share * static_cast<float>(s->hi - s->lo) / static_cast<float>(unit));
+    int v = static_cast<int>(std::clamp<long long>(s->lo + steps * unit, s->lo, s->hi));
+    if (v != value()) write(v);
+}
+
 void SettingControl::choose(int v) {
     write(v);
 }
@@ -80,6 +95,8 @@ void SettingControl::describe(Describe<SettingControl>& d) {
     d.field("key", &SettingControl::key)
         .field("readout", &SettingControl::readout)
         .field("bar", &SettingControl::bar)
+        .field("slide", &SettingControl::slide)
+        .field("snap", &SettingControl::snap)
         .field("words", &SettingControl::words)
         .field("choices", &SettingControl::choices)
         .field("values", &SettingControl::values)

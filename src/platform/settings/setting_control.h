@@ -20,6 +20,8 @@ public:
     std::string key;                       // the setting's key (setting_keys.h)
     Ref<SceneObject> readout;              // a Text that shows the value; may be none
     Ref<SceneObject> bar;                  // an Image whose fill shows where the value lies
+    Ref<SceneObject> slide;                // a sliding Button over the bar: a drag sets it
+    int snap = 1;                          // a slid value is a whole number of these from lo
     std::vector<std::string> words;        // the readout's word for each value from the least
     std::vector<Ref<SceneObject>> choices; // buttons lit while the value is theirs...
     std::vector<int> values;               // ...which is, each, this one
@@ -36,11 +38,15 @@ public:
     int value();
 
     void on_start() override { show(); }
-    void on_frame() override { show(); }
+    void on_frame() override {
+        follow_slide();
+        show();
+    }
     static void describe(Describe<SettingControl>& d);
 
 private:
     void write(int value);
+    void follow_slide();
     void show();
 };
 

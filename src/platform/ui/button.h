@@ -31,6 +31,11 @@ public:
     // An input control (InputState's name: "fire", "jump") held while a finger or the mouse
     // holds the button down: the on-screen controls of a touch screen.
     std::string control;
+    // A slider's track: while a finger or the mouse holds it, `slid_to` is the share of its
+    // width (0 at the left, 1 at the right) where the pointer last was, for whoever reads it
+    // to take (and set back to -1). The pad's focus passes it by: its - and + step instead.
+    bool slides = false;
+    float slid_to = -1;
 
     // Runs the actions, as a touch would: only while the button is active and usable.
     // Returns whether it was clicked.

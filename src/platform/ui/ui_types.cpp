@@ -97,7 +97,9 @@ void Button::describe(Describe<Button>& d) {
         .field("actions", &Button::actions)
         .field("clicks", &Button::clicks)
         .field("shortcut", &Button::shortcut)
-        .field("control", &Button::control);
+        .field("control", &Button::control)
+        .field("slides", &Button::slides)
+        .field("slid_to", &Button::slid_to);
 }
 
 } // namespace outpost
