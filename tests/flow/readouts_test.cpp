@@ -1,4 +1,4 @@
-// What the screens show of the game's own state beside what the spec'd controllers write:
+// What the screens show of the game's own state beside what the game's controllers write:
 // the level buttons' locks and won marks, the shop's figures, and the HUD's clock, wave, hit
 // points and reload prompt.
 #include <gtest/gtest.h>

@@ -48,7 +48,7 @@ TEST_F(SettingsTest, AnEmptyStoreGivesEachSettingItsFirstValue) {
     EXPECT_EQ(s.subtitle_size, SubtitleSize::Medium);
     EXPECT_TRUE(s.haptics);
     // Reading writes nothing: a store the player never touched stays empty.
-    for (const SettingSpec& spec : all_settings()) EXPECT_FALSE(prefs.has(spec.key)) << spec.key;
+    for (const SettingRule& rule : all_settings()) EXPECT_FALSE(prefs.has(rule.key)) << rule.key;
 }
 
 // A store edited by hand or by another build: each value is used as its nearest allowed
@@ -121,7 +121,7 @@ TEST_F(SettingsTest, AChangeIsStoredOnlyWhenTheSettingMayHoldIt) {
 
 TEST_F(SettingsTest, NoSettingSharesAKeyWithProgressOrAnotherSetting) {
     std::set<std::string_view> seen;
-    for (const SettingSpec& s : all_settings()) {
+    for (const SettingRule& s : all_settings()) {
         EXPECT_TRUE(seen.insert(s.key).second) << s.key;
         EXPECT_GE(s.first, s.lo) << s.key;
         EXPECT_LE(s.first, s.hi) << s.key;

@@ -16,13 +16,13 @@ constexpr const char* kUsage = "usage: settings list | settings get KEY | settin
 bool settings_command(std::span<const std::string_view> w, Console& console, std::string& err) {
     World& world = console.world();
     if (w.size() == 1 && w[0] == "list") {
-        for (const SettingSpec& s : all_settings())
+        for (const SettingRule& s : all_settings())
             console.print(std::string(s.key) + " " +
                           std::to_string(read_setting(world.prefs(), world.log(), s)));
         return true;
     }
     if (w.size() == 2 && w[0] == "get") {
-        const SettingSpec* s = find_setting(w[1]);
+        const SettingRule* s = find_setting(w[1]);
         if (!s) {
             err = "'" + std::string(w[1]) + "' is not a setting";
             return false;

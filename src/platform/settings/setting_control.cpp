@@ -24,7 +24,7 @@ void paint(SceneObject* o, glm::vec4 ground, glm::vec4 ink) {
 } // namespace
 
 int SettingControl::value() {
-    const SettingSpec* s = find_setting(key);
+    const SettingRule* s = find_setting(key);
     return s ? read_setting(world().prefs(), world().log(), *s) : 0;
 }
 
@@ -39,7 +39,7 @@ void SettingControl::write(int v) {
 }
 
 void SettingControl::step(int by) {
-    const SettingSpec* s = find_setting(key);
+    const SettingRule* s = find_setting(key);
     if (!s || by == 0) return;
     int now = value();
     if (!s->only.empty()) {
@@ -56,7 +56,7 @@ void SettingControl::step(int by) {
 
 void SettingControl::follow_slide() {
     Button* b = slide.get() ? slide.get()->get_component<Button>() : nullptr;
-    const SettingSpec* s = find_setting(key);
+    const SettingRule* s = find_setting(key);
     if (!b || !s || !s->only.empty() || b->slid_to < 0) return;
     float share = std::clamp(b->slid_to, 0.0f, 1.0f);
     b->slid_to = -1;
@@ -72,7 +72,7 @@ void SettingControl::choose(int v) {
 }
 
 void SettingControl::show() {
-    const SettingSpec* s = find_setting(key);
+    const SettingRule* s = find_setting(key);
     if (!s) return;
     int v = value();
     if (SceneObject* o = readout.get())

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFrameRates[] = {30, 60};
 
-constexpr std::array<SettingSpec, static_cast<size_t>(Setting::Count)> kSettings = {{
+constexpr std::array<SettingRule, static_cast<size_t>(Setting::Count)> kSettings = {{
     {"LookTouch", 10, 400, 100},
     {"LookMouse", 10, 400, 100},
     {"LookPad", 10, 400, 100},
@@ -31,21 +31,21 @@ constexpr std::array<SettingSpec, static_cast<size_t>(Setting::Count)> kSettings
 
 } // namespace
 
-const SettingSpec& setting_spec(Setting s) {
+const SettingRule& setting_rule(Setting s) {
     return kSettings[static_cast<size_t>(s)];
 }
 
-const std::vector<SettingSpec>& all_settings() {
-    static const std::vector<SettingSpec> all = [] {
-        std::vector<SettingSpec> v(kSettings.begin(), kSettings.end());
-        for (const SettingSpec& s : touch_layout_settings()) v.push_back(s);
+const std::vector<SettingRule>& all_settings() {
+    static const std::vector<SettingRule> all = [] {
+        std::vector<SettingRule> v(kSettings.begin(), kSettings.end());
+        for (const SettingRule& s : touch_layout_settings()) v.push_back(s);
         return v;
     }();
     return all;
 }
 
-const SettingSpec* find_setting(std::string_view key) {
-    for (const SettingSpec& s : all_settings())
+const SettingRule* find_setting(std::string_view key) {
+    for (const SettingRule& s : all_settings())
         if (s.key == key) return &s;
     return nullptr;
 }

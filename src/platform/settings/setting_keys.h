@@ -7,7 +7,7 @@ namespace outpost {
 
 // One of the player's settings as the store keeps it: an integer under a key of its own,
 // beside the progress keys and never one of them.
-struct SettingSpec {
+struct SettingRule {
     std::string_view key;
     int lo; // the values it may hold, both ends included
     int hi;
@@ -36,12 +36,12 @@ enum class Setting : int {
     Count
 };
 
-const SettingSpec& setting_spec(Setting s);
+const SettingRule& setting_rule(Setting s);
 
 // Every setting the store keeps, the touch layout's keys included, in the order above and
 // then the layout's.
-const std::vector<SettingSpec>& all_settings();
+const std::vector<SettingRule>& all_settings();
 // The setting under `key`, or nullptr when it is none of them.
-const SettingSpec* find_setting(std::string_view key);
+const SettingRule* find_setting(std::string_view key);
 
 } // namespace outpost

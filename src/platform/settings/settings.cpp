@@ -30,16 +30,16 @@ std::string allowed_text(std::span<const int> only) {
 }
 
 float percent(PrefsStore& p, Log& log, Setting s) {
-    return static_cast<float>(read_setting(p, log, setting_spec(s))) / 100.0f;
+    return static_cast<float>(read_setting(p, log, setting_rule(s))) / 100.0f;
 }
 
 bool on(PrefsStore& p, Log& log, Setting s) {
-    return read_setting(p, log, setting_spec(s)) == 1;
+    return read_setting(p, log, setting_rule(s)) == 1;
 }
 
 } // namespace
 
-int read_setting(PrefsStore& prefs, Log& log, const SettingSpec& s) {
+int read_setting(PrefsStore& prefs, Log& log, const SettingRule& s) {
     if (!prefs.has(s.key)) return s.first;
     int v = read_in_range(prefs, log, s.key, {s.lo, s.hi});
     if (s.only.empty() || std::find(s.only.begin(), s.only.end(), v) != s.only.end()) return v;
@@ -57,17 +57,17 @@ Settings read_settings(PrefsStore& p, Log& log) {
     s.look_pad = percent(p, log, Setting::LookPad);
     s.aim_down_sights = percent(p, log, Setting::AimDownSights);
     s.invert_look = on(p, log, Setting::InvertLook);
-    s.aim_assist = static_cast<AimAssist>(read_setting(p, log, setting_spec(Setting::AimAssist)));
+    s.aim_assist = static_cast<AimAssist>(read_setting(p, log, setting_rule(Setting::AimAssist)));
     s.auto_fire = on(p, log, Setting::AutoFire);
     s.graphics =
-        static_cast<GraphicsMode>(read_setting(p, log, setting_spec(Setting::GraphicsMode)));
-    s.frame_rate_cap = read_setting(p, log, setting_spec(Setting::FrameRateCap));
+        static_cast<GraphicsMode>(read_setting(p, log, setting_rule(Setting::GraphicsMode)));
+    s.frame_rate_cap = read_setting(p, log, setting_rule(Setting::FrameRateCap));
     s.music_volume = percent(p, log, Setting::MusicVolume);
     s.effects_volume = percent(p, log, Setting::EffectsVolume);
     s.voices_volume = percent(p, log, Setting::VoicesVolume);
     s.subtitles = on(p, log, Setting::Subtitles);
     s.subtitle_size =
-        static_cast<SubtitleSize>(read_setting(p, log, setting_spec(Setting::SubtitleSize)));
+        static_cast<SubtitleSize>(read_setting(p, log, setting_rule(Setting::SubtitleSize)));
     s.haptics = on(p, log, Setting::Haptics);
     return s;
 }
@@ -77,7 +77,7 @@ Settings read_settings(World& w) {
 }
 
 bool write_setting(PrefsStore& prefs, std::string_view key, int value, std::string& err) {
-    const SettingSpec* s = find_setting(key);
+    const SettingRule* s = find_setting(key);
     if (!s) {
         err = "'" + std::string(key) + "' is not a setting";
         return false;

@@ -36,7 +36,7 @@ struct Settings {
 
 // The value of one setting as the game uses it: held to its range or to the nearest of the
 // values it may hold, told once in the log; absent, its first value.
-int read_setting(PrefsStore& prefs, Log& log, const SettingSpec& s);
+int read_setting(PrefsStore& prefs, Log& log, const SettingRule& s);
 Settings read_settings(PrefsStore& prefs, Log& log);
 Settings read_settings(World& w);
 

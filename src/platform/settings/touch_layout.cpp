@@ -20,8 +20,8 @@ constexpr int kPerMille = 1000; // a place's fractions are kept in thousandths
 constexpr int kKeysPerShape = 2 + 3 * kTouchControlCount;
 
 struct Keys {
-    std::vector<std::string> names; // the keys' storage; the specs view them
-    std::vector<SettingSpec> specs;
+    std::vector<std::string> names; // the keys' storage; the rules view them
+    std::vector<SettingRule> rules;
 };
 
 const Keys& keys() {
@@ -38,24 +38,24 @@ const Keys& keys() {
         }
         for (size_t i = 0; i < k.names.size(); ++i) {
             int field = static_cast<int>(i % kKeysPerShape);
-            SettingSpec s{k.names[i], 0, kPerMille, kPerMille / 2};
+            SettingRule s{k.names[i], 0, kPerMille, kPerMille / 2};
             if (field == 0) s = {k.names[i], 0, 1, 0};
             if (field == 1) s = {k.names[i], 20, 100, 100};
             if (field >= 2 && (field - 2) % 3 == 2)
                 s = {k.names[i], static_cast<int>(kSmallestControl),
                      static_cast<int>(kLargestControl), 88};
-            k.specs.push_back(s);
+            k.rules.push_back(s);
         }
         return k;
     }();
     return k;
 }
 
-const SettingSpec& spec_at(DeviceShape shape, int field) {
-    return keys().specs[static_cast<size_t>(static_cast<int>(shape) * kKeysPerShape + field)];
+const SettingRule& rule_at(DeviceShape shape, int field) {
+    return keys().rules[static_cast<size_t>(static_cast<int>(shape) * kKeysPerShape + field)];
 }
 
-int read(PrefsStore& prefs, Log& log, const SettingSpec& s) {
+int read(PrefsStore& prefs, Log& log, const SettingRule& s) {
     if (!prefs.has(s.key)) return s.first;
     return read_in_range(prefs, log, s.key, {s.lo, s.hi});
 }
@@ -78,13 +78,13 @@ int touch_control_index(std::string_view control) {
 
 TouchLayout read_touch_layout(PrefsStore& prefs, Log& log, DeviceShape shape) {
     TouchLayout l;
-    l.custom = read(prefs, log, spec_at(shape, 0)) == 1;
-    l.opacity = static_cast<float>(read(prefs, log, spec_at(shape, 1))) / 100.0f;
+    l.custom = read(prefs, log, rule_at(shape, 0)) == 1;
+    l.opacity = static_cast<float>(read(prefs, log, rule_at(shape, 1))) / 100.0f;
     for (int c = 0; c < kTouchControlCount; ++c) {
         TouchPlace& p = l.places[static_cast<size_t>(c)];
-        p.centre.x = static_cast<float>(read(prefs, log, spec_at(shape, 2 + 3 * c))) / kPerMille;
-        p.centre.y = static_cast<float>(read(prefs, log, spec_at(shape, 3 + 3 * c))) / kPerMille;
-        p.size = static_cast<float>(read(prefs, log, spec_at(shape, 4 + 3 * c)));
+        p.centre.x = static_cast<float>(read(prefs, log, rule_at(shape, 2 + 3 * c))) / kPerMille;
+        p.centre.y = static_cast<float>(read(prefs, log, rule_at(shape, 3 + 3 * c))) / kPerMille;
+        p.size = static_cast<float>(read(prefs, log, rule_at(shape, 4 + 3 * c)));
     }
     return l;
 }
@@ -92,7 +92,7 @@ TouchLayout read_touch_layout(PrefsStore& prefs, Log& log, DeviceShape shape) {
 bool save_touch_layout(PrefsStore& prefs, DeviceShape shape, const TouchLayout& l) {
     std::array<PrefsWrite, kKeysPerShape> w{};
     auto at = [&](int field, float v) {
-        const SettingSpec& s = spec_at(shape, field);
+        const SettingRule& s = rule_at(shape, field);
         w[static_cast<size_t>(field)] = {s.key,
                                          std::clamp(static_cast<int>(std::lround(v)), s.lo, s.hi)};
     };
@@ -108,7 +108,7 @@ bool save_touch_layout(PrefsStore& prefs, DeviceShape shape, const TouchLayout& 
 }
 
 bool reset_touch_layout(PrefsStore& prefs, DeviceShape shape) {
-    return prefs.set(spec_at(shape, 0).key, 0);
+    return prefs.set(rule_at(shape, 0).key, 0);
 }
 
 TouchLayout mirrored(const TouchLayout& l) {
@@ -128,8 +128,8 @@ TouchPlace kept_on_screen(TouchPlace p, glm::vec2 screen) {
     return p;
 }
 
-const std::vector<SettingSpec>& touch_layout_settings() {
-    return keys().specs;
+const std::vector<SettingRule>& touch_layout_settings() {
+    return keys().rules;
 }
 
 } // namespace outpost

@@ -58,6 +58,6 @@ TouchPlace kept_on_screen(TouchPlace place, glm::vec2 screen_points);
 
 // The layout's keys for the settings' list ("TouchPhoneCustom", "TouchPhoneOpacity",
 // "TouchPhoneFireX", "TouchPhoneFireY", "TouchPhoneFireSize", ...; then the tablet's).
-const std::vector<SettingSpec>& touch_layout_settings();
+const std::vector<SettingRule>& touch_layout_settings();
 
 } // namespace outpost
