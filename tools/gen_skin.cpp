@@ -95,6 +95,15 @@ void plate(Atlas& a, int x0, int y0, int w, int h, float inset, const Bevel& b) 
         }
 }
 
+// A nine-slice sprite: the plate drawn, named with its border, and its face's grey kept
+// beside it (what a label over it is read against, for its contrast).
+void sliced(Atlas& a, const std::string& name, int x0, int y0, int w, int h, float inset,
+            int border, const Bevel& b) {
+    plate(a, x0, y0, w, h, inset, b);
+    a.name(name, x0, y0, w, h, border);
+    a.sprites[name]["face"] = b.face;
+}
+
 void disc_control(Atlas& a, int x0, int y0, int side, float face_alpha, float rim_alpha) {
     float c = side * 0.5f, r = side * 0.5f - 6;
     for (int y = 0; y < side; ++y)
@@ -212,23 +221,17 @@ int main(int argc, char** argv) {
     // Buttons: a lit plate; pressed, the light moves to the bottom and the shadow tucks in;
     // unusable, a flat plate with no light and a faint shadow.
     Bevel button;
-    plate(a, 0, 0, 128, 128, 10, button);
-    a.name("button", 0, 0, 128, 128, 36);
-    a.sprites["button"]["face"] = button.face; // the grey under a label, for its contrast
+    sliced(a, "button", 0, 0, 128, 128, 10, 36, button);
     Bevel pressed = button;
     pressed.drop = 1;
     pressed.shadow = 5;
     pressed.light = 0.78f;
     pressed.dark = 0.92f;
-    plate(a, 128, 0, 128, 128, 10, pressed);
-    a.name("button_pressed", 128, 0, 128, 128, 36);
-    a.sprites["button_pressed"]["face"] = pressed.face;
+    sliced(a, "button_pressed", 128, 0, 128, 128, 10, 36, pressed);
     Bevel off = button;
     off.shadow_alpha = 0.2f;
     off.light = off.dark = 1.0f;
-    plate(a, 256, 0, 128, 128, 10, off);
-    a.name("button_off", 256, 0, 128, 128, 36);
-    a.sprites["button_off"]["face"] = off.face;
+    sliced(a, "button_off", 256, 0, 128, 128, 10, 36, off);
     // A panel: a plate that others stand on, its shadow wider and softer.
     Bevel panel;
     panel.radius = 18;
@@ -239,24 +242,18 @@ int main(int argc, char** argv) {
     panel.light = 1.0f;
     panel.face = 0.9f;
     panel.dark = 0.8f;
-    plate(a, 384, 0, 128, 128, 14, panel);
-    a.name("panel", 384, 0, 128, 128, 40);
-    a.sprites["panel"]["face"] = panel.face;
+    sliced(a, "panel", 384, 0, 128, 128, 14, 40, panel);
     // A plate behind a HUD figure: no shadow, rounded.
     Bevel hud;
     hud.radius = 14;
     hud.shadow = 0;
     hud.drop = 0;
     hud.rim = 0;
-    plate(a, 512, 0, 64, 64, 2, hud);
-    a.name("plate", 512, 0, 64, 64, 20);
-    a.sprites["plate"]["face"] = hud.face;
+    sliced(a, "plate", 512, 0, 64, 64, 2, 20, hud);
     // A bar: a rounded track; its fill is the same shape, cut at the fill.
     Bevel bar = hud;
     bar.radius = 10;
-    plate(a, 576, 0, 64, 32, 2, bar);
-    a.name("bar", 576, 0, 64, 32, 14);
-    a.sprites["bar"]["face"] = bar.face;
+    sliced(a, "bar", 576, 0, 64, 32, 2, 14, bar);
     disc_control(a, 640, 0, 128, 0.45f, 1.0f);
     a.name("touch", 640, 0, 128, 128);
     disc_control(a, 768, 0, 128, 1.0f, 1.0f);

@@ -13,7 +13,7 @@
 //   - with --extra, the older figures: the window bench at 1280x720 and headless autoplay.
 //
 //   node tools/web_bench.mjs [--bundle DIR] [--server FILE] [--native BIN] [--data DIR]
-//       [--only sizes,load,fight,native,extra] [--seconds S] [--label NAME] [--out FILE]
+//       [--only sizes,load,fight,native,extra,holds] [--seconds S] [--label NAME] [--out FILE]
 // (after scripts/setup.sh; defaults: build/web, tests/web/serve.mjs, build/default/outpost).
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -23,7 +23,7 @@ import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 import { PHONE_LANDSCAPE, whereIs } from '../tests/web/game.mjs';
-import { webTest } from '../tests/web/harness.mjs';
+import { PHONE, webTest } from '../tests/web/harness.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -108,10 +108,10 @@ function menuShown(run, timeoutMs) {
   { timeoutMs });
 }
 
-async function visit(run, link, query) {
+async function visit(run, link, query, profile = PHONE_LANDSCAPE) {
   let net;
   const t0 = Date.now();
-  await run.open(query, { profile: PHONE_LANDSCAPE, before: async (page) => { net = await watchNetwork(page, link); } });
+  await run.open(query, { profile, before: async (page) => { net = await watchNetwork(page, link); } });
   await run.waitFor(() => window.Module && Module.calledRun, { timeoutMs: 240000 });
   const main = Date.now() - t0;
   await menuShown(run, 240000);
@@ -231,6 +231,54 @@ async function fight(run, cpu, query) {
     `${memory0} / ${memory1}`];
 }
 
+// Frames a second the page draws over `ms`, and the share of its intervals over 33.4 ms.
+async function framesOver(run, ms) {
+  const times = await run.page.evaluate((span) => new Promise((done) => {
+    const t = [];
+    const start = performance.now();
+    const tick = (now) => {
+      t.push(now);
+      if (now - start < span) requestAnimationFrame(tick); else done(t);
+    };
+    requestAnimationFrame(tick);
+  }), ms);
+  const d = intervals(times);
+  return [((times.length - 1) / ((times.at(-1) - times[0]) / 1000)).toFixed(1),
+    `${(100 * d.filter((x) => x > 33.4).length / d.length).toFixed(1)}%`];
+}
+
+// The phone held sideways and upright, as a player first meets the game: a first visit over
+// 4G with the CPU slowed 4x, to the menu (upright, the card asking to turn the phone over it),
+// then the frame rate there.
+async function holds(run) {
+  const rows = [];
+  for (const [hold, profile] of [['sideways 844x390', PHONE_LANDSCAPE], ['upright 390x844', PHONE]]) {
+    await run.restartBrowser({ fresh: true });
+    let net;
+    const t0 = Date.now();
+    await run.open('?prefs=memory', { profile, before: async (page) => {
+      net = await watchNetwork(page, LINKS['4G']);
+      await net.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    } });
+    await run.waitFor(() => window.Module && Module.calledRun, { timeoutMs: 240000 });
+    const main = Date.now() - t0;
+    await menuShown(run, 240000);
+    const menu = Date.now() - t0;
+    await new Promise((r) => setTimeout(r, 2000));
+    const [fps, over] = await framesOver(run, opt.seconds * 1000);
+    const wire = net.responses().reduce((n, r) => n + (r.wire ?? 0), 0);
+    const canvas = await run.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return `${c.width}x${c.height}`;
+    });
+    await run.page.close();
+    rows.push([hold, main, menu, kb(wire), fps, over, canvas]);
+    console.log(`hold ${rows.at(-1).join(' ')}`);
+  }
+  table(`Both holds, first visit over 4G, CPU 4x, the menu for ${opt.seconds} s`,
+    ['hold', 'main ms', 'menu ms', 'KiB on the wire', 'menu frames/s', 'frames over 33.4 ms', 'canvas px'], rows);
+}
+
 async function fights(run) {
   const modes = await (async () => {
     // a bundle with a render scale takes ?scale=1 for the full resolution
@@ -307,6 +355,7 @@ async function extra(run) {
 
 webTest('web_bench', async (run) => {
   await sizesAndLoads(run);
+  if (opt.parts.has('holds')) await holds(run);
   if (opt.parts.has('fight')) await fights(run);
   if (opt.parts.has('native')) await natives();
   if (opt.parts.has('extra')) await extra(run);
